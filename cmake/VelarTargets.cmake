@@ -1,0 +1,25 @@
+# velar_library(NAME SOURCES ... LIBS ...)
+# One library per src/ folder; the folder itself is the include root so that
+# code includes "data/Recordset.h".
+function(velar_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# velar_add_test(NAME SOURCES ... LIBS ... [LABELS ...])
+# One test executable per file of behaviour, registered with CTest; GUI tests
+# run on the offscreen platform with a fixed locale.
+function(velar_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE velar_testsupport ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;VELAR_SOURCE_DIR=${CMAKE_SOURCE_DIR};VELAR_APP_DIR=${VELAR_APP_DIR};VELAR_BINARY_DIR=${CMAKE_BINARY_DIR}"
+    TIMEOUT 300)
+  if(ARG_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
+endfunction()

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "system/Ui.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+
+// A scripted Ui: records every prompt and answers from a queue set by the test.
+// With the queue empty a Yes/No box answers No and a warning is declined.
+class FakeUi : public Ui {
+public:
+    struct Message {
+        QString text;
+        int buttonsAndIcon;
+        QString title;
+    };
+
+    QList<Message> messages;
+    QQueue<int> answers;            // next MsgBox answers (vbYes, vbNo, vbOK)
+    QQueue<bool> warningAnswers;    // next Conferma_Warning answers
+    QStringList warnings;           // "caption|declaration" of each FrmWarning shown
+    QStringList helps;
+    QStringList opened;
+    int profileShown = 0;
+    int busyDepth = 0;
+    int busyMax = 0;
+    bool openSucceeds = true;
+
+    int MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title) override;
+    bool Conferma_Warning(const QString& declaration, const QString& caption) override;
+    void Mostra_Help(const QString& text) override { helps << text; }
+    void Mostra_Profilo() override { ++profileShown; }
+    void Clessidra(bool on) override;
+    bool Apri_Con_Desktop(const QString& pathOrUrl) override;
+    void DoEvents() override {}
+
+    QString lastMessage() const { return messages.isEmpty() ? QString() : messages.last().text; }
+};
+
+// Installs a FakeUi for the lifetime of the object.
+class ScopedFakeUi : public FakeUi {
+public:
+    ScopedFakeUi() { setUi(this); }
+    ~ScopedFakeUi() override { setUi(nullptr); }
+};
