@@ -1,0 +1,192 @@
+#include "data/Connessione.h"
+
+#include "data/ErroreDatabase.h"
+#include "data/JetSql.h"
+#include "data/Recordset.h"
+
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace {
+
+// Tables without which the program cannot work: a file lacking one is not our questionnaire.
+const char* const kTabelleRichieste[] = {"DOMANDE", "RISPOSTE", "VARIABILI_GENERALI", "INVENTORY",
+                                         "INVENTORY_DEF", "ESPORTAZIONE", "pdf_pagine", "pdf_dati"};
+
+bool onlyBlanksOrSemicolons(const char* tail)
+{
+    for (const char* p = tail; p && *p; ++p)
+        if (*p != ';' && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n')
+            return false;
+    return true;
+}
+
+void bind(sqlite3_stmt* stmt, int index, const QVariant& v)
+{
+    if (v.isNull() || !v.isValid()) {
+        sqlite3_bind_null(stmt, index);
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        sqlite3_bind_int(stmt, index, v.toBool() ? 1 : 0);
+        break;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        sqlite3_bind_int64(stmt, index, v.toLongLong());
+        break;
+    case QMetaType::Double:
+        sqlite3_bind_double(stmt, index, v.toDouble());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        const QByteArray utf8 = v.toString().toUtf8();
+        sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+Connessione::~Connessione()
+{
+    Close();
+}
+
+bool Connessione::Open(const QString& path, QString* error)
+{
+    Close();
+    auto fail = [&](const QString& why) {
+        if (m_db) {
+            sqlite3_close_v2(m_db);
+            m_db = nullptr;
+        }
+        if (error)
+            *error = why;
+        return false;
+    };
+
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return fail(QStringLiteral("Il file del questionario \"%1\" non è stato trovato.").arg(path));
+
+    const QByteArray native = QFile::encodeName(path);
+    if (sqlite3_open_v2(native.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return fail(QStringLiteral("Impossibile aprire il file del questionario \"%1\": %2")
+                        .arg(path, m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("memoria esaurita")));
+    sqlite3_busy_timeout(m_db, 3000);
+    sqlite3_extended_result_codes(m_db, 1);
+
+    // Reading the schema is what reveals a file that is not a database at all.
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &stmt, nullptr) != SQLITE_OK)
+        return fail(QStringLiteral("Il file del questionario \"%1\" non è un database valido: è danneggiato o di un altro tipo.")
+                        .arg(path));
+    QStringList tables;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        return fail(QStringLiteral("Il file del questionario \"%1\" non è un database valido: è danneggiato o di un altro tipo.")
+                        .arg(path));
+    for (const char* required : kTabelleRichieste)
+        if (!tables.contains(QLatin1String(required), Qt::CaseInsensitive))
+            return fail(QStringLiteral("Il file del questionario \"%1\" è incompleto: manca la tabella %2.")
+                            .arg(path, QLatin1String(required)));
+    m_path = path;
+    return true;
+}
+
+void Connessione::Close()
+{
+    if (!m_db)
+        return;
+    if (!sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+QString Connessione::Ultimo_Errore() const
+{
+    return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("connessione chiusa");
+}
+
+sqlite3_stmt* Connessione::Prepara(const QString& sqliteStatement, const QVariantList& params)
+{
+    if (!m_db)
+        throw ErroreDatabase(QStringLiteral("Il database del questionario non è aperto."));
+    const QByteArray utf8 = sqliteStatement.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &stmt, &tail) != SQLITE_OK || !stmt) {
+        const QString why = Ultimo_Errore();
+        sqlite3_finalize(stmt);
+        throw ErroreDatabase(QStringLiteral("Istruzione SQL non valida (%1): %2").arg(why, sqliteStatement));
+    }
+    if (!onlyBlanksOrSemicolons(tail)) {
+        // One line of a script is one statement: whatever follows is refused, not run.
+        sqlite3_finalize(stmt);
+        throw ErroreDatabase(QStringLiteral("Istruzione SQL non valida (più di un'istruzione): %1").arg(sqliteStatement));
+    }
+    if (sqlite3_bind_parameter_count(stmt) != params.size()) {
+        sqlite3_finalize(stmt);
+        throw ErroreDatabase(QStringLiteral("Istruzione SQL non valida (parametri): %1").arg(sqliteStatement));
+    }
+    for (int i = 0; i < params.size(); ++i)
+        bind(stmt, i + 1, params[i]);
+    return stmt;
+}
+
+int Connessione::Execute(const QString& statement, Recordset* into)
+{
+    return Execute(statement, {}, into);
+}
+
+int Connessione::Execute(const QString& statement, const QVariantList& params, Recordset* into)
+{
+    const QString sql = Traduci_Jet(statement);
+    sqlite3_stmt* stmt = Prepara(sql, params);
+    if (sqlite3_column_count(stmt) > 0 && into) {
+        sqlite3_finalize(stmt);
+        into->Carica(*this, sql, params);
+        return 0;
+    }
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        throw ErroreDatabase(QStringLiteral("Errore nell'istruzione SQL (%1): %2").arg(Ultimo_Errore(), statement));
+    return sqlite3_changes(m_db);
+}
+
+void Connessione::BeginTrans()
+{
+    Execute(QStringLiteral("BEGIN"));
+}
+
+void Connessione::CommitTrans()
+{
+    Execute(QStringLiteral("COMMIT"));
+}
+
+void Connessione::RollbackTrans()
+{
+    if (InTransazione())
+        Execute(QStringLiteral("ROLLBACK"));
+}
+
+bool Connessione::InTransazione() const
+{
+    return m_db && !sqlite3_get_autocommit(m_db);
+}

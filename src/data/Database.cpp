@@ -1,0 +1,94 @@
+#include "data/Database.h"
+
+#include "data/ErroreDatabase.h"
+#include "data/Module1.h"
+#include "system/Mod_Registry.h"
+#include "system/Ui.h"
+
+namespace {
+int g_depth = 0;
+}
+
+QString Percorso_Da_Stringa(const QString& connectionString)
+{
+    static const QLatin1String key("Data Source=");
+    const int at = connectionString.indexOf(key, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return QString();
+    const int start = at + key.size();
+    const int end = connectionString.indexOf(QLatin1Char(';'), start);
+    return connectionString.mid(start, end < 0 ? -1 : end - start);
+}
+
+bool Apri_Database()
+{
+    Chiudi_Database();
+    // No event processing while the file opens: input cannot re-enter a half-open connection.
+    QString error;
+    if (!G().Connessione.Open(Percorso_Da_Stringa(G().Stringa_Connessione), &error)) {
+        ui().MsgBox(error, Ui::vbCritical);
+        return false;
+    }
+    return true;
+}
+
+bool Chiudi_Database()
+{
+    Module1& g = G();
+    for (Recordset* rs : {&g.Rs_Principale, &g.Rs_Secondario, &g.Rs_Origine, &g.Rs_Documento, &g.Rs_Variabili})
+        if (rs->State() == 1)
+            rs->Close();
+    if (g.Connessione.State() == 1)
+        g.Connessione.Close();
+    return true;
+}
+
+QString Leggi_Variabile(const QString& name, const QString& indicator)
+{
+    Module1& g = G();
+    QString value;
+    if (name == QLatin1String("INSTALLAZIONE_FIREWALL"))
+        value = g.Firewall_Installato ? QStringLiteral("è installato") : QStringLiteral("non è installato");
+    else if (name == QLatin1String("ESECUZIONE_INVENTORY"))
+        value = g.Inventario_Disponibile ? QStringLiteral("è stata eseguita") : QStringLiteral("non è stata eseguita");
+    else if (name == QLatin1String("ESECUZIONE_QUESTIONARIO"))
+        value = g.Stato_Esecuzioni[0] ? QStringLiteral("è stato compilato") : QStringLiteral("non è stato compilato");
+
+    if (value.isEmpty() && !indicator.isEmpty()) {
+        const QString fromStore = Leggi_Registro(name, indicator);
+        if (fromStore.toUpper() != QLatin1String("ERROR"))
+            value = fromStore;
+    }
+
+    // Names come from stored texts: they are bound, never spliced into the statement.
+    auto lookup = [&](const QString& sql, const QVariantList& params) {
+        g.Rs_Variabili.Open(sql, g.Connessione, params);
+        if (!g.Rs_Variabili.Eof())
+            value = g.Rs_Variabili.Testo(QStringLiteral("VALORE"));
+        g.Rs_Variabili.Close();
+    };
+    try {
+        if (value.isEmpty())
+            lookup(QStringLiteral("SELECT * FROM VARIABILI_GENERALI WHERE NOME = ?"), {name});
+        if (value.isEmpty())
+            lookup(QStringLiteral("SELECT * FROM INVENTORY WHERE SEZIONE = ? AND INDICATORE = ?"), {name, indicator});
+    } catch (const ErroreDatabase&) {
+        g.Rs_Variabili.Close();
+    }
+    return value;
+}
+
+bool Operazione_In_Corso()
+{
+    return g_depth > 0;
+}
+
+OperazioneDatabase::OperazioneDatabase()
+{
+    ++g_depth;
+}
+
+OperazioneDatabase::~OperazioneDatabase()
+{
+    --g_depth;
+}

@@ -1,0 +1,322 @@
+#include "data/Recordset.h"
+
+#include "data/Connessione.h"
+#include "data/ErroreDatabase.h"
+#include "data/JetSql.h"
+#include "data/Valori.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+QString fromUtf8(const char* s)
+{
+    return s ? QString::fromUtf8(s) : QString();
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int i)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, i));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                          sqlite3_column_bytes(stmt, i)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i)));
+    default:
+        return QVariant();
+    }
+}
+
+QString quoted(const QString& name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+} // namespace
+
+void Recordset::Open(const QString& statement, Connessione& conn, const QVariantList& params)
+{
+    Carica(conn, Traduci_Jet(statement), params);
+}
+
+void Recordset::Carica(Connessione& conn, const QString& sqliteStatement, const QVariantList& params)
+{
+    Close();
+    sqlite3_stmt* stmt = conn.Prepara(sqliteStatement, params);
+    QList<Column> columns;
+    const int count = sqlite3_column_count(stmt);
+    for (int i = 0; i < count; ++i) {
+        Column c;
+        c.name = fromUtf8(sqlite3_column_name(stmt, i));
+        c.table = fromUtf8(sqlite3_column_table_name(stmt, i));
+        c.origin = fromUtf8(sqlite3_column_origin_name(stmt, i));
+        const QString decl = fromUtf8(sqlite3_column_decltype(stmt, i)).toUpper();
+        c.isBoolean = decl == QLatin1String("BOOLEAN") || decl == QLatin1String("YESNO") || decl == QLatin1String("BIT");
+        if (!c.table.isEmpty()) {
+            int primaryKey = 0;
+            sqlite3_table_column_metadata(conn.handle(), nullptr, c.table.toUtf8().constData(),
+                                          c.origin.toUtf8().constData(), nullptr, nullptr, nullptr, &primaryKey,
+                                          nullptr);
+            c.isKey = primaryKey != 0;
+        }
+        columns.append(c);
+    }
+    QList<Row> rows;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        Row r;
+        r.values.reserve(count);
+        for (int i = 0; i < count; ++i)
+            r.values.append(columnValue(stmt, i));
+        r.original = r.values;
+        r.changed = QList<bool>(count, false);
+        rows.append(std::move(r));
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        throw ErroreDatabase(QStringLiteral("Errore nella lettura dei dati (%1): %2").arg(conn.Ultimo_Errore(), sqliteStatement));
+
+    m_conn = &conn;
+    m_statement = sqliteStatement;
+    m_params = params;
+    m_columns = std::move(columns);
+    m_rows = std::move(rows);
+    m_pos = 0;
+    m_open = true;
+}
+
+void Recordset::Close()
+{
+    m_open = false;
+    m_conn = nullptr;
+    m_columns.clear();
+    m_rows.clear();
+    m_pos = 0;
+}
+
+bool Recordset::Eof() const
+{
+    return !m_open || m_pos >= m_rows.size();
+}
+
+bool Recordset::Bof() const
+{
+    return !m_open || m_pos < 0 || m_rows.isEmpty();
+}
+
+void Recordset::skipDeleted(int step)
+{
+    while (m_pos >= 0 && m_pos < m_rows.size() && m_rows[m_pos].deleted)
+        m_pos += step;
+}
+
+void Recordset::MoveNext()
+{
+    if (m_pos < m_rows.size())
+        ++m_pos;
+    skipDeleted(1);
+}
+
+void Recordset::MovePrevious()
+{
+    if (m_pos >= 0)
+        --m_pos;
+    skipDeleted(-1);
+}
+
+void Recordset::MoveFirst()
+{
+    m_pos = 0;
+    skipDeleted(1);
+}
+
+void Recordset::MoveLast()
+{
+    m_pos = int(m_rows.size()) - 1;
+    skipDeleted(-1);
+    if (m_pos < 0)
+        m_pos = int(m_rows.size());
+}
+
+int Recordset::RecordCount() const
+{
+    int n = 0;
+    for (const Row& r : m_rows)
+        n += r.deleted ? 0 : 1;
+    return n;
+}
+
+void Recordset::Requery()
+{
+    if (!m_open)
+        throw ErroreDatabase(QStringLiteral("Il recordset non è aperto."));
+    Connessione* conn = m_conn;
+    const QString statement = m_statement;
+    const QVariantList params = m_params;
+    Carica(*conn, statement, params);
+}
+
+QString Recordset::FieldName(int index) const
+{
+    return index >= 0 && index < m_columns.size() ? m_columns[index].name : QString();
+}
+
+int Recordset::indexOf(const QString& name) const
+{
+    const int dot = name.indexOf(QLatin1Char('.'));
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    if (dot > 0) {
+        // "TABLE.COLUMN" picks the column of that table in a join.
+        const QString table = name.left(dot);
+        const QString column = name.mid(dot + 1);
+        for (int i = 0; i < m_columns.size(); ++i)
+            if (m_columns[i].table.compare(table, Qt::CaseInsensitive) == 0
+                && m_columns[i].name.compare(column, Qt::CaseInsensitive) == 0)
+                return i;
+    }
+    return -1;
+}
+
+int Recordset::requireIndex(const QString& name) const
+{
+    const int i = indexOf(name);
+    if (i < 0)
+        throw ErroreDatabase(QStringLiteral("Campo \"%1\" non trovato.").arg(name));
+    return i;
+}
+
+const Recordset::Row& Recordset::current() const
+{
+    if (Eof() || m_pos < 0 || m_rows[m_pos].deleted)
+        throw ErroreDatabase(QStringLiteral("Nessun record corrente."));
+    return m_rows[m_pos];
+}
+
+Recordset::Row& Recordset::current()
+{
+    return const_cast<Row&>(static_cast<const Recordset*>(this)->current());
+}
+
+QVariant Recordset::Valore(const QString& name) const
+{
+    return Valore(requireIndex(name));
+}
+
+QVariant Recordset::Valore(int index) const
+{
+    const Row& r = current();
+    if (index < 0 || index >= r.values.size())
+        throw ErroreDatabase(QStringLiteral("Campo %1 non trovato.").arg(index));
+    return r.values[index];
+}
+
+QString Recordset::Testo(const QString& name) const
+{
+    return Testo(requireIndex(name));
+}
+
+QString Recordset::Testo(int index) const
+{
+    return Testo_Valore(Valore(index), index >= 0 && index < m_columns.size() && m_columns[index].isBoolean);
+}
+
+bool Recordset::Booleano(const QString& name) const
+{
+    return Booleano_Valore(Valore(name));
+}
+
+double Recordset::Numero(const QString& name) const
+{
+    return Valore_Numerico(Testo(name));
+}
+
+int Recordset::Intero(const QString& name) const
+{
+    return Valore_Intero(Testo(name));
+}
+
+void Recordset::Imposta(const QString& name, const QVariant& value)
+{
+    const int i = requireIndex(name);
+    Row& r = current();
+    QVariant v = value;
+    if (v.typeId() == QMetaType::Bool)
+        v = QVariant(qlonglong(v.toBool() ? 1 : 0));
+    r.values[i] = v;
+    r.changed[i] = true;
+}
+
+void Recordset::Update()
+{
+    if (!m_open || Eof())
+        return;
+    writeBack(current(), false);
+}
+
+void Recordset::Delete()
+{
+    Row& r = current();
+    writeBack(r, true);
+    r.deleted = true;
+}
+
+// Finds the row in its base table by the key columns the result holds, or by every
+// column of that table it holds when there is no key, and writes it (or deletes it).
+void Recordset::writeBack(Row& row, bool remove)
+{
+    QStringList tables;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const Column& c = m_columns[i];
+        if (c.table.isEmpty() || tables.contains(c.table, Qt::CaseInsensitive))
+            continue;
+        if (remove ? tables.isEmpty() : row.changed[i])
+            tables << c.table;
+    }
+    if (remove && tables.isEmpty())
+        throw ErroreDatabase(QStringLiteral("Impossibile eliminare: il risultato non proviene da una tabella."));
+
+    for (const QString& table : tables) {
+        QStringList sets;
+        QVariantList params;
+        QList<int> keys;
+        QList<int> all;
+        for (int i = 0; i < m_columns.size(); ++i) {
+            const Column& c = m_columns[i];
+            if (c.table.compare(table, Qt::CaseInsensitive) != 0)
+                continue;
+            all << i;
+            if (c.isKey)
+                keys << i;
+            if (!remove && row.changed[i]) {
+                sets << quoted(c.origin) + QStringLiteral(" = ?");
+                params << row.values[i];
+            }
+        }
+        const QList<int>& match = keys.isEmpty() ? all : keys;
+        QStringList where;
+        for (int i : match) {
+            where << quoted(m_columns[i].origin) + QStringLiteral(" IS ?");
+            params << row.original[i];
+        }
+        const QString locate = QStringLiteral("rowid = (SELECT rowid FROM %1 WHERE %2 LIMIT 1)")
+                                   .arg(quoted(table), where.join(QLatin1String(" AND ")));
+        const QString sql = remove ? QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(table), locate)
+                                   : QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                         .arg(quoted(table), sets.join(QLatin1String(", ")), locate);
+        sqlite3_stmt* stmt = m_conn->Prepara(sql, params);
+        const int rc = sqlite3_step(stmt);
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE)
+            throw ErroreDatabase(QStringLiteral("Impossibile salvare i dati (%1).").arg(m_conn->Ultimo_Errore()));
+        if (sqlite3_changes(m_conn->handle()) != 1)
+            throw ErroreDatabase(QStringLiteral("Impossibile trovare la riga da aggiornare nella tabella %1.").arg(table));
+    }
+    row.original = row.values;
+    row.changed.fill(false);
+}

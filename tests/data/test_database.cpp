@@ -1,0 +1,199 @@
+#include "data/Database.h"
+#include "data/ErroreDatabase.h"
+#include "data/Module1.h"
+#include "system/Mod_Registry.h"
+
+#include "FakeUi.h"
+#include "TempAppFolder.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray digest(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    TempAppFolder app;
+    ScopedFakeUi fake;
+};
+
+} // namespace
+
+TEST_F(DatabaseTest, OpensAndClosesOneConnection)
+{
+    ASSERT_TRUE(Apri_Database());
+    ASSERT_TRUE(Apri_Database()); // reopening closes the first one
+    EXPECT_EQ(G().Connessione.State(), 1);
+    EXPECT_TRUE(Chiudi_Database());
+    EXPECT_EQ(G().Connessione.State(), 0);
+    EXPECT_TRUE(Chiudi_Database()); // nothing open
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+// A broken file: one critical message in Italian, and the file is left exactly as it was.
+TEST_F(DatabaseTest, BrokenFilesGiveAClearMessageAndStayUntouched)
+{
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> breakIt;
+        const char* expected;
+    } cases[] = {
+        {"missing", [](const QString& p) { QFile::remove(p); }, "non è stato trovato"},
+        {"empty", [](const QString& p) { QFile f(p); f.open(QIODevice::WriteOnly | QIODevice::Truncate); },
+         "incompleto: manca la tabella DOMANDE"},
+        {"random bytes",
+         [](const QString& p) {
+             QFile f(p);
+             f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+             QByteArray noise(8192, '\0');
+             for (int i = 0; i < noise.size(); ++i)
+                 noise[i] = char((i * 7919 + 13) % 251);
+             f.write(noise);
+         },
+         "non è un database valido"},
+        {"damaged header",
+         [](const QString& p) {
+             QFile f(p);
+             f.open(QIODevice::ReadWrite);
+             f.seek(16); // page size field
+             f.write("\x00\x03", 2);
+         },
+         "non è un database valido"},
+    };
+    for (const auto& c : cases) {
+        TempAppFolder folder;
+        c.breakIt(folder.dbPath());
+        const bool existed = QFile::exists(folder.dbPath());
+        const QByteArray before = existed ? digest(folder.dbPath()) : QByteArray();
+        fake.messages.clear();
+        EXPECT_FALSE(Apri_Database()) << c.name;
+        ASSERT_EQ(fake.messages.size(), 1) << c.name;
+        EXPECT_TRUE(fake.messages[0].text.contains(QString::fromUtf8(c.expected))) << fake.messages[0].text.toStdString();
+        EXPECT_EQ(fake.messages[0].buttonsAndIcon, Ui::vbCritical);
+        EXPECT_EQ(QFile::exists(folder.dbPath()), existed) << c.name;
+        if (existed) {
+            EXPECT_EQ(digest(folder.dbPath()), before) << c.name;
+        }
+    }
+}
+
+TEST_F(DatabaseTest, MissingTableIsNamed)
+{
+    app.exec(QStringLiteral("DROP TABLE pdf_dati"));
+    EXPECT_FALSE(Apri_Database());
+    EXPECT_TRUE(fake.lastMessage().contains(QLatin1String("manca la tabella pdf_dati")));
+}
+
+TEST_F(DatabaseTest, LeggiVariabileLooksInItsSourcesInOrder)
+{
+    app.exec(QStringLiteral(
+        "INSERT INTO VARIABILI_GENERALI VALUES ('VUOTA', ''), ('NULLA', NULL), ('L''APOSTROFO', 'ok');"
+        "INSERT INTO INVENTORY VALUES ('VUOTA', '', 'dall''inventario'), ('CPU', 'Modello', 'Ryzen'),"
+        "('NULLA', 'x', 'solo con indicatore');"
+        "INSERT INTO VARIABILI_GENERALI VALUES ('ESECUZIONE_INVENTORY', 'mai letto');"));
+    ASSERT_TRUE(Apri_Database());
+
+    EXPECT_EQ(Leggi_Variabile("INSTALLAZIONE_FIREWALL", ""), "non è installato");
+    EXPECT_EQ(Leggi_Variabile("ESECUZIONE_INVENTORY", ""), "non è stata eseguita");
+    G().Inventario_Disponibile = true;
+    EXPECT_EQ(Leggi_Variabile("ESECUZIONE_INVENTORY", ""), "è stata eseguita");
+    EXPECT_EQ(Leggi_Variabile("ESECUZIONE_QUESTIONARIO", ""), "non è stato compilato");
+    G().Stato_Esecuzioni[0] = true;
+    EXPECT_EQ(Leggi_Variabile("ESECUZIONE_QUESTIONARIO", ""), "è stato compilato");
+
+    EXPECT_EQ(Leggi_Variabile("VERSIONE_QUESTIONARIO", ""), "20261201");
+    EXPECT_EQ(Leggi_Variabile("versione_questionario", ""), "20261201"); // names compare without case
+    EXPECT_EQ(Leggi_Variabile("VUOTA", ""), "dall'inventario");          // empty value moves on
+    EXPECT_EQ(Leggi_Variabile("NULLA", ""), "");
+    EXPECT_EQ(Leggi_Variabile("CPU", "Modello"), "Ryzen");                // not HKEY_: database with indicator
+    EXPECT_EQ(Leggi_Variabile("L'APOSTROFO", ""), "ok");                  // bound, not spliced
+    EXPECT_EQ(Leggi_Variabile("X' OR '1'='1", ""), "");
+    EXPECT_EQ(Leggi_Variabile("NON_ESISTE", ""), "");
+
+    // The settings store comes before the tables when an indicator is given.
+    ASSERT_TRUE(Scrivi_Registro(Chiave_Applicazione(), "NULLA", "dal registro"));
+    EXPECT_EQ(Leggi_Variabile(Chiave_Applicazione(), "NULLA"), "dal registro");
+    EXPECT_EQ(Leggi_Variabile(Chiave_Applicazione(), "assente"), ""); // "Error" counts as no value
+    EXPECT_TRUE(fake.messages.isEmpty());
+    Chiudi_Database();
+}
+
+TEST_F(DatabaseTest, RecordsetReadsUpdatesAndDeletes)
+{
+    ASSERT_TRUE(Apri_Database());
+    Module1& g = G();
+    Recordset& rs = g.Rs_Principale;
+    rs.Open("SELECT * FROM RISPOSTE WHERE DOMANDA_ID = 2 ORDER BY RISPOSTA_ID", g.Connessione);
+    EXPECT_EQ(rs.RecordCount(), 4);
+    EXPECT_EQ(rs.Testo("caption_risposta"), "Medicina generale");
+    EXPECT_EQ(rs.Testo("RISPOSTA_SELEZIONATA"), "False");
+    EXPECT_EQ(rs.Testo("TESTO_RISPOSTA"), "");
+    EXPECT_EQ(rs.Intero("RISPOSTA_ID"), 201);
+
+    rs.Imposta("RISPOSTA_SELEZIONATA", true);
+    rs.Imposta("Testo_Risposta", "scelta d'obbligo");
+    rs.Update();
+    rs.MoveNext();
+    rs.Delete();
+    rs.MoveNext();
+    EXPECT_EQ(rs.Intero("RISPOSTA_ID"), 203);
+    EXPECT_EQ(rs.RecordCount(), 3);
+    rs.MoveLast();
+    EXPECT_EQ(rs.Intero("RISPOSTA_ID"), 204);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_THROW(rs.Testo("RISPOSTA_ID"), ErroreDatabase);
+
+    rs.Requery();
+    EXPECT_EQ(rs.RecordCount(), 3);
+    EXPECT_TRUE(rs.Booleano("RISPOSTA_SELEZIONATA"));
+    EXPECT_EQ(rs.Testo("RISPOSTA_SELEZIONATA"), "True");
+    EXPECT_EQ(rs.Testo("TESTO_RISPOSTA"), "scelta d'obbligo");
+    rs.Close();
+
+    // Writing through a join changes only the table the column comes from.
+    rs.Open("SELECT * FROM RISPOSTE INNER JOIN DOMANDE ON RISPOSTE.DOMANDA_ID = DOMANDE.DOMANDA_ID "
+            "WHERE DOMANDE.DOMANDA_ID = 1 ORDER BY RISPOSTA_ID",
+            g.Connessione);
+    EXPECT_EQ(rs.Testo("DOMANDE.DOMANDA_ID"), "1");
+    rs.Imposta("TESTO_RISPOSTA", "Studio Rossi");
+    rs.Update();
+    g.Connessione.Execute("UPDATE DOMANDE SET DOMANDE.DOMANDA_SELEZIONATA = True WHERE [DOMANDE].[DOMANDA_ID] = 1;");
+    g.Rs_Secondario.Open("SELECT TESTO_RISPOSTA FROM RISPOSTE WHERE RISPOSTA_ID = 101", g.Connessione);
+    EXPECT_EQ(g.Rs_Secondario.Testo(0), "Studio Rossi");
+    g.Rs_Secondario.Open("SELECT DOMANDA_SELEZIONATA FROM DOMANDE WHERE DOMANDA_ID = 1", g.Connessione);
+    EXPECT_EQ(g.Rs_Secondario.Testo("DOMANDA_SELEZIONATA"), "True");
+    Chiudi_Database();
+    EXPECT_EQ(rs.State(), 0);
+}
+
+TEST_F(DatabaseTest, AStatementLineRunsOneStatementOnly)
+{
+    ASSERT_TRUE(Apri_Database());
+    EXPECT_THROW(G().Connessione.Execute("DELETE FROM ELENCHI; DROP TABLE RISPOSTE"), ErroreDatabase);
+    G().Rs_Principale.Open("SELECT COUNT(*) AS N FROM ELENCHI", G().Connessione);
+    EXPECT_GT(G().Rs_Principale.Intero("N"), 0);
+    EXPECT_EQ(G().Connessione.Execute("DELETE * FROM ELENCHI WHERE ELENCO = 'AV';"), 3);
+    Chiudi_Database();
+}
+
+TEST_F(DatabaseTest, RollbackLeavesTheDatabaseAsItWas)
+{
+    ASSERT_TRUE(Apri_Database());
+    Connessione& c = G().Connessione;
+    c.BeginTrans();
+    c.Execute("UPDATE RISPOSTE SET TESTO_RISPOSTA = 'x'");
+    c.RollbackTrans();
+    G().Rs_Principale.Open("SELECT COUNT(*) AS N FROM RISPOSTE WHERE TESTO_RISPOSTA = 'x'", c);
+    EXPECT_EQ(G().Rs_Principale.Intero("N"), 0);
+    Chiudi_Database();
+}
