@@ -1,0 +1,45 @@
+#pragma once
+
+#include "questionnaire/Controllo.h"
+
+// The controls of the questionnaire section as plain data (twips, inside the section
+// panel; the answer arrays inside Picture1). The wizard engine works on these alone.
+struct FormQuestionario {
+    FormQuestionario();
+
+    // The nine answer arrays; element i belongs to answer i of the question on screen.
+    ArrayControlli Check1;
+    ArrayControlli Option1;
+    ArrayControlli LabelDomanda;
+    ArrayControlli Text1;
+    ArrayControlli Combo1;
+    ArrayControlli LabelTipo;
+    ArrayControlli LabelNecessaria;
+    ArrayControlli LabelVisualizza_textbox;
+    ArrayControlli LabelFormato;
+
+    // The question's texts and counter.
+    Controllo Testo_Sezione_superiore;
+    Controllo TestoSezione;
+    Controllo TestoDomanda;
+    Controllo LabelContatore;
+    Controllo Max_Risp;
+    Controllo Min_Risp;
+    Controllo Command4;          // the help button
+
+    // The answer area, its cover, its scroll bar and the grid of a table question.
+    Controllo Picture1;
+    Controllo Picture2;
+    Controllo VScroll1;
+    Controllo GridEX1;
+
+    // Navigation ("|<", "<", ">"), the document buttons (0 "Crea DPS", 4 "Verifica DPS";
+    // 3 "Stampa" belongs to the documentation section) and the closing page's text.
+    Controllo Command1[3];
+    Controllo Command6[5];
+    Controllo RichTextBox2;
+
+    // A request to move the keyboard focus: the array's name ("Text1", "Combo1", ...) and index.
+    QString Focus_Array;
+    int Focus_Indice = -1;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+class Questionario;
+
+// The questionnaire section: mirrors the engine's plain-data controls onto real
+// widgets and feeds clicks and typing back to the engine.
+class QuestionarioView : public QWidget {
+    Q_OBJECT
+public:
+    QuestionarioView(Questionario& engine, QWidget* parent = nullptr);
+
+    // Copies the engine's controls onto the widgets.
+    void Aggiorna();
+
+Q_SIGNALS:
+    // A document button was clicked: 0 "Crea DPS"/"Visualizza DPS", 4 "Verifica DPS".
+    void comandoDocumento(int index);
+
+private:
+    Questionario& m_engine;
+    struct Widgets;
+    Widgets* m_w;
+};
