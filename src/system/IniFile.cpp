@@ -1,0 +1,100 @@
+#include "system/IniFile.h"
+
+#include "system/Windows1252.h"
+
+#include <QFile>
+
+namespace {
+
+bool Spazio(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\v' || c == u'\f';
+}
+
+// Blanks as Windows drops them; unlike QString::trimmed, a no-break space (0xA0) stays.
+QString Pulisci(QStringView testo)
+{
+    qsizetype inizio = 0;
+    qsizetype fine = testo.size();
+    while (inizio < fine && Spazio(testo[inizio]))
+        ++inizio;
+    while (fine > inizio && Spazio(testo[fine - 1]))
+        --fine;
+    return testo.mid(inizio, fine - inizio).toString();
+}
+
+QString Senza_Spazi_Finali(const QString& testo)
+{
+    qsizetype fine = testo.size();
+    while (fine > 0 && Spazio(testo[fine - 1]))
+        --fine;
+    return testo.left(fine);
+}
+
+// A value written between two equal quotes, single or double, is given without them.
+QString Senza_Virgolette(const QString& valore)
+{
+    if (valore.size() >= 2 && (valore.front() == u'"' || valore.front() == u'\'') && valore.back() == valore.front())
+        return valore.mid(1, valore.size() - 2);
+    return valore;
+}
+
+} // namespace
+
+QStringList IniFile::Leggi_Righe(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList righe = Da_Windows1252(file.read(Dimensione_Massima)).split(u'\n');
+    // The line end after the last line starts no further line.
+    if (righe.back().isEmpty())
+        righe.removeLast();
+    for (QString& riga : righe) {
+        if (riga.endsWith(u'\r'))
+            riga.chop(1);
+    }
+    return righe;
+}
+
+IniFile::IniFile(const QString& path)
+{
+    qsizetype corrente = -1;
+    for (const QString& riga : Leggi_Righe(path)) {
+        const QString testo = Pulisci(riga);
+        if (testo.isEmpty() || testo.startsWith(u';'))
+            continue;
+        if (testo.startsWith(u'[')) {
+            const qsizetype chiusa = testo.indexOf(u']');
+            m_sezioni.append({Pulisci(QStringView(testo).mid(1, chiusa < 0 ? -1 : chiusa - 1)), {}});
+            corrente = m_sezioni.size() - 1;
+            continue;
+        }
+        const qsizetype uguale = testo.indexOf(u'=');
+        if (corrente < 0 || uguale < 0)
+            continue;
+        m_sezioni[corrente].voci.append({Pulisci(QStringView(testo).left(uguale)),
+                               Senza_Virgolette(Pulisci(QStringView(testo).mid(uguale + 1)))});
+    }
+}
+
+int IniFile::Leggi(const QString& section, const QString& key, const QString& defaultValue,
+                   QString* value, int size) const
+{
+    QString testo = Senza_Spazi_Finali(defaultValue);
+    for (const Sezione& s : m_sezioni) {
+        if (s.nome.compare(section, Qt::CaseInsensitive) != 0)
+            continue;
+        for (const auto& [chiave, valore] : s.voci) {
+            if (chiave.compare(key, Qt::CaseInsensitive) == 0) {
+                testo = valore;
+                break;
+            }
+        }
+        break;
+    }
+    testo.truncate(qMax(size - 1, 0));
+    if (value)
+        *value = testo;
+    return int(testo.size());
+}

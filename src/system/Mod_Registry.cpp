@@ -1,0 +1,222 @@
+#include "system/Mod_Registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace {
+
+// The read buffer holds 255 characters with the terminating NUL.
+constexpr qsizetype Lunghezza_Massima_Valore = 254;
+// A store is a handful of short values; anything this large is not ours.
+constexpr qint64 Dimensione_Massima_Archivio = 16 * 1024 * 1024;
+
+struct Radice {
+    const char* nome;
+    quintptr handle;
+};
+
+// The predefined root keys, in the order they are matched, with the handles Windows gives them.
+constexpr std::array<Radice, 7> Radici{{
+    {"HKEY_CLASSES_ROOT", 0x80000000u},
+    {"HKEY_CURRENT_USER", 0x80000001u},
+    {"HKEY_LOCAL_MACHINE", 0x80000002u},
+    {"HKEY_USERS", 0x80000003u},
+    {"HKEY_PERFORMANCE_DATA", 0x80000004u},
+    {"HKEY_CURRENT_CONFIG", 0x80000005u},
+    {"HKEY_DYN_DATA", 0x80000006u},
+}};
+
+QString Nome_Radice(quintptr handle)
+{
+    for (const Radice& r : Radici) {
+        if (r.handle == handle)
+            return QString::fromLatin1(r.nome);
+    }
+    return QString();
+}
+
+// The file's content: full key path as written -> { value name -> text }.
+// A key is present when it is listed or lies on the way to one that is.
+struct Archivio {
+    enum Stato { Assente, Valido, Corrotto, Illeggibile };
+    Stato stato = Assente;
+    QJsonObject chiavi;
+};
+
+QJsonObject Chiavi_Iniziali()
+{
+    QJsonObject chiavi;
+    chiavi.insert(Chiave_Applicazione(), QJsonObject());
+    return chiavi;
+}
+
+// Reads the store; a missing, unreadable or broken file reads as the installed
+// state so that a damaged file never stops the program.
+Archivio Leggi_Archivio()
+{
+    Archivio a;
+    a.chiavi = Chiavi_Iniziali();
+    QFile file(Percorso_Archivio_Registro());
+    if (!file.exists())
+        return a;
+    if (!file.open(QIODevice::ReadOnly)) {
+        a.stato = Archivio::Illeggibile;
+        return a;
+    }
+    const QByteArray dati = file.read(Dimensione_Massima_Archivio + 1);
+    QJsonParseError errore;
+    const QJsonDocument doc = QJsonDocument::fromJson(dati, &errore);
+    const QJsonValue chiavi = doc.object().value(QLatin1String("chiavi"));
+    if (dati.size() > Dimensione_Massima_Archivio || errore.error != QJsonParseError::NoError || !chiavi.isObject()) {
+        a.stato = dati.trimmed().isEmpty() ? Archivio::Assente : Archivio::Corrotto;
+        return a;
+    }
+    a.stato = Archivio::Valido;
+    a.chiavi = chiavi.toObject();
+    return a;
+}
+
+// A damaged store is set aside before the first write replaces it, so that
+// whatever it still holds can be recovered by hand.
+bool Scrivi_Archivio(const Archivio& a)
+{
+    const QString percorso = Percorso_Archivio_Registro();
+    if (a.stato == Archivio::Illeggibile)
+        return false;
+    if (!QDir().mkpath(QFileInfo(percorso).absolutePath()))
+        return false;
+    if (a.stato == Archivio::Corrotto) {
+        const QString copia = percorso + QLatin1String(".corrupt");
+        QFile::remove(copia);
+        if (!QFile::copy(percorso, copia))
+            return false;
+    }
+    QJsonObject radice;
+    radice.insert(QLatin1String("chiavi"), a.chiavi);
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QJsonDocument(radice).toJson(QJsonDocument::Indented));
+    return file.commit();
+}
+
+// Registry names compare without regard to case.
+bool Uguali(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The stored spelling of `nome` among the object's names (the empty name included).
+std::optional<QString> Trova_Nome(const QJsonObject& oggetto, const QString& nome)
+{
+    for (auto it = oggetto.begin(); it != oggetto.end(); ++it) {
+        if (Uguali(it.key(), nome))
+            return it.key();
+    }
+    return std::nullopt;
+}
+
+// The stored spelling of the key when it exists.
+// A key that only lies on the way to a listed one exists too (the registry is a
+// tree), and its spelling is taken from that descendant.
+std::optional<QString> Trova_Chiave(const QJsonObject& chiavi, quintptr radice, const QString& subKey)
+{
+    const QString nomeRadice = Nome_Radice(radice);
+    if (subKey.isEmpty())
+        return nomeRadice;
+    // An empty name between backslashes names no key.
+    if (subKey.split(QLatin1Char('\\')).contains(QString()))
+        return std::nullopt;
+    const QString percorso = nomeRadice + QLatin1Char('\\') + subKey;
+    if (const auto esatta = Trova_Nome(chiavi, percorso))
+        return esatta;
+    const QString prefisso = percorso + QLatin1Char('\\');
+    for (auto it = chiavi.begin(); it != chiavi.end(); ++it) {
+        if (it.key().startsWith(prefisso, Qt::CaseInsensitive))
+            return it.key().left(percorso.size());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+const QString& Chiave_Applicazione()
+{
+    static const QString chiave = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Brunaldi srl\\VELAR Vozud");
+    return chiave;
+}
+
+QString Percorso_Archivio_Registro()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QLatin1String("/velar-vozud/registry.json");
+}
+
+quintptr Trova_Radice(const QString& rootName)
+{
+    for (const Radice& r : Radici) {
+        if (rootName == QLatin1String(r.nome))
+            return r.handle;
+    }
+    return 0;
+}
+
+quintptr Separa_Percorso(const QString& keyPath, QString* subKey)
+{
+    if (subKey)
+        subKey->clear();
+    if (!keyPath.startsWith(QLatin1String("HKEY_")) || keyPath.endsWith(QLatin1Char('\\')))
+        return 0;
+    const qsizetype barra = keyPath.indexOf(QLatin1Char('\\'));
+    if (barra < 0)
+        return Trova_Radice(keyPath);
+    if (subKey)
+        *subKey = keyPath.mid(barra + 1);
+    return Trova_Radice(keyPath.left(barra));
+}
+
+QString Leggi_Registro(const QString& keyPath, const QString& valueName)
+{
+    const QString errore = QStringLiteral("Error");
+    QString subKey;
+    const quintptr radice = Separa_Percorso(keyPath, &subKey);
+    if (radice == 0)
+        return QString();
+    const Archivio a = Leggi_Archivio();
+    const auto chiave = Trova_Chiave(a.chiavi, radice, subKey);
+    if (!chiave)
+        return errore;
+    const QJsonObject valori = a.chiavi.value(*chiave).toObject();
+    const auto nome = Trova_Nome(valori, valueName);
+    if (!nome)
+        return errore;
+    const QJsonValue valore = valori.value(*nome);
+    if (!valore.isString() || valore.toString().size() > Lunghezza_Massima_Valore)
+        return errore;
+    return valore.toString();
+}
+
+bool Scrivi_Registro(const QString& keyPath, const QString& valueName, const QString& data)
+{
+    QString subKey;
+    const quintptr radice = Separa_Percorso(keyPath, &subKey);
+    if (radice == 0)
+        return false;
+    Archivio a = Leggi_Archivio();
+    const auto chiave = Trova_Chiave(a.chiavi, radice, subKey);
+    if (!chiave)
+        return false;
+    QJsonObject valori = a.chiavi.value(*chiave).toObject();
+    valori.insert(Trova_Nome(valori, valueName).value_or(valueName), data);
+    a.chiavi.insert(*chiave, valori);
+    return Scrivi_Archivio(a);
+}

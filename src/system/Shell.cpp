@@ -1,0 +1,77 @@
+#include "system/Shell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+QByteArray Leggi_File_Proc(const QString& percorso)
+{
+    QFile file(percorso);
+    // /proc files report no size: read a bounded amount, enough for a name.
+    return file.open(QIODevice::ReadOnly) ? file.read(64 * 1024) : QByteArray();
+}
+
+// The names a process goes by: its short name (cut at 15 characters by the
+// kernel), and the file names of its executable and of its first argument.
+QStringList Nomi_Processo(const QString& cartella)
+{
+    QStringList nomi;
+    nomi << QString::fromLocal8Bit(Leggi_File_Proc(cartella + QLatin1String("/comm"))).trimmed();
+    QString eseguibile = QFile::symLinkTarget(cartella + QLatin1String("/exe"));
+    eseguibile.remove(QLatin1String(" (deleted)"));
+    nomi << QFileInfo(eseguibile).fileName();
+    const QByteArray argomenti = Leggi_File_Proc(cartella + QLatin1String("/cmdline"));
+    nomi << QFileInfo(QString::fromLocal8Bit(argomenti.left(argomenti.indexOf('\0')))).fileName();
+    return nomi;
+}
+
+bool Nome_Corrisponde(const QString& candidato, const QString& nome)
+{
+    if (candidato.isEmpty())
+        return false;
+    if (candidato.endsWith(nome, Qt::CaseInsensitive))
+        return true;
+    const QLatin1String exe(".exe");
+    return nome.size() > exe.size() && nome.endsWith(exe, Qt::CaseInsensitive)
+        && candidato.endsWith(nome.chopped(exe.size()), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+bool Processo_Attivo(const QString& nome)
+{
+    if (nome.isEmpty())
+        return false;
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString& voce : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool numero = false;
+        voce.toLongLong(&numero);
+        if (!numero)
+            continue;
+        for (const QString& candidato : Nomi_Processo(proc.filePath(voce))) {
+            if (Nome_Corrisponde(candidato, nome))
+                return true;
+        }
+    }
+    return false;
+}
+
+int Esegui_e_Attendi(const QString& programma, const QStringList& argomenti)
+{
+    QProcess processo;
+    processo.setProgram(programma);
+    processo.setArguments(argomenti);
+    // The program talks to our own streams: nothing it writes can fill a pipe and stall it.
+    processo.setProcessChannelMode(QProcess::ForwardedChannels);
+    processo.setInputChannelMode(QProcess::ForwardedInputChannel);
+    processo.start();
+    if (!processo.waitForStarted(-1))
+        return -1;
+    processo.waitForFinished(-1);
+    if (processo.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return processo.exitCode();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Operations on other programs. Neither shows a message nor throws.
+
+// True when a running process's executable name ends with `nome`, compared
+// without regard to case, so "zci100.exe" also finds "ZCI100.EXE" and
+// "myzci100.exe". A name ending in ".exe" also finds the program without that
+// extension ("ZCI100"), as programs are named here. An empty name finds nothing.
+bool Processo_Attivo(const QString& nome);
+
+// Runs the program with its arguments, each passed unchanged (no shell reads
+// them), with this process's environment, folder and standard streams, and waits
+// for it without a time limit. Returns its exit code; -1 when it can't be
+// started or is killed, since a normal exit code is never negative here.
+int Esegui_e_Attendi(const QString& programma, const QStringList& argomenti = {});

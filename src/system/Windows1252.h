@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Text of files made on Windows in the Western code page. Bytes 0x80-0x9F carry
+// the code page's own characters; the five it leaves undefined map to the C1
+// controls of the same value, as Windows converts them.
+QString Da_Windows1252(const QByteArray& bytes);
