@@ -1,0 +1,138 @@
+#include "document/ImpaginaTesto.h"
+
+#include "document/WinAnsi.h"
+
+namespace {
+
+// Widths come from thousandths of the font size: a small tolerance keeps a line
+// that fits exactly from being refused by rounding noise.
+constexpr double kTolleranza = 1e-6;
+
+bool aCapo(QChar c) { return c == u'\r' || c == u'\n'; }
+bool bianco(QChar c) { return c == u' ' || c == u'\t'; }
+
+// Index just past the line break starting at i (CR LF counts once).
+int dopoACapo(const QString& t, int i)
+{
+    if (t[i] == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n')
+        return i + 2;
+    return i + 1;
+}
+
+double xRiga(Allineamento a, double x, double larghezzaBox, double larghezzaRiga)
+{
+    switch (a) {
+    case Allineamento::Destra:
+        return x + larghezzaBox - larghezzaRiga;
+    case Allineamento::Centro:
+        return x + (larghezzaBox - larghezzaRiga) / 2;
+    default:
+        return x;
+    }
+}
+
+int restoSignificativo(const QString& t, int da)
+{
+    for (int i = da; i < t.size(); ++i) {
+        if (!bianco(t[i]) && !aCapo(t[i]))
+            return int(t.size()) - da;
+    }
+    return 0;
+}
+
+// The longest piece from inizio up to fine (a word at most) that fits; at least
+// one character so that the layout always advances.
+int taglioParola(const QString& t, int inizio, int fine, double larghezza, const MisureFont& m)
+{
+    int n = inizio + 1;
+    while (n < fine && m.larghezza(inWinAnsi(t.mid(inizio, n + 1 - inizio))) <= larghezza + kTolleranza)
+        ++n;
+    return n;
+}
+
+} // namespace
+
+Impaginazione impagina(const QString& t, double x, double y, double larghezza, double altezza, Allineamento a,
+                       const MisureFont& m)
+{
+    Impaginazione r;
+    if (larghezza == 0 && altezza == 0) {
+        RigaImpaginata riga;
+        riga.testo = inWinAnsi(t);
+        riga.larghezza = m.larghezza(riga.testo);
+        riga.base = y;
+        riga.x = a == Allineamento::Destra ? x - riga.larghezza
+               : a == Allineamento::Centro ? x - riga.larghezza / 2
+                                           : x;
+        r.righe << riga;
+        return r;
+    }
+
+    const double cima = y + altezza;
+    int pos = 0;
+    bool inizioParagrafo = true;
+    while (pos < t.size()) {
+        if (!inizioParagrafo) {
+            while (pos < t.size() && bianco(t[pos]))
+                ++pos;
+            if (pos == t.size())
+                break;
+        }
+        const double base = cima - m.ascendente - r.righe.size() * m.interlinea;
+        if (base + m.discendente < y - kTolleranza) {
+            r.avanzo = restoSignificativo(t, pos);
+            return r;
+        }
+
+        // Take whole words while they fit; fine is the end of the last one taken.
+        int fine = pos;
+        int i = pos;
+        bool interrotta = false; // the line ends at a soft break
+        while (i < t.size() && !aCapo(t[i])) {
+            int inizioParola = i;
+            while (inizioParola < t.size() && bianco(t[inizioParola]))
+                ++inizioParola;
+            int fineParola = inizioParola;
+            while (fineParola < t.size() && !bianco(t[fineParola]) && !aCapo(t[fineParola]))
+                ++fineParola;
+            if (fineParola == inizioParola) { // only blanks up to the break or the end
+                i = fineParola;
+                break;
+            }
+            if (m.larghezza(inWinAnsi(t.mid(pos, fineParola - pos))) <= larghezza + kTolleranza) {
+                fine = fineParola;
+                i = fineParola;
+                continue;
+            }
+            if (fine == pos) // a single word wider than the box
+                fine = taglioParola(t, inizioParola, fineParola, larghezza, m);
+            interrotta = true;
+            break;
+        }
+
+        RigaImpaginata riga;
+        QString testoRiga = t.mid(pos, fine - pos);
+        // At a paragraph's end the trailing blanks stay: they hold a right-aligned line off the edge.
+        if (!interrotta)
+            testoRiga = t.mid(pos, i - pos);
+        riga.testo = inWinAnsi(testoRiga);
+        riga.larghezza = m.larghezza(riga.testo);
+        riga.base = base;
+        riga.x = xRiga(a, x, larghezza, riga.larghezza);
+        if (interrotta && a == Allineamento::Giustificato) {
+            const qsizetype bianchi = riga.testo.count(' ');
+            if (bianchi > 0)
+                riga.spazioParola = (larghezza - riga.larghezza) / bianchi;
+        }
+        r.righe << riga;
+
+        if (interrotta) {
+            pos = fine;
+            inizioParagrafo = false;
+        } else {
+            pos = i < t.size() ? dopoACapo(t, i) : i;
+            inizioParagrafo = true;
+        }
+    }
+    return r;
+}

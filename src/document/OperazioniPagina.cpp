@@ -1,0 +1,197 @@
+#include "document/OperazioniPagina.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kLarghezzaPagina = 595;
+constexpr double kAltezzaPagina = 842;
+constexpr int kMargineInferiore = 25;
+constexpr int kRigaDopoSalto = 780;
+
+const QString kFontDecorazioni = QStringLiteral("Arial");
+const QString kCodifica = QStringLiteral("winansi");
+
+// Only blanks are trimmed, as the stored texts expect; LF goes afterwards.
+QString senzaBianchiAiLati(const QString& t)
+{
+    qsizetype a = 0;
+    qsizetype b = t.size();
+    while (a < b && t[a] == u' ')
+        ++a;
+    while (b > a && t[b - 1] == u' ')
+        --b;
+    return t.mid(a, b - a);
+}
+
+void scriviRiga(StatoDocumento& s, const QString& riga, int& font, int& Y, int& n, const QString& nome, int& dim,
+                bool Bozza)
+{
+    Controlla_Fine_Pagina(s, font, Y, n, nome, dim, Bozza);
+    s.pdf->continue_text(riga);
+    s.Pagina_Vuota = false;
+}
+
+} // namespace
+
+int Arrotonda(double v)
+{
+    // nearbyint follows the current rounding mode, which is to-nearest-even unless changed.
+    return static_cast<int>(std::nearbyint(v));
+}
+
+double Altezza_Font(double dim, double capheight, double ascender, double descender)
+{
+    return dim * (capheight + ascender + descender);
+}
+
+bool Riga_Entra(double h, int y)
+{
+    // Metrics come in thousandths: a height equal to the room left must fit despite rounding noise.
+    return h <= y - kMargineInferiore + 1e-9;
+}
+
+void Inizia_Passaggio(StatoDocumento& s, bool Bozza)
+{
+    s.pdf = std::make_unique<PdfLib>();
+    s.Pagina_Corrente = 0;
+    s.Numero_Pagina = 0;
+    s.Y_Corrente = 0;
+    s.Font_Corrente = 0;
+    s.Altezza_Riga = 0;
+    s.Pagina_Vuota = false;
+    s.Bozza = Bozza;
+}
+
+bool Fine_Passaggio(StatoDocumento& s, QString* Errore_Passaggio)
+{
+    if (!s.pdf)
+        return false;
+    PdfLib& p = *s.pdf;
+    // A page still blank was counted when it began: it is finished like the others.
+    if (p.pagina_aperta()) {
+        Scrivi_Pie_Pagina(s, s.Numero_Pagina);
+        p.end_page();
+    }
+    const bool ok = p.close();
+    if (!ok && Errore_Passaggio)
+        *Errore_Passaggio = p.errore();
+    s.pdf.reset();
+    s.Pagina_Vuota = false;
+    return ok;
+}
+
+void Nuova_Pagina(StatoDocumento& s, bool Bozza, int& Y)
+{
+    PdfLib& p = *s.pdf;
+    // Only a blank page can still be open here; finish it rather than nest pages.
+    if (p.pagina_aperta())
+        p.end_page();
+    p.begin_page(kLarghezzaPagina, kAltezzaPagina);
+    p.set_text_pos(50, 800);
+    Y = 800;
+    s.Pagina_Vuota = true;
+    if (Bozza)
+        Scrivi_Filigrana(s);
+}
+
+void Chiudi_Pagina(StatoDocumento& s, int n)
+{
+    // A blank page stays open for the caller to reuse; no page, nothing to finish.
+    if (s.Pagina_Vuota || !s.pdf->pagina_aperta())
+        return;
+    Scrivi_Pie_Pagina(s, n);
+    s.pdf->end_page();
+}
+
+void Scrivi_Pie_Pagina(StatoDocumento& s, int n)
+{
+    PdfLib& p = *s.pdf;
+    const int font = p.findfont(kFontDecorazioni, kCodifica, 0);
+    p.setfont(font, 8);
+    const QString testo = QStringLiteral("Pagina %1 di %2    ").arg(n).arg(s.Totale_Pagine);
+    p.show_boxed(testo, 0, -817, kLarghezzaPagina, kAltezzaPagina, QStringLiteral("right"), QString());
+}
+
+void Scrivi_Filigrana(StatoDocumento& s)
+{
+    PdfLib& p = *s.pdf;
+    const int font = p.findfont(kFontDecorazioni, kCodifica, 0);
+    p.setfont(font, 54);
+    p.setcolor(QStringLiteral("both"), QStringLiteral("cmyk"), 0.1, 0.1, 0.1, 0);
+    for (int i = 1; i <= 6; i += 2)
+        p.show_boxed(QStringLiteral("BOZZA"), 0, -i * kAltezzaPagina / 6, kLarghezzaPagina, kAltezzaPagina,
+                     QStringLiteral("center"), QString());
+    p.setcolor(QStringLiteral("both"), QStringLiteral("rgb"), 0, 0, 0, 0);
+    p.setfont(font, 10);
+    p.set_text_pos(0, 800);
+}
+
+void Imposta_Font(StatoDocumento& s, const QString& nome, int& dim, int& font, int& altezza)
+{
+    if (nome.isEmpty())
+        return;
+    if (dim == 0)
+        dim = 10;
+    PdfLib& p = *s.pdf;
+    font = p.findfont(nome, kCodifica, 0);
+    p.setfont(font, dim);
+    altezza = Arrotonda(dim * p.get_value(QStringLiteral("capheight"), font)
+                        + (dim * p.get_value(QStringLiteral("ascender"), font)
+                           + dim * p.get_value(QStringLiteral("descender"), font)));
+}
+
+void Controlla_Fine_Pagina(StatoDocumento& s, int& font, int& Y, int& n, const QString& nome, int& dim, bool Bozza)
+{
+    PdfLib& p = *s.pdf;
+    // A caller without a font of its own measures with the one in force.
+    int misura = font > 0 ? font : p.font_in_uso();
+    if (misura < 1)
+        misura = p.findfont(kFontDecorazioni, kCodifica, 0);
+    const double h = Altezza_Font(dim == 0 ? 10 : dim, p.get_value(QStringLiteral("capheight"), misura),
+                                  p.get_value(QStringLiteral("ascender"), misura),
+                                  p.get_value(QStringLiteral("descender"), misura));
+    Y = Arrotonda(p.get_value(QStringLiteral("texty"), 0));
+    if (Riga_Entra(h, Y))
+        return;
+
+    p.continue_text(QString());
+    const double x = p.get_value(QStringLiteral("textx"), 0);
+    // A page with nothing on it is not left behind empty: the line moves up on it.
+    const bool riusa = s.Pagina_Vuota && p.pagina_aperta();
+    if (!riusa) {
+        Chiudi_Pagina(s, n);
+        Nuova_Pagina(s, Bozza, Y);
+    }
+    if (dim == 0)
+        dim = 10;
+    if (!nome.isEmpty()) {
+        font = p.findfont(nome, kCodifica, 0);
+        p.setfont(font, dim);
+    } else { // no name to find again: keep the font in force
+        font = misura;
+        p.setfont(font, p.dimensione_in_uso() > 0 ? p.dimensione_in_uso() : dim);
+    }
+    Y = kRigaDopoSalto;
+    p.set_text_pos(x, kRigaDopoSalto);
+    if (!riusa)
+        ++n;
+}
+
+void Scrivi_Testo_Righe(StatoDocumento& s, const QString& testo, int& font, int& Y, int& n, const QString& nome,
+                        int& dim, bool Bozza)
+{
+    PdfLib& p = *s.pdf;
+    Y = Arrotonda(p.get_value(QStringLiteral("texty"), 0));
+    if (testo.isEmpty())
+        return;
+    p.show(QString());
+    qsizetype inizio = 0;
+    for (qsizetype cr = testo.indexOf(u"\r\n"); cr >= 0; cr = testo.indexOf(u"\r\n", inizio)) {
+        // The next piece starts at the LF, which the removal drops.
+        scriviRiga(s, testo.mid(inizio, cr - inizio).remove(u'\n'), font, Y, n, nome, dim, Bozza);
+        inizio = cr + 1;
+    }
+    if (inizio < testo.size())
+        scriviRiga(s, senzaBianchiAiLati(testo.mid(inizio)).remove(u'\n'), font, Y, n, nome, dim, Bozza);
+}

@@ -1,0 +1,552 @@
+#include "document/PdfLib.h"
+
+#include "document/ImpaginaTesto.h"
+#include "document/MappaFont.h"
+#include "document/WinAnsi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <hpdf.h>
+
+struct FontCaricato {
+    QString chiave; // the file or standard font it comes from
+    HPDF_Font font = nullptr;
+    double capheight = 0;
+    double ascender = 0;
+    double descender = 0;
+};
+
+struct ImmagineCaricata {
+    HPDF_Image immagine = nullptr;
+    double larghezza = 0;
+    double altezza = 0;
+    bool aperta = true;
+};
+
+namespace {
+
+// The C library reports through this callback; we only record the codes and
+// look at them after the call has returned, never unwinding across its frames.
+void suErrore(HPDF_STATUS codice, HPDF_STATUS dettaglio, void* dati)
+{
+    static_cast<PdfLib*>(dati)->registra_errore_libreria(codice, dettaglio);
+}
+
+HPDF_Doc doc(void* d) { return static_cast<HPDF_Doc>(d); }
+HPDF_Page pag(void* p) { return static_cast<HPDF_Page>(p); }
+
+bool allineamento(const QString& modo, Allineamento& a)
+{
+    if (modo == u"left")
+        a = Allineamento::Sinistra;
+    else if (modo == u"right")
+        a = Allineamento::Destra;
+    else if (modo == u"center")
+        a = Allineamento::Centro;
+    else if (modo == u"justify")
+        a = Allineamento::Giustificato;
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+PdfLib::PdfLib()
+    : cartellaFont_(QStringLiteral("/usr/share/fonts/truetype/liberation2"))
+{
+    doc_ = HPDF_New(suErrore, this);
+    if (!doc_)
+        fallisci(QStringLiteral("Impossibile inizializzare la libreria PDF"));
+}
+
+PdfLib::~PdfLib()
+{
+    if (doc_)
+        HPDF_Free(doc(doc_));
+}
+
+void PdfLib::registra_errore_libreria(unsigned long codice, unsigned long dettaglio)
+{
+    if (codiceLibreria_ == 0) {
+        codiceLibreria_ = codice;
+        dettaglioLibreria_ = dettaglio;
+    }
+}
+
+void PdfLib::fallisci(const QString& messaggio)
+{
+    if (errore_.isEmpty())
+        errore_ = operazione_.isEmpty() ? messaggio : operazione_ + QStringLiteral(": ") + messaggio;
+}
+
+bool PdfLib::controlla(const char*)
+{
+    if (codiceLibreria_ == 0)
+        return true;
+    fallisci(QStringLiteral("errore della libreria PDF 0x%1 (%2)")
+                 .arg(codiceLibreria_, 4, 16, QChar(u'0'))
+                 .arg(dettaglioLibreria_));
+    codiceLibreria_ = 0;
+    HPDF_ResetError(doc(doc_));
+    return false;
+}
+
+bool PdfLib::pronto(const char* operazione, bool inPagina)
+{
+    if (fallito())
+        return false;
+    operazione_ = QString::fromLatin1(operazione);
+    if (!file_) {
+        fallisci(QStringLiteral("nessun documento aperto"));
+        return false;
+    }
+    if (inPagina && !pagina_) {
+        fallisci(QStringLiteral("chiamata fuori da una pagina"));
+        return false;
+    }
+    return true;
+}
+
+int PdfLib::open_file(const QString& percorso)
+{
+    if (!doc_ || file_)
+        return -1;
+    auto file = std::make_unique<QSaveFile>(percorso);
+    // Opening creates the temporary file beside the target: an unwritable folder fails here.
+    if (!file->open(QIODevice::WriteOnly))
+        return -1;
+    if (HPDF_NewDoc(doc(doc_)) != HPDF_OK)
+        return -1;
+    HPDF_SetCompressionMode(doc(doc_), HPDF_COMP_ALL);
+    file_ = std::move(file);
+    errore_.clear();
+    operazione_.clear();
+    codiceLibreria_ = 0;
+    pagina_ = nullptr;
+    pagine_ = 0;
+    font_.clear();
+    immagini_.clear();
+    fontCorrente_ = 0;
+    dimensione_ = 0;
+    x_ = y_ = inizioRiga_ = 0;
+    return 1;
+}
+
+bool PdfLib::close()
+{
+    if (!file_)
+        return false;
+    if (!fallito()) {
+        operazione_ = QStringLiteral("close");
+        if (pagina_)
+            fallisci(QStringLiteral("una pagina non è stata chiusa"));
+        else if (pagine_ == 0)
+            fallisci(QStringLiteral("il documento non ha pagine"));
+    }
+    bool ok = false;
+    if (!fallito() && HPDF_SaveToStream(doc(doc_)) == HPDF_OK && controlla("close")) {
+        QByteArray dati(qsizetype(HPDF_GetStreamSize(doc(doc_))), '\0');
+        HPDF_ResetStream(doc(doc_));
+        HPDF_UINT32 letti = HPDF_UINT32(dati.size());
+        HPDF_ReadFromStream(doc(doc_), reinterpret_cast<HPDF_BYTE*>(dati.data()), &letti);
+        if (codiceLibreria_ == HPDF_STREAM_EOF) { // the end of the stream is not a failure
+            codiceLibreria_ = 0;
+            HPDF_ResetError(doc(doc_));
+        }
+        if (controlla("close") && letti == HPDF_UINT32(dati.size())) {
+            ok = file_->write(dati) == dati.size() && file_->commit();
+            if (!ok)
+                fallisci(QStringLiteral("impossibile scrivere ") + file_->fileName());
+        } else {
+            fallisci(QStringLiteral("documento incompleto"));
+        }
+    }
+    if (!ok)
+        file_->cancelWriting();
+    file_.reset();
+    pagina_ = nullptr;
+    return ok;
+}
+
+void PdfLib::begin_page(double larghezza, double altezza)
+{
+    if (!pronto("begin_page", false))
+        return;
+    if (pagina_) {
+        fallisci(QStringLiteral("la pagina precedente non è stata chiusa"));
+        return;
+    }
+    HPDF_Page p = HPDF_AddPage(doc(doc_));
+    if (p) {
+        HPDF_Page_SetWidth(p, HPDF_REAL(larghezza));
+        HPDF_Page_SetHeight(p, HPDF_REAL(altezza));
+    }
+    if (!controlla("begin_page") || !p)
+        return;
+    pagina_ = p;
+    ++pagine_;
+    x_ = y_ = inizioRiga_ = 0;
+}
+
+void PdfLib::end_page()
+{
+    if (pronto("end_page"))
+        pagina_ = nullptr;
+}
+
+int PdfLib::findfont(const QString& nome, const QString&, int)
+{
+    if (!pronto("findfont", false))
+        return -1;
+    const FontMappato m = mappaFont(nome);
+    const QString percorso = QDir(cartellaFont_).filePath(m.file);
+    const bool suFile = QFile::exists(percorso);
+    const QString chiave = suFile ? percorso : m.standard;
+    for (int i = 0; i < font_.size(); ++i) {
+        if (font_[i]->chiave == chiave)
+            return i + 1;
+    }
+
+    auto f = std::make_shared<FontCaricato>();
+    f->chiave = chiave;
+    QByteArray nomeFont = m.standard.toLatin1();
+    if (suFile) {
+        const char* caricato = HPDF_LoadTTFontFromFile(doc(doc_), QFile::encodeName(percorso).constData(), HPDF_TRUE);
+        if (caricato && codiceLibreria_ == 0) {
+            nomeFont = caricato;
+        } else { // a damaged font file: the standard font serves
+            codiceLibreria_ = 0;
+            HPDF_ResetError(doc(doc_));
+        }
+    }
+    f->font = HPDF_GetFont(doc(doc_), nomeFont.constData(), "WinAnsiEncoding");
+    if (!controlla("findfont") || !f->font)
+        return -1;
+    f->capheight = HPDF_Font_GetCapHeight(f->font) / 1000.0;
+    f->ascender = HPDF_Font_GetAscent(f->font) / 1000.0;
+    f->descender = HPDF_Font_GetDescent(f->font) / 1000.0;
+    font_ << f;
+    return int(font_.size());
+}
+
+void PdfLib::setfont(int font, double dimensione)
+{
+    if (!pronto("setfont"))
+        return;
+    if (font < 1 || font > font_.size()) {
+        fallisci(QStringLiteral("font %1 inesistente").arg(font));
+        return;
+    }
+    if (!(dimensione > 0 && dimensione < 600)) {
+        fallisci(QStringLiteral("dimensione %1 non valida").arg(dimensione));
+        return;
+    }
+    fontCorrente_ = font;
+    dimensione_ = dimensione;
+}
+
+FontCaricato* PdfLib::fontAttivo()
+{
+    if (fontCorrente_ == 0) {
+        const int f = findfont(QStringLiteral("Arial"), QStringLiteral("winansi"), 0);
+        if (f < 1)
+            return nullptr;
+        fontCorrente_ = f;
+        dimensione_ = 10;
+    }
+    return font_[fontCorrente_ - 1].get();
+}
+
+MisureFont PdfLib::misure(const FontCaricato& f, double dimensione) const
+{
+    MisureFont m;
+    HPDF_Font font = f.font;
+    m.larghezza = [font, dimensione](const QByteArray& t) {
+        if (t.isEmpty())
+            return 0.0;
+        const HPDF_TextWidth w =
+            HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(t.constData()), HPDF_UINT(t.size()));
+        return w.width * dimensione / 1000.0;
+    };
+    m.ascendente = f.ascender * dimensione;
+    m.discendente = f.descender * dimensione;
+    m.interlinea = dimensione;
+    return m;
+}
+
+double PdfLib::get_value(const QString& chiave, double modificatore)
+{
+    if (!pronto("get_value", false))
+        return 0;
+    const int h = int(modificatore);
+    if (chiave == u"textx")
+        return x_;
+    if (chiave == u"texty")
+        return y_;
+    if (chiave == u"fontsize" || chiave == u"leading")
+        return dimensione_;
+    if (chiave == u"capheight" || chiave == u"ascender" || chiave == u"descender") {
+        if (h < 1 || h > font_.size()) {
+            fallisci(QStringLiteral("font %1 inesistente").arg(h));
+            return 0;
+        }
+        const FontCaricato& f = *font_[h - 1];
+        return chiave == u"capheight" ? f.capheight : chiave == u"ascender" ? f.ascender : f.descender;
+    }
+    if (chiave == u"imagewidth" || chiave == u"imageheight") {
+        if (h < 1 || h > immagini_.size() || !immagini_[h - 1]->aperta) {
+            fallisci(QStringLiteral("immagine %1 inesistente").arg(h));
+            return 0;
+        }
+        return chiave == u"imagewidth" ? immagini_[h - 1]->larghezza : immagini_[h - 1]->altezza;
+    }
+    fallisci(QStringLiteral("valore sconosciuto \"%1\"").arg(chiave));
+    return 0;
+}
+
+double PdfLib::stringwidth(const QString& testo, int font, double dimensione)
+{
+    if (!pronto("stringwidth", false))
+        return 0;
+    if (font < 1 || font > font_.size()) {
+        fallisci(QStringLiteral("font %1 inesistente").arg(font));
+        return 0;
+    }
+    return misure(*font_[font - 1], dimensione).larghezza(inWinAnsi(testo));
+}
+
+void PdfLib::set_text_pos(double x, double y)
+{
+    if (!pronto("set_text_pos"))
+        return;
+    x_ = inizioRiga_ = x;
+    y_ = y;
+}
+
+void PdfLib::scrivi(const QByteArray& testo, double x, double y, double spazioParola)
+{
+    FontCaricato* f = font_[fontCorrente_ - 1].get();
+    HPDF_Page p = pag(pagina_);
+    HPDF_Page_BeginText(p);
+    HPDF_Page_SetFontAndSize(p, f->font, HPDF_REAL(dimensione_));
+    if (spazioParola != 0)
+        HPDF_Page_SetWordSpace(p, HPDF_REAL(spazioParola));
+    HPDF_Page_MoveTextPos(p, HPDF_REAL(x), HPDF_REAL(y));
+    HPDF_Page_ShowText(p, testo.constData());
+    if (spazioParola != 0)
+        HPDF_Page_SetWordSpace(p, 0);
+    HPDF_Page_EndText(p);
+    controlla("text");
+}
+
+void PdfLib::show(const QString& testo)
+{
+    if (!pronto("show"))
+        return;
+    FontCaricato* f = fontAttivo();
+    if (!f)
+        return;
+    const QByteArray t = inWinAnsi(testo);
+    if (t.isEmpty())
+        return;
+    scrivi(t, x_, y_, 0);
+    x_ += misure(*f, dimensione_).larghezza(t);
+}
+
+void PdfLib::continue_text(const QString& testo)
+{
+    if (!pronto("continue_text") || !fontAttivo())
+        return;
+    y_ -= dimensione_;
+    x_ = inizioRiga_;
+    show(testo);
+}
+
+int PdfLib::show_boxed(const QString& testo, double x, double y, double larghezza, double altezza,
+                       const QString& modo, const QString& funzione)
+{
+    if (!pronto("show_boxed"))
+        return 0;
+    Allineamento a;
+    if (!allineamento(modo, a)) {
+        fallisci(QStringLiteral("allineamento \"%1\" sconosciuto").arg(modo));
+        return 0;
+    }
+    if (!funzione.isEmpty() && funzione != u"blind") {
+        fallisci(QStringLiteral("funzione \"%1\" sconosciuta").arg(funzione));
+        return 0;
+    }
+    FontCaricato* f = fontAttivo();
+    if (!f)
+        return 0;
+    const Impaginazione imp = impagina(testo, x, y, larghezza, altezza, a, misure(*f, dimensione_));
+    if (funzione.isEmpty() && !imp.righe.isEmpty()) {
+        for (const RigaImpaginata& r : imp.righe) {
+            if (!r.testo.isEmpty())
+                scrivi(r.testo, r.x, r.base, r.spazioParola);
+        }
+        const RigaImpaginata& ultima = imp.righe.last();
+        inizioRiga_ = ultima.x;
+        x_ = ultima.x + ultima.larghezza + ultima.spazioParola * ultima.testo.count(' ');
+        y_ = ultima.base;
+    }
+    return imp.avanzo;
+}
+
+void PdfLib::moveto(double x, double y)
+{
+    if (pronto("moveto")) {
+        HPDF_Page_MoveTo(pag(pagina_), HPDF_REAL(x), HPDF_REAL(y));
+        controlla("moveto");
+    }
+}
+
+void PdfLib::lineto(double x, double y)
+{
+    if (pronto("lineto")) {
+        HPDF_Page_LineTo(pag(pagina_), HPDF_REAL(x), HPDF_REAL(y));
+        controlla("lineto");
+    }
+}
+
+void PdfLib::rect(double x, double y, double larghezza, double altezza)
+{
+    if (pronto("rect")) {
+        HPDF_Page_Rectangle(pag(pagina_), HPDF_REAL(x), HPDF_REAL(y), HPDF_REAL(larghezza), HPDF_REAL(altezza));
+        controlla("rect");
+    }
+}
+
+void PdfLib::stroke()
+{
+    if (pronto("stroke")) {
+        HPDF_Page_Stroke(pag(pagina_));
+        controlla("stroke");
+    }
+}
+
+void PdfLib::fill()
+{
+    if (pronto("fill")) {
+        HPDF_Page_Fill(pag(pagina_));
+        controlla("fill");
+    }
+}
+
+void PdfLib::setcolor(const QString& tipo, const QString& spazio, double c1, double c2, double c3, double c4)
+{
+    if (!pronto("setcolor"))
+        return;
+    const bool riempimento = tipo == u"both" || tipo == u"fill";
+    const bool contorno = tipo == u"both" || tipo == u"stroke";
+    const bool rgb = spazio == u"rgb";
+    if ((!riempimento && !contorno) || (!rgb && spazio != u"cmyk")) {
+        fallisci(QStringLiteral("colore \"%1\", \"%2\" non valido").arg(tipo, spazio));
+        return;
+    }
+    HPDF_Page p = pag(pagina_);
+    const auto r = [](double v) { return HPDF_REAL(v); };
+    if (riempimento) {
+        if (rgb)
+            HPDF_Page_SetRGBFill(p, r(c1), r(c2), r(c3));
+        else
+            HPDF_Page_SetCMYKFill(p, r(c1), r(c2), r(c3), r(c4));
+    }
+    if (contorno) {
+        if (rgb)
+            HPDF_Page_SetRGBStroke(p, r(c1), r(c2), r(c3));
+        else
+            HPDF_Page_SetCMYKStroke(p, r(c1), r(c2), r(c3), r(c4));
+    }
+    controlla("setcolor");
+}
+
+int PdfLib::open_image_file(const QString& tipo, const QString& percorso, const QString&, int)
+{
+    static const QStringList kTipi = {QStringLiteral("gif"), QStringLiteral("jpeg"), QStringLiteral("png"),
+                                      QStringLiteral("tiff")};
+    if (!pronto("open_image_file", false) || !kTipi.contains(tipo))
+        return -1;
+    // Decoding the whole picture first is what tells a broken file from a good one.
+    QImageReader lettore(percorso, tipo.toLatin1());
+    const QImage img = lettore.read();
+    if (img.isNull() || img.width() <= 0 || img.height() <= 0)
+        return -1;
+
+    HPDF_Image immagine = nullptr;
+    if (tipo == u"jpeg") { // the JPEG data go in as they are: smaller and lossless
+        QFile f(percorso);
+        const QByteArray dati = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        if (!dati.isEmpty())
+            immagine = HPDF_LoadJpegImageFromMem(doc(doc_), reinterpret_cast<const HPDF_BYTE*>(dati.constData()),
+                                                 HPDF_UINT(dati.size()));
+        if (codiceLibreria_ != 0) { // a JPEG variant the library does not take: embed the pixels
+            codiceLibreria_ = 0;
+            HPDF_ResetError(doc(doc_));
+            immagine = nullptr;
+        }
+    }
+    if (!immagine) {
+        const bool alfa = img.hasAlphaChannel();
+        const QImage rgba = img.convertToFormat(QImage::Format_RGBA8888);
+        QByteArray colori;
+        QByteArray trasparenza;
+        colori.reserve(qsizetype(rgba.width()) * rgba.height() * 3);
+        for (int y = 0; y < rgba.height(); ++y) {
+            const uchar* riga = rgba.constScanLine(y);
+            for (int x = 0; x < rgba.width(); ++x) {
+                colori.append(reinterpret_cast<const char*>(riga + 4 * x), 3);
+                if (alfa)
+                    trasparenza.append(char(riga[4 * x + 3]));
+            }
+        }
+        immagine = HPDF_LoadRawImageFromMem(doc(doc_), reinterpret_cast<const HPDF_BYTE*>(colori.constData()),
+                                            HPDF_UINT(rgba.width()), HPDF_UINT(rgba.height()), HPDF_CS_DEVICE_RGB, 8);
+        if (immagine && alfa) {
+            HPDF_Image maschera =
+                HPDF_LoadRawImageFromMem(doc(doc_), reinterpret_cast<const HPDF_BYTE*>(trasparenza.constData()),
+                                         HPDF_UINT(rgba.width()), HPDF_UINT(rgba.height()), HPDF_CS_DEVICE_GRAY, 8);
+            if (maschera)
+                HPDF_Image_AddSMask(immagine, maschera);
+        }
+    }
+    if (!controlla("open_image_file") || !immagine)
+        return -1;
+    auto i = std::make_shared<ImmagineCaricata>();
+    i->immagine = immagine;
+    i->larghezza = img.width();
+    i->altezza = img.height();
+    immagini_ << i;
+    return int(immagini_.size());
+}
+
+void PdfLib::place_image(int immagine, double x, double y, double scala)
+{
+    if (!pronto("place_image"))
+        return;
+    if (immagine < 1 || immagine > immagini_.size() || !immagini_[immagine - 1]->aperta || !(scala > 0)) {
+        fallisci(QStringLiteral("immagine %1 non disponibile").arg(immagine));
+        return;
+    }
+    const ImmagineCaricata& i = *immagini_[immagine - 1];
+    HPDF_Page_DrawImage(pag(pagina_), i.immagine, HPDF_REAL(x), HPDF_REAL(y), HPDF_REAL(i.larghezza * scala),
+                        HPDF_REAL(i.altezza * scala));
+    controlla("place_image");
+}
+
+void PdfLib::close_image(int immagine)
+{
+    if (!pronto("close_image", false))
+        return;
+    if (immagine < 1 || immagine > immagini_.size() || !immagini_[immagine - 1]->aperta) {
+        fallisci(QStringLiteral("immagine %1 non disponibile").arg(immagine));
+        return;
+    }
+    immagini_[immagine - 1]->aperta = false;
+}

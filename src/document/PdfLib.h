@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class QSaveFile;
+struct FontCaricato;
+struct ImmagineCaricata;
+struct MisureFont;
+
+// The PDF writer of the document, with the operations and the results the
+// renderer relies on (names as the library documents them). Coordinates are
+// points from the bottom left of the page.
+//
+// Errors: open_file answers -1. Any other call that fails records the first
+// error (errore()) and turns every later call into nothing; close() then writes
+// nothing, so an earlier good document is never replaced by a broken one. The
+// file is written whole at close(), through a temporary file renamed into place.
+//
+// Choices of this writer: the leading is the font size; a text call before any
+// setfont uses the font of the previous page, or Arial 10 on the first one;
+// images are one point per pixel at scale 1; fonts are embedded, whatever the
+// embed flag says, because the mapped fonts are not the ones the names promise.
+class PdfLib {
+public:
+    PdfLib();
+    ~PdfLib();
+    PdfLib(const PdfLib&) = delete;
+    PdfLib& operator=(const PdfLib&) = delete;
+
+    // -1 when the file cannot be written; anything else is success.
+    int open_file(const QString& percorso);
+    // Writes the document; false (and nothing written) after any error, with a
+    // page still open or without pages.
+    bool close();
+
+    void begin_page(double larghezza, double altezza);
+    void end_page();
+
+    // A font handle (> 0), -1 on failure. Any encoding is Windows-1252.
+    int findfont(const QString& nome, const QString& codifica, int incorpora);
+    void setfont(int font, double dimensione);
+
+    // "capheight", "ascender", "descender" (font handle; size 1, descender
+    // negative), "textx", "texty", "fontsize", "leading", "imagewidth",
+    // "imageheight" (image handle).
+    double get_value(const QString& chiave, double modificatore);
+
+    // Width in points of the text in a font at a size.
+    double stringwidth(const QString& testo, int font, double dimensione);
+
+    void set_text_pos(double x, double y);
+    void show(const QString& testo);
+    void continue_text(const QString& testo);
+    // Mode "left", "right", "center" or "justify"; feature "" draws, "blind"
+    // only measures. Returns the characters that did not fit. After drawing, the
+    // text position is at the end of the last line.
+    int show_boxed(const QString& testo, double x, double y, double larghezza, double altezza,
+                   const QString& modo, const QString& funzione);
+
+    void moveto(double x, double y);
+    void lineto(double x, double y);
+    void rect(double x, double y, double larghezza, double altezza);
+    void stroke();
+    void fill();
+    // type "both", "fill" or "stroke"; space "rgb" (three components) or "cmyk".
+    void setcolor(const QString& tipo, const QString& spazio, double c1, double c2, double c3, double c4);
+
+    // type "gif", "jpeg", "png" or "tiff"; an image handle (> 0), -1 when the
+    // file is missing or cannot be decoded (not an error of the document).
+    int open_image_file(const QString& tipo, const QString& percorso, const QString& parametro, int valore);
+    void place_image(int immagine, double x, double y, double scala);
+    void close_image(int immagine);
+
+    bool fallito() const { return !errore_.isEmpty(); }
+    QString errore() const { return errore_; }
+    bool pagina_aperta() const { return pagina_ != nullptr; }
+    int pagine() const { return pagine_; }
+    // The font and size set last (0 when none), kept across pages.
+    int font_in_uso() const { return fontCorrente_; }
+    double dimensione_in_uso() const { return dimensione_; }
+
+    // Where the TrueType files are looked for first (tests point it elsewhere).
+    void imposta_cartella_font(const QString& cartella) { cartellaFont_ = cartella; }
+
+    // Called by the library's error callback.
+    void registra_errore_libreria(unsigned long codice, unsigned long dettaglio);
+
+private:
+    bool pronto(const char* operazione, bool inPagina = true);
+    bool controlla(const char* operazione);
+    void fallisci(const QString& messaggio);
+    FontCaricato* fontAttivo();
+    MisureFont misure(const FontCaricato& f, double dimensione) const;
+    void scrivi(const QByteArray& testo, double x, double y, double spazioParola);
+
+    void* doc_ = nullptr;    // HPDF_Doc
+    void* pagina_ = nullptr; // HPDF_Page
+    std::unique_ptr<QSaveFile> file_;
+    QString errore_;
+    QString operazione_;     // the call in progress, for the message
+    unsigned long codiceLibreria_ = 0;
+    unsigned long dettaglioLibreria_ = 0;
+    QString cartellaFont_;
+    int pagine_ = 0;
+
+    QList<std::shared_ptr<FontCaricato>> font_;
+    QList<std::shared_ptr<ImmagineCaricata>> immagini_;
+    int fontCorrente_ = 0;
+    double dimensione_ = 0;
+    double x_ = 0;
+    double y_ = 0;
+    double inizioRiga_ = 0;
+};

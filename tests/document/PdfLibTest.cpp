@@ -1,0 +1,299 @@
+#include "document/MappaFont.h"
+#include "document/PdfLib.h"
+
+#include "StrumentiPdf.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PdfLibTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString file = dir.filePath(QStringLiteral("prova.pdf"));
+    PdfLib pdf;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_NE(pdf.open_file(file), -1);
+    }
+    int arial()
+    {
+        return pdf.findfont(QStringLiteral("Arial"), QStringLiteral("winansi"), 0);
+    }
+    void chiudiBene()
+    {
+        ASSERT_TRUE(pdf.close()) << pdf.errore().toStdString();
+        EXPECT_EQ(controlloQpdf(file), QString());
+    }
+};
+
+TEST(MappaFont, WindowsNamesMapToTheLiberationFilesAndStandardFonts)
+{
+    struct Caso {
+        const char* nome;
+        const char* file;
+        const char* standard;
+    };
+    const Caso casi[] = {
+        {"Arial", "LiberationSans-Regular.ttf", "Helvetica"},
+        {"Arial Bold", "LiberationSans-Bold.ttf", "Helvetica-Bold"},
+        {"Arial,Bold", "LiberationSans-Bold.ttf", "Helvetica-Bold"},
+        {"Arial Bold Italic", "LiberationSans-BoldItalic.ttf", "Helvetica-BoldOblique"},
+        {"Verdana", "LiberationSans-Regular.ttf", "Helvetica"},
+        {"Tahoma,Italic", "LiberationSans-Italic.ttf", "Helvetica-Oblique"},
+        {"Times New Roman", "LiberationSerif-Regular.ttf", "Times-Roman"},
+        {"times new roman,bold", "LiberationSerif-Bold.ttf", "Times-Bold"},
+        {"Times New Roman Italic", "LiberationSerif-Italic.ttf", "Times-Italic"},
+        {"Courier New", "LiberationMono-Regular.ttf", "Courier"},
+        {"Courier New Bold Italic", "LiberationMono-BoldItalic.ttf", "Courier-BoldOblique"},
+        {"Wingdings", "LiberationSans-Regular.ttf", "Helvetica"},
+        {"", "LiberationSans-Regular.ttf", "Helvetica"},
+    };
+    for (const Caso& c : casi) {
+        const FontMappato m = mappaFont(QString::fromLatin1(c.nome));
+        EXPECT_EQ(m.file, QString::fromLatin1(c.file)) << c.nome;
+        EXPECT_EQ(m.standard, QString::fromLatin1(c.standard)) << c.nome;
+    }
+}
+
+TEST_F(PdfLibTest, MappedFontsHaveArialLikeMetricsAndAreCachedPerDocument)
+{
+    const int f = arial();
+    ASSERT_GT(f, 0);
+    EXPECT_EQ(arial(), f);
+    EXPECT_EQ(pdf.findfont(QStringLiteral("Helvetica"), QStringLiteral("winansi"), 0), f);
+    EXPECT_NE(pdf.findfont(QStringLiteral("Arial Bold"), QStringLiteral("winansi"), 0), f);
+    // The font's own figures (cap height .688, ascender .905, descender -.212).
+    EXPECT_NEAR(pdf.get_value(QStringLiteral("capheight"), f), 0.688, 0.002);
+    EXPECT_NEAR(pdf.get_value(QStringLiteral("ascender"), f), 0.905, 0.002);
+    EXPECT_NEAR(pdf.get_value(QStringLiteral("descender"), f), -0.212, 0.002);
+    // Metric compatible with Arial: H 722, e 556, l 222, l 222, o 556 thousandths.
+    EXPECT_NEAR(pdf.stringwidth(QStringLiteral("Hello"), f, 10), 22.78, 1e-9);
+    EXPECT_NEAR(pdf.stringwidth(QStringLiteral("àè€"), f, 10), 5.56 * 3, 1e-9);
+    EXPECT_FALSE(pdf.fallito());
+}
+
+TEST_F(PdfLibTest, AccentsAndEuroComeBackFromEveryFontAndFromTheStandardFallback)
+{
+    const QString prova = QStringLiteral("àèéìòù € Perché");
+    const char* nomi[] = {"Arial", "Arial Bold", "Times New Roman Italic", "Courier New", "Verdana", "Tahoma,Bold"};
+    pdf.begin_page(595, 842);
+    double y = 800;
+    for (const char* n : nomi) {
+        pdf.setfont(pdf.findfont(QString::fromLatin1(n), QStringLiteral("winansi"), 0), 12);
+        pdf.set_text_pos(50, y -= 20);
+        pdf.show(QString::fromLatin1(n) + u' ' + prova);
+    }
+    PdfLib standard;
+    const QString altro = dir.filePath(QStringLiteral("standard.pdf"));
+    ASSERT_EQ(standard.open_file(altro), 1);
+    standard.imposta_cartella_font(dir.filePath(QStringLiteral("nessuna")));
+    standard.begin_page(595, 842);
+    const int helv = standard.findfont(QStringLiteral("Arial"), QStringLiteral("winansi"), 0);
+    EXPECT_NEAR(standard.get_value(QStringLiteral("ascender"), helv), 0.718, 0.01);
+    standard.setfont(helv, 12);
+    standard.set_text_pos(50, 700);
+    standard.show(prova);
+    standard.end_page();
+    ASSERT_TRUE(standard.close()) << standard.errore().toStdString();
+    pdf.end_page();
+    chiudiBene();
+
+    const QString testo = testoDelPdf(file);
+    for (const char* n : nomi)
+        EXPECT_TRUE(testo.contains(QString::fromLatin1(n) + u' ' + prova)) << testo.toStdString();
+    EXPECT_TRUE(testoDelPdf(altro).contains(prova));
+    EXPECT_EQ(controlloQpdf(altro), QString());
+}
+
+// Six words of equal width in a box two words wide, Arial 10 (leading 10).
+TEST_F(PdfLibTest, ShowBoxedLeavesOverWhatDoesNotFitAndEndsAtItsLastLine)
+{
+    pdf.begin_page(595, 842);
+    const int f = arial();
+    pdf.setfont(f, 10);
+    const double asc = 10 * pdf.get_value(QStringLiteral("ascender"), f);
+    const double desc = -10 * pdf.get_value(QStringLiteral("descender"), f);
+    const double parola = pdf.stringwidth(QStringLiteral("parola"), f, 10);
+    const double due = pdf.stringwidth(QStringLiteral("parola parola"), f, 10) + 0.5;
+    const QString sei = QStringLiteral("parola parola parola parola parola parola");
+    const auto altezza = [&](int righe) { return asc + (righe - 1) * 10 + desc + 0.01; };
+
+    struct Caso {
+        QString testo;
+        double larghezza;
+        double altezza;
+        const char* modo;
+        int avanzo;
+        int righe; // 0: nothing drawn
+    };
+    const Caso casi[] = {
+        {sei, due, altezza(3), "justify", 0, 3},
+        {sei, due, altezza(3), "left", 0, 3},
+        {sei, due, altezza(2), "center", 13, 2},
+        {sei, due, altezza(2) - 0.02, "right", 27, 1},
+        {sei, due, asc, "justify", int(sei.size()), 0},
+        {QStringLiteral("parola\r\nparola"), 500, altezza(2), "left", 0, 2},
+        {QStringLiteral("parola\nparola\rparola"), 500, altezza(2), "left", 6, 2},
+        {QStringLiteral("parolaparolaparola"), parola + 0.5, altezza(3), "left", 0, 3},
+        {QStringLiteral("parola parola   "), parola + 0.5, altezza(1), "left", 9, 1},
+        {QStringLiteral("parola\r\n   \r\n"), 500, altezza(1), "left", 0, 1},
+        {QString(), 500, altezza(1), "left", 0, 0},
+    };
+    const double x = 100;
+    const double yBox = 300;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.testo.toStdString() + " " + c.modo);
+        const QString modo = QString::fromLatin1(c.modo);
+        pdf.set_text_pos(7, 7);
+        EXPECT_EQ(pdf.show_boxed(c.testo, x, yBox, c.larghezza, c.altezza, modo, QStringLiteral("blind")), c.avanzo);
+        EXPECT_EQ(pdf.get_value(QStringLiteral("texty"), 0), 7);
+        EXPECT_EQ(pdf.show_boxed(c.testo, x, yBox, c.larghezza, c.altezza, modo, QString()), c.avanzo);
+        const double yUltima = c.righe == 0 ? 7 : yBox + c.altezza - asc - (c.righe - 1) * 10;
+        EXPECT_NEAR(pdf.get_value(QStringLiteral("texty"), 0), yUltima, 1e-6);
+    }
+    // Where the last line ends says how it was aligned.
+    pdf.show_boxed(QStringLiteral("parola"), x, yBox, 200, 20, QStringLiteral("right"), QString());
+    EXPECT_NEAR(pdf.get_value(QStringLiteral("textx"), 0), x + 200, 1e-3);
+    pdf.show_boxed(QStringLiteral("parola"), x, yBox, 200, 20, QStringLiteral("center"), QString());
+    EXPECT_NEAR(pdf.get_value(QStringLiteral("textx"), 0), x + 100 + parola / 2, 1e-3);
+    pdf.show_boxed(sei, x, yBox, due, altezza(3), QStringLiteral("justify"), QString());
+    EXPECT_NEAR(pdf.get_value(QStringLiteral("textx"), 0), x + pdf.stringwidth(QStringLiteral("parola parola"), f, 10),
+                1e-3) << "the last line of a paragraph is not stretched";
+    pdf.end_page();
+    chiudiBene();
+}
+
+TEST_F(PdfLibTest, TextPositionFollowsShowAndContinueText)
+{
+    pdf.begin_page(595, 842);
+    const int f = arial();
+    pdf.setfont(f, 12);
+    pdf.set_text_pos(50, 700);
+    pdf.show(QStringLiteral("Hello"));
+    EXPECT_NEAR(pdf.get_value(QStringLiteral("textx"), 0), 50 + pdf.stringwidth(QStringLiteral("Hello"), f, 12), 1e-9);
+    pdf.continue_text(QStringLiteral("World"));
+    pdf.continue_text(QString());
+    EXPECT_EQ(pdf.get_value(QStringLiteral("texty"), 0), 700 - 2 * 12) << "the leading is the font size";
+    EXPECT_EQ(pdf.get_value(QStringLiteral("textx"), 0), 50);
+    pdf.end_page();
+    chiudiBene();
+}
+
+TEST_F(PdfLibTest, TheFourImageTypesArePlacedAtTheirPixelSize)
+{
+    // Qt writes no GIF: that one is a fixture, the others are made here.
+    QImage img(30, 20, QImage::Format_ARGB32);
+    img.fill(QColor(200, 30, 30, 128));
+    const QString gif = qEnvironmentVariable("VELAR_SOURCE_DIR") + QStringLiteral("/tests/document/fixtures/casella_segnata.gif");
+    struct Caso {
+        const char* tipo;
+        QString percorso;
+        int larghezza;
+        int altezza;
+    };
+    QList<Caso> casi = {{"gif", gif, 12, 12}};
+    for (const char* t : {"jpeg", "png", "tiff"}) {
+        const QString percorso = dir.filePath(QStringLiteral("img.") + QString::fromLatin1(t));
+        ASSERT_TRUE(img.save(percorso, t)) << t;
+        casi.append({t, percorso, 30, 20});
+    }
+    pdf.begin_page(595, 842);
+    double x = 50;
+    for (const Caso& c : casi) {
+        const int h = pdf.open_image_file(QString::fromLatin1(c.tipo), c.percorso, QString(), 0);
+        ASSERT_GT(h, 0) << c.tipo;
+        EXPECT_EQ(pdf.get_value(QStringLiteral("imagewidth"), h), c.larghezza) << c.tipo;
+        EXPECT_EQ(pdf.get_value(QStringLiteral("imageheight"), h), c.altezza) << c.tipo;
+        pdf.place_image(h, x += 40, 700, 1);
+        pdf.close_image(h);
+    }
+    pdf.end_page();
+    chiudiBene();
+}
+
+TEST_F(PdfLibTest, BrokenOrMissingImagesGiveAFailureHandleAndTheDocumentGoesOn)
+{
+    QImage img(30, 20, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    const QString buona = dir.filePath(QStringLiteral("buona.jpg"));
+    ASSERT_TRUE(img.save(buona, "jpeg"));
+    QFile b(buona);
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = b.readAll();
+
+    const auto scrivi = [&](const char* nome, const QByteArray& dati) {
+        const QString p = dir.filePath(QString::fromLatin1(nome));
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dati);
+        return p;
+    };
+    const QString casi[][2] = {
+        {QStringLiteral("png"), dir.filePath(QStringLiteral("manca.png"))},
+        {QStringLiteral("png"), scrivi("vuota.png", QByteArray())},
+        {QStringLiteral("gif"), scrivi("rumore.gif", QByteArray("GIF89a\x01\x00 not an image", 26))},
+        {QStringLiteral("tiff"), scrivi("rumore.tif", QByteArray("II*\0garbage", 11))},
+        {QStringLiteral("jpeg"), scrivi("troncata.jpg", jpeg.left(20))},
+        {QStringLiteral("png"), scrivi("jpeg.png", QByteArray("\x89PNG\r\n\x1a\n", 8) + jpeg)},
+        {QStringLiteral("bmp"), buona},
+    };
+    pdf.begin_page(595, 842);
+    for (const auto& c : casi)
+        EXPECT_EQ(pdf.open_image_file(c[0], c[1], QString(), 0), -1) << c[1].toStdString();
+    EXPECT_FALSE(pdf.fallito()) << pdf.errore().toStdString();
+    pdf.end_page();
+    chiudiBene();
+}
+
+TEST_F(PdfLibTest, AFailingCallSpoilsThePassAndKeepsTheEarlierDocument)
+{
+    // A good document first.
+    pdf.begin_page(595, 842);
+    pdf.end_page();
+    chiudiBene();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray buono = f.readAll();
+    f.close();
+
+    const auto fallisce = [&](const char* perche, const std::function<void()>& passo) {
+        SCOPED_TRACE(perche);
+        ASSERT_EQ(pdf.open_file(file), 1);
+        pdf.begin_page(595, 842);
+        passo();
+        EXPECT_FALSE(pdf.close());
+        EXPECT_TRUE(pdf.fallito());
+        EXPECT_FALSE(pdf.errore().isEmpty());
+        QFile g(file);
+        ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+        EXPECT_EQ(g.readAll(), buono);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("prova.pdf")});
+    };
+    fallisce("text outside a page", [&] { pdf.end_page(); pdf.show(QStringLiteral("x")); });
+    fallisce("page left open", [] {});
+    fallisce("unknown mode", [&] { pdf.show_boxed(QStringLiteral("x"), 0, 0, 9, 9, QStringLiteral("fill"), QString()); pdf.end_page(); });
+    fallisce("stroke without a path", [&] { pdf.stroke(); pdf.end_page(); });
+    fallisce("bad font handle", [&] { pdf.setfont(99, 10); pdf.end_page(); });
+    fallisce("nested page", [&] { pdf.begin_page(595, 842); pdf.end_page(); });
+    fallisce("closed image", [&] { pdf.place_image(1, 0, 0, 1); pdf.end_page(); });
+    // Nothing to write: no page at all.
+    ASSERT_EQ(pdf.open_file(file), 1);
+    EXPECT_FALSE(pdf.close());
+}
+
+TEST_F(PdfLibTest, OpenFileFailsWhereNothingCanBeWritten)
+{
+    PdfLib altro;
+    EXPECT_EQ(altro.open_file(dir.filePath(QStringLiteral("manca/doc.pdf"))), -1);
+    EXPECT_EQ(altro.open_file(dir.path()), -1);
+    EXPECT_EQ(pdf.open_file(dir.filePath(QStringLiteral("secondo.pdf"))), -1) << "one file at a time";
+}
+
+} // namespace
