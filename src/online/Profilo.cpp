@@ -1,0 +1,147 @@
+#include "online/Profilo.h"
+
+#include "data/Database.h"
+#include "data/ErroreDatabase.h"
+#include "data/Module1.h"
+#include "data/Recordset.h"
+#include "online/CodiceUtente.h"
+#include "online/RichiestaHttp.h"
+#include "system/Ui.h"
+#include "system/Windows1252.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace {
+
+// Unicode -> Windows-1252 byte, derived from the decoder so both directions agree.
+const QHash<char32_t, uchar>& Tabella_Windows1252()
+{
+    static const QHash<char32_t, uchar> tabella = [] {
+        QHash<char32_t, uchar> t;
+        for (int b = 0; b < 256; ++b)
+            t.insert(Da_Windows1252(QByteArray(1, char(b))).at(0).unicode(), uchar(b));
+        return t;
+    }();
+    return tabella;
+}
+
+// What the numeric test accepts of an encoded value: digits, with an optional
+// exponent. Separators and signs have been escaped by the encoding.
+bool E_Numerico(const QString& codificato)
+{
+    static const QRegularExpression numero(QStringLiteral("^\\d+(?:[EeDd]\\+?\\d+)?$"));
+    return numero.match(codificato).hasMatch();
+}
+
+} // namespace
+
+QList<RecordEsportazione>& Lista_Esportazione()
+{
+    static QList<RecordEsportazione> lista;
+    return lista;
+}
+
+QString Codifica_URL(const QString& testo)
+{
+    static const char cifre[] = "0123456789ABCDEF";
+    QString codificato;
+    for (const char32_t c : testo.toUcs4()) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+            codificato += QChar(c);
+        } else if (c == ' ') {
+            codificato += QLatin1Char('+');
+        } else {
+            const uchar b = Tabella_Windows1252().value(c, uchar('?'));
+            codificato += QLatin1Char('%');
+            codificato += QLatin1Char(cifre[b >> 4]);
+            codificato += QLatin1Char(cifre[b & 15]);
+        }
+    }
+    return codificato;
+}
+
+QString Elemento_XML(const QString& nome, const QString& valore)
+{
+    if (valore.isEmpty())
+        return QLatin1Char('<') + nome + QStringLiteral("/>");
+    QString contenuto = Codifica_URL(valore);
+    if (!E_Numerico(contenuto)) {
+        const QString maiuscolo = contenuto.toUpper();
+        if (maiuscolo == QLatin1String("VERO"))
+            contenuto = QStringLiteral("True");
+        else if (maiuscolo == QLatin1String("FALSO"))
+            contenuto = QStringLiteral("False");
+        else if (maiuscolo != QLatin1String("TRUE") && maiuscolo != QLatin1String("FALSE"))
+            contenuto = QStringLiteral("<![CDATA[") + contenuto + QStringLiteral("]]>");
+    }
+    return QLatin1Char('<') + nome + QLatin1Char('>') + contenuto + QStringLiteral("</") + nome + QLatin1Char('>');
+}
+
+QString Dati_XML(Recordset& righe)
+{
+    QString xml = QStringLiteral("<T>\r\n");
+    for (; !righe.Eof(); righe.MoveNext()) {
+        xml += QStringLiteral("<R>");
+        for (int i = 0; i < righe.FieldCount(); ++i)
+            xml += Elemento_XML(righe.FieldName(i), righe.Testo(i));
+        xml += QStringLiteral("</R>\r\n");
+    }
+    return xml + QStringLiteral("</T>");
+}
+
+void Esporta_Dati_XML()
+{
+    QList<RecordEsportazione>& lista = Lista_Esportazione();
+    lista.clear();
+    if (!Apri_Database())
+        return;
+    try {
+        const QString codice = Codice_Utente();
+        Recordset elenco;
+        G().Connessione.Execute(QStringLiteral("select * from ESPORTAZIONE"), &elenco);
+        for (; !elenco.Eof(); elenco.MoveNext())
+            lista.append({codice, elenco.Testo(QStringLiteral("TABELLA")),
+                          elenco.Testo(QStringLiteral("SELEZIONE_CAMPI")), QString()});
+        for (RecordEsportazione& record : lista) {
+            // The statements are part of the installed questionnaire, not outside input.
+            Recordset righe;
+            G().Connessione.Execute(record.query, &righe);
+            record.dati = Dati_XML(righe);
+        }
+    } catch (const ErroreDatabase&) {
+        Chiudi_Database();
+        throw;
+    }
+    Chiudi_Database();
+}
+
+bool Invia_Dati()
+{
+    try {
+        Esporta_Dati_XML();
+    } catch (const ErroreDatabase& errore) {
+        Mostra_Errore_Rete(RispostaHttp::Esito::Errore, errore.descrizione());
+        return false;
+    }
+    const QList<RecordEsportazione>& lista = Lista_Esportazione();
+    for (qsizetype i = 0; i < lista.size(); ++i) {
+        const RecordEsportazione& record = lista.at(i);
+        // The protocol sends these as they are; the XML holds only encoded values.
+        const QString corpo = QStringLiteral("mandaemail=") + (i == lista.size() - 1 ? "yes" : "no")
+            + QStringLiteral("&versione=") + G().Versione_Questionario
+            + QStringLiteral("&codice=") + record.codice
+            + QStringLiteral("&tabella=") + record.tabella
+            + QStringLiteral("&dati=") + record.dati;
+        const RispostaHttp risposta = Invia_Modulo(G().Indirizzo_Invio_Dati, corpo.toUtf8());
+        if (risposta.esito != RispostaHttp::Esito::Risposta) {
+            Mostra_Errore_Rete(risposta.esito, risposta.descrizione);
+            return false;
+        }
+        if (risposta.testoStato != QLatin1String("OK"))
+            return false;
+    }
+    if (!lista.isEmpty())
+        ui().MsgBox(QStringLiteral("Profilo salvato correttamente"), Ui::vbInformation);
+    return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class Recordset;
+
+// The user's profile: the tables listed in ESPORTAZIONE exported as small XML
+// documents and posted, one form each, to the data service.
+
+struct RecordEsportazione {
+    QString codice;   // the user's code (may be empty)
+    QString tabella;  // TABELLA
+    QString query;    // SELEZIONE_CAMPI, run as written
+    QString dati;     // the XML text of the query's rows
+};
+
+// The export list filled by Esporta_Dati_XML.
+QList<RecordEsportazione>& Lista_Esportazione();
+
+// Fills the export list from ESPORTAZIONE. Leaves it empty when the database can't
+// be opened (Apri_Database has told the user). A query that fails throws
+// ErroreDatabase, with the connection closed.
+void Esporta_Dati_XML();
+
+// Letters and digits stay, a blank becomes "+", every other character "%" and its
+// Windows-1252 code in two upper-case hexadecimal digits ("?" when it has none).
+QString Codifica_URL(const QString& testo);
+
+// One element of a row: "<N/>" for an empty value, else the encoded value bare
+// (whole numbers, True/False) or inside CDATA.
+QString Elemento_XML(const QString& nome, const QString& valore);
+
+// "<T>" CR LF, one "<R>...</R>" CR LF per row, "</T>".
+QString Dati_XML(Recordset& righe);
+
+// Exports and posts the profile; the last post asks the service for its e-mail.
+// True when it was sent, or there was nothing to send. A refused post stops silently;
+// network and database failures are told to the user.
+bool Invia_Dati();

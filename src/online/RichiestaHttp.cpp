@@ -1,0 +1,133 @@
+#include "online/RichiestaHttp.h"
+
+#include "system/Ui.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// Errors that carry an HTTP answer: the status text decides, as for any answer.
+bool E_Risposta_Http(QNetworkReply::NetworkError e)
+{
+    return (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError)
+        || e == QNetworkReply::ProtocolInvalidOperationError
+        || (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError);
+}
+
+// Everything that means "the service could not be reached".
+bool E_Senza_Connessione(QNetworkReply::NetworkError e)
+{
+    switch (e) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QNetworkRequest Prepara(const QString& indirizzo)
+{
+    QNetworkRequest richiesta{QUrl(indirizzo)};
+    // HTTP/1.1 only: the services answer with a status text, which HTTP/2 does not carry.
+    richiesta.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    return richiesta;
+}
+
+// Waits for the reply, dropping it after `attesaMs` without progress. Bodies longer
+// than `massimo` + 1 bytes are cut there.
+RispostaHttp Attendi(QNetworkReply* reply, int attesaMs, qint64 massimo)
+{
+    RispostaHttp risposta;
+    QEventLoop ciclo;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setInterval(attesaMs);
+    bool scaduto = false;
+    bool tagliato = false;
+
+    QObject::connect(&timer, &QTimer::timeout, reply, [&] {
+        scaduto = true;
+        reply->abort();
+    });
+    auto progresso = [&] { timer.start(); };
+    QObject::connect(reply, &QNetworkReply::uploadProgress, &timer, progresso);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
+        timer.start();
+        risposta.corpo += reply->read(massimo + 1 - risposta.corpo.size());
+        if (risposta.corpo.size() > massimo && !tagliato) {
+            tagliato = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &ciclo, &QEventLoop::quit);
+    timer.start();
+    if (!reply->isFinished())
+        ciclo.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!tagliato)
+        risposta.corpo += reply->read(massimo + 1 - risposta.corpo.size());
+
+    const QVariant stato = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    risposta.stato = stato.toInt();
+    risposta.testoStato = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    const QNetworkReply::NetworkError errore = reply->error();
+    if (scaduto || E_Senza_Connessione(errore)) {
+        risposta.esito = RispostaHttp::Esito::Connessione;
+    } else if (errore == QNetworkReply::NoError || tagliato || (stato.isValid() && E_Risposta_Http(errore))) {
+        risposta.esito = RispostaHttp::Esito::Risposta;
+    } else {
+        risposta.esito = RispostaHttp::Esito::Errore;
+        risposta.descrizione = reply->errorString();
+    }
+    if (risposta.esito != RispostaHttp::Esito::Risposta)
+        risposta.corpo.clear();
+    reply->deleteLater();
+    return risposta;
+}
+
+} // namespace
+
+TempiRete& Tempi_Rete()
+{
+    static TempiRete tempi;
+    return tempi;
+}
+
+RispostaHttp Invia_Modulo(const QString& indirizzo, const QByteArray& corpo)
+{
+    QNetworkAccessManager rete;
+    QNetworkRequest richiesta = Prepara(indirizzo);
+    richiesta.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    // Answers are small texts; the cap only bounds what a broken server can cost.
+    return Attendi(rete.post(richiesta, corpo), Tempi_Rete().postMs, 64 * 1024 * 1024);
+}
+
+RispostaHttp Scarica_Url(const QString& indirizzo, qint64 massimo)
+{
+    QNetworkAccessManager rete;
+    QNetworkRequest richiesta = Prepara(indirizzo);
+    richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    return Attendi(rete.get(richiesta), Tempi_Rete().scaricamentoMs, massimo);
+}
+
+void Mostra_Errore_Rete(RispostaHttp::Esito esito, const QString& descrizione)
+{
+    if (esito == RispostaHttp::Esito::Connessione)
+        ui().MsgBox(QStringLiteral("Errore: verificare la disponibilità della connessione Internet"), Ui::vbCritical);
+    else
+        ui().MsgBox(QStringLiteral("Errore nella trasmissione dati:\r\nVerificare la disponibilità della connessione Internet\r\n")
+                        + descrizione,
+                    Ui::vbCritical);
+}
