@@ -157,6 +157,8 @@ void Controlla_Fine_Pagina(StatoDocumento& s, int& font, int& Y, int& n, const Q
 
     p.continue_text(QString());
     const double x = p.get_value(QStringLiteral("textx"), 0);
+    // The footer sets its own font: remember the one in force before it.
+    const double dimInUso = p.dimensione_in_uso();
     // A page with nothing on it is not left behind empty: the line moves up on it.
     const bool riusa = s.Pagina_Vuota && p.pagina_aperta();
     if (!riusa) {
@@ -170,7 +172,7 @@ void Controlla_Fine_Pagina(StatoDocumento& s, int& font, int& Y, int& n, const Q
         p.setfont(font, dim);
     } else { // no name to find again: keep the font in force
         font = misura;
-        p.setfont(font, p.dimensione_in_uso() > 0 ? p.dimensione_in_uso() : dim);
+        p.setfont(font, dimInUso > 0 ? dimInUso : dim);
     }
     Y = kRigaDopoSalto;
     p.set_text_pos(x, kRigaDopoSalto);

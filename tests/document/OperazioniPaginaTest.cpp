@@ -27,4 +27,193 @@ TEST(Altezza, LineHeightAndTheBottomMarginOfTheWorkedExample)
     EXPECT_TRUE(Riga_Entra(h, 40));
 }
 
+class Passaggio : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString file = dir.filePath(QStringLiteral("VELAR_20240101.PDF"));
+    StatoDocumento s;
+    int font = 0;
+    int dim = 10;
+    QString nome = QStringLiteral("Arial");
+
+    void inizia(bool bozza = false)
+    {
+        Inizia_Passaggio(s, bozza);
+        ASSERT_EQ(s.pdf->open_file(file), 1);
+    }
+    void paginaConFont()
+    {
+        Nuova_Pagina(s, s.Bozza, s.Y_Corrente);
+        ++s.Numero_Pagina;
+        Imposta_Font(s, nome, dim, font, s.Altezza_Riga);
+    }
+    double y() { return s.pdf->get_value(QStringLiteral("texty"), 0); }
+    void scrivi(const QString& testo)
+    {
+        Scrivi_Testo_Righe(s, testo, font, s.Y_Corrente, s.Numero_Pagina, nome, dim, s.Bozza);
+    }
+    QString finisci()
+    {
+        QString errore;
+        EXPECT_TRUE(Fine_Passaggio(s, &errore)) << errore.toStdString();
+        EXPECT_EQ(controlloQpdf(file), QString());
+        return testoDelPdf(file);
+    }
+};
+
+TEST_F(Passaggio, TextIsWrittenLineByLineAtItsCrLfBreaks)
+{
+    struct Caso {
+        const char* testo;
+        int righe;
+        const char* letto;
+    };
+    const Caso casi[] = {
+        {"uno\r\ndue\r\ntre", 3, "tre"},
+        {"quattro\r\ncinque\r\n", 3, "cinque"},
+        {"sei\nsette", 1, "seisette"},
+        {"otto\r\n   nove  \n ", 2, "nove"},
+        {"", 0, ""},
+    };
+    inizia();
+    paginaConFont();
+    EXPECT_EQ(s.Altezza_Riga, 14);
+    for (const Caso& c : casi) {
+        s.pdf->set_text_pos(50, 700);
+        scrivi(QString::fromLatin1(c.testo));
+        EXPECT_EQ(y(), 700 - 10 * c.righe) << c.testo;
+        EXPECT_EQ(s.Y_Corrente, 700 - 10 * (c.righe == 0 ? 0 : c.righe - 1)) << c.testo;
+    }
+    EXPECT_FALSE(s.Pagina_Vuota);
+    const QString testo = finisci();
+    for (const Caso& c : casi)
+        EXPECT_TRUE(testo.contains(QString::fromLatin1(c.letto))) << c.letto;
+}
+
+TEST_F(Passaggio, TheBottomMarginBreaksToANewPageAtTheSameLeftEdge)
+{
+    inizia();
+    s.Totale_Pagine = 2;
+    paginaConFont();
+    // Arial 10 needs 13.8 points: from y 39 it fits, from 38 it does not.
+    s.pdf->set_text_pos(80, 49);
+    scrivi(QStringLiteral("prima"));
+    EXPECT_EQ(s.Numero_Pagina, 1);
+    EXPECT_EQ(y(), 39);
+    s.pdf->continue_text(QStringLiteral("seconda"));
+    EXPECT_EQ(y(), 29);
+    s.Y_Corrente = 29;
+    Controlla_Fine_Pagina(s, font, s.Y_Corrente, s.Numero_Pagina, nome, dim, false);
+    EXPECT_EQ(s.Numero_Pagina, 2);
+    EXPECT_EQ(s.Y_Corrente, 780);
+    EXPECT_EQ(y(), 780);
+    EXPECT_EQ(s.pdf->get_value(QStringLiteral("textx"), 0), 80);
+    scrivi(QStringLiteral("terza"));
+    EXPECT_EQ(s.pdf->pagine(), 2);
+    const QStringList pagine = finisci().split(u'\f');
+    ASSERT_GE(pagine.size(), 2);
+    EXPECT_TRUE(pagine[0].contains(QStringLiteral("seconda")));
+    EXPECT_TRUE(pagine[0].contains(QStringLiteral("Pagina 1 di 2")));
+    EXPECT_TRUE(pagine[1].contains(QStringLiteral("terza")));
+    EXPECT_TRUE(pagine[1].contains(QStringLiteral("Pagina 2 di 2")));
+}
+
+// A counting pass, then the drawing pass with the total in every footer.
+// 77 lines fit on the first page, 75 on the others: 480 lines take 7 pages.
+TEST_F(Passaggio, FootersCarryTheTotalOfTheCountingPass)
+{
+    QString lungo;
+    for (int i = 1; i <= 480; ++i)
+        lungo += QStringLiteral("Riga numero %1 con lettere accentate: àèéìòù €\r\n").arg(i);
+    for (int passo = 0; passo < 2; ++passo) {
+        inizia(true);
+        paginaConFont();
+        scrivi(lungo);
+        if (passo == 0) {
+            ASSERT_TRUE(Fine_Passaggio(s));
+            s.Totale_Pagine = s.Numero_Pagina;
+        }
+    }
+    ASSERT_EQ(s.Totale_Pagine, 7);
+    const QStringList pagine = finisci().split(u'\f');
+    for (int n = 1; n <= 7; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(pagine[n - 1].contains(QStringLiteral("Pagina %1 di 7").arg(n)));
+        EXPECT_EQ(pagine[n - 1].count(QStringLiteral("BOZZA")), 3);
+    }
+    EXPECT_TRUE(pagine[6].contains(QStringLiteral("Riga numero 480 con lettere accentate: àèéìòù €")));
+}
+
+TEST_F(Passaggio, AFooterEndsFourBlanksFromTheRightEdge)
+{
+    inizia();
+    paginaConFont();
+    scrivi(QStringLiteral("testo"));
+    s.Totale_Pagine = 7;
+    Scrivi_Pie_Pagina(s, 3);
+    const int arial = s.pdf->findfont(QStringLiteral("Arial"), QStringLiteral("winansi"), 0);
+    EXPECT_NEAR(s.pdf->get_value(QStringLiteral("textx"), 0), 595, 1e-3);
+    EXPECT_NEAR(y(), 25 - 8 * s.pdf->get_value(QStringLiteral("ascender"), arial), 1e-3);
+    EXPECT_GT(s.pdf->stringwidth(QStringLiteral("Pagina 3 di 7    "), arial, 8),
+              s.pdf->stringwidth(QStringLiteral("Pagina 3 di 7"), arial, 8) + 8);
+    s.pdf->end_page();
+    EXPECT_TRUE(finisci().contains(QStringLiteral("Pagina 3 di 7")));
+}
+
+TEST_F(Passaggio, PassEdgesLeaveNoPageUnfinishedAndNoFooterOutsideAPage)
+{
+    // The blank flag of an earlier pass does not leak into the next one.
+    s.Pagina_Vuota = true;
+    inizia();
+    EXPECT_FALSE(s.Pagina_Vuota);
+    // No page begun: finishing draws nothing and is no library error.
+    Chiudi_Pagina(s, s.Numero_Pagina);
+    EXPECT_FALSE(s.pdf->fallito());
+    QString errore;
+    EXPECT_FALSE(Fine_Passaggio(s, &errore));
+    EXPECT_FALSE(QFile::exists(file));
+
+    // A last page still blank is finished, footer included.
+    inizia(true);
+    paginaConFont();
+    EXPECT_TRUE(s.Pagina_Vuota);
+    Chiudi_Pagina(s, s.Numero_Pagina);
+    EXPECT_TRUE(s.pdf->pagina_aperta()) << "a blank page stays open to be reused";
+    s.Totale_Pagine = 1;
+    EXPECT_TRUE(finisci().contains(QStringLiteral("Pagina 1 di 1")));
+}
+
+TEST_F(Passaggio, BreaksKeepAFontWhenTheCallerHasNoName)
+{
+    inizia();
+    paginaConFont();
+    s.pdf->setfont(font, 12);
+    scrivi(QStringLiteral("su"));
+    s.pdf->set_text_pos(60, 30);
+    int senzaFont = 0;
+    int dimZero = 0;
+    Controlla_Fine_Pagina(s, senzaFont, s.Y_Corrente, s.Numero_Pagina, QString(), dimZero, false);
+    EXPECT_EQ(s.Numero_Pagina, 2);
+    EXPECT_EQ(senzaFont, font);
+    EXPECT_EQ(s.pdf->get_value(QStringLiteral("fontsize"), 0), 12);
+    EXPECT_EQ(dimZero, 10);
+    scrivi(QStringLiteral("giù"));
+    s.Totale_Pagine = 2;
+    EXPECT_TRUE(finisci().contains(QStringLiteral("giù")));
+}
+
+TEST_F(Passaggio, ABreakOnAPageStillBlankReusesIt)
+{
+    inizia();
+    paginaConFont();
+    s.pdf->set_text_pos(50, 30);
+    Controlla_Fine_Pagina(s, font, s.Y_Corrente, s.Numero_Pagina, nome, dim, false);
+    EXPECT_EQ(s.Numero_Pagina, 1);
+    EXPECT_EQ(y(), 780);
+    scrivi(QStringLiteral("riga"));
+    s.Totale_Pagine = 1;
+    finisci();
+    EXPECT_FALSE(s.pdf);
+}
+
 } // namespace
