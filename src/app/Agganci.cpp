@@ -1,0 +1,18 @@
+#include "app/Agganci.h"
+
+bool Verifica_Inventario()
+{
+    return false;
+}
+
+void Carica_Definizione_Inventory()
+{
+}
+
+void Carica_Tutto_Inventory()
+{
+}
+
+void chiedi_aggiornamento()
+{
+}

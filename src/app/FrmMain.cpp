@@ -1,0 +1,336 @@
+#include "app/FrmMain.h"
+
+#include "app/Agganci.h"
+#include "app/Immagini.h"
+#include "app/Main.h"
+#include "app/frmSplash.h"
+#include "data/Database.h"
+#include "data/Module1.h"
+#include "questionnaire/QuestionarioView.h"
+#include "richtext/RichText.h"
+#include "system/Twips.h"
+#include "system/Ui.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+
+namespace {
+
+// The window's outer size; the client area leaves room for a single border and the caption.
+constexpr int kLarghezzaFinestra = 10425;
+constexpr int kAltezzaFinestra = 7050;
+constexpr int kLarghezzaInterna = kLarghezzaFinestra - 120;
+constexpr int kAltezzaInterna = kAltezzaFinestra - 570;
+
+// The content area.
+constexpr int kMainLeft = 2640;
+constexpr int kMainTop = 420;
+constexpr int kMainWidth = 7515;
+constexpr int kMainHeight = 5655;
+
+struct VoceMenu {
+    int left, top, width, height;
+};
+constexpr VoceMenu kMenu[3] = {
+    {540, 3360, 1650, 180},  // Documentazione
+    {520, 4000, 1275, 195},  // Questionario
+    {520, 4680, 420, 180},   // Fine
+};
+constexpr QPoint kSpunte[3] = {{145, 3200}, {145, 3850}, {145, 4520}};
+
+QFont Font_Pulsanti()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    return font;
+}
+
+QRect Rettangolo(const Controllo& c)
+{
+    return TwipsRect(c.Left, c.Top, c.Width, c.Height);
+}
+
+} // namespace
+
+FrmMain::FrmMain(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowTitle(Ui::Titolo_Applicazione());
+    setWindowIcon(Immagini::Icona_Applicazione());
+    setFixedSize(Twips(kLarghezzaInterna), Twips(kAltezzaInterna));
+
+    PictureMain = new QWidget(this);
+    PictureMain->setObjectName(QStringLiteral("PictureMain"));
+    PictureMain->setAutoFillBackground(true);
+    Crea_Sezione_Documentazione();
+    PictureQuestionario = new QuestionarioView(m_questionario, PictureMain);
+    PictureQuestionario->hide();
+    connect(PictureQuestionario, &QuestionarioView::comandoDocumento, this, &FrmMain::Comando_Documento);
+    Crea_Menu();
+}
+
+FrmMain::~FrmMain() = default;
+
+void FrmMain::Crea_Menu()
+{
+    auto immagine = [this](const char* nome, const QRect& dove, bool mano) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QLatin1String(nome));
+        label->setGeometry(dove);
+        if (mano) {
+            label->setCursor(Qt::PointingHandCursor);
+            label->installEventFilter(this);
+        }
+        return label;
+    };
+    for (int i = 0; i < 3; ++i) {
+        const VoceMenu& v = kMenu[i];
+        PictureCommand[i] = immagine(QStringLiteral("PictureCommand_%1").arg(i).toLatin1().constData(),
+                                     TwipsRect(v.left, v.top, v.width, v.height), true);
+        ImageCheck[i] = immagine(QStringLiteral("ImageCheck_%1").arg(i).toLatin1().constData(),
+                                 TwipsRect(kSpunte[i].x(), kSpunte[i].y(), 330, 360), false);
+        ImageCheck[i]->setPixmap(Immagini::Immagine(QStringLiteral("spunta"), ImageCheck[i]->size(), devicePixelRatioF()));
+        ImageCheck[i]->hide();
+    }
+    Evidenzia(-1);
+    Image1 = immagine("Image1", TwipsRect(240, 300, 2175, 675), true);
+    Image1->setToolTip(G().Indirizzo_Sito);
+    Image2 = immagine("Image2", TwipsRect(9360, 120, 660, 210), true);
+    Image2->setPixmap(Immagini::Immagine(QStringLiteral("about"), Image2->size(), devicePixelRatioF()));
+}
+
+void FrmMain::Crea_Sezione_Documentazione()
+{
+    PictureDoc = new QWidget(PictureMain);
+    PictureDoc->setObjectName(QStringLiteral("PictureDoc"));
+    RichTextBox1 = new QTextEdit(PictureDoc);
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setReadOnly(true);
+    Command3 = new QPushButton(QStringLiteral("Testo unico legislazione"), PictureDoc);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setGeometry(TwipsRect(3420, 5220, 2535, 315));
+    Command3->setFont(Font_Pulsanti());
+    connect(Command3, &QPushButton::clicked, this, &FrmMain::Command3_Click);
+    Command6_3 = new QPushButton(QStringLiteral("Stampa"), PictureDoc);
+    Command6_3->setObjectName(QStringLiteral("Command6_3"));
+    Command6_3->setFont(Font_Pulsanti());
+    connect(Command6_3, &QPushButton::clicked, this, &FrmMain::Stampa_Documentazione);
+}
+
+bool FrmMain::Carica()
+{
+    if (!Apri_Database()) {
+        ui().MsgBox(QStringLiteral("Errore nel caricamento del questionario"), Ui::vbCritical);
+        return false;
+    }
+    // Opened only to prove it can be; each operation below opens it again for itself.
+    Chiudi_Database();
+
+    if (const QScreen* schermo = screen()) {
+        const QRect area = schermo->geometry();
+        move(area.x() + (area.width() - Twips(kLarghezzaFinestra)) / 2,
+             area.y() + (area.height() - Twips(kAltezzaFinestra)) / 2);
+    }
+    m_questionario.Conta_Domande();
+    Posiziona_Controlli();
+    Carica_Definizione_Inventory();
+    if (G().Inventario_Disponibile)
+        Carica_Tutto_Inventory();
+    Setta_Check_esecuzioni();
+    if (G().Stato_Esecuzioni[0])
+        disabilita_modifica_questionario();
+    else
+        m_questionario.Mostra_Domanda(1, true);
+    PictureQuestionario->Aggiorna();
+    Mostra_Documentazione();
+    chiedi_aggiornamento();
+    return true;
+}
+
+void FrmMain::Posiziona_Controlli()
+{
+    PictureMain->setGeometry(TwipsRect(kMainLeft, kMainTop, kMainWidth, kMainHeight));
+    PictureDoc->resize(PictureMain->size());
+    PictureQuestionario->resize(PictureMain->size());
+    RichTextBox1->setGeometry(TwipsRect(0, 0, kMainWidth - 40, 5155));
+
+    FormQuestionario& f = m_questionario.Form();
+    f.RichTextBox2.Left = 0;
+    f.RichTextBox2.Top = 0;
+    f.RichTextBox2.Width = kMainWidth - 40;
+    f.RichTextBox2.Height = 5155;
+    Command6_3->setGeometry(Rettangolo(f.Command6[0]));
+    for (Controllo& c : f.Command1)
+        c.Top = f.Command6[0].Top;
+    f.LabelContatore.Top = f.Command6[0].Top;
+    f.GridEX1.Left = 0;
+    f.GridEX1.Top = 0;
+    f.GridEX1.Height = f.Picture1.Height - 40;
+    f.GridEX1.Width = f.Picture1.Width - 40;
+    f.VScroll1.Height = f.Picture1.Height - 70;
+    PictureQuestionario->Aggiorna();
+}
+
+void FrmMain::Setta_Check_esecuzioni()
+{
+    Module1& g = G();
+    g.Stato_Esecuzioni[0] = Questionario_Eseguito();
+    ImageCheck[0]->setVisible(g.Stato_Esecuzioni[1]);
+    ImageCheck[1]->setVisible(g.Stato_Esecuzioni[0]);
+    ImageCheck[2]->setVisible(g.Stato_Esecuzioni[0]);
+}
+
+void FrmMain::Mostra_Documentazione()
+{
+    PictureQuestionario->hide();
+    PictureDoc->setGeometry(0, 0, PictureMain->width(), PictureMain->height());
+    PictureDoc->show();
+    RichTextBox1->show();
+    RichTextBox1->clear();
+    // Read afresh each time: a missing text leaves the box empty, without a word.
+    const QString testo = G().Percorso_Applicazione + QStringLiteral("D.lyt");
+    if (QFileInfo::exists(testo))
+        RichText::Carica_File_Rtf(testo, RichTextBox1->document());
+}
+
+void FrmMain::Esegui_Questionario()
+{
+    FormQuestionario& f = m_questionario.Form();
+    f.GridEX1.Visible = false;
+    PictureDoc->hide();
+    PictureQuestionario->setGeometry(0, 0, PictureMain->width(), PictureMain->height());
+    f.RichTextBox2.Visible = false;
+    if (G().Stato_Esecuzioni[0]) {
+        m_questionario.Compila_Riepilogo();
+        m_questionario.disabilita_modifica_questionario();
+    }
+    PictureQuestionario->Aggiorna();
+    PictureQuestionario->show();
+}
+
+void FrmMain::disabilita_modifica_questionario()
+{
+    m_questionario.disabilita_modifica_questionario();
+    PictureQuestionario->Aggiorna();
+}
+
+void FrmMain::PictureCommand_Click(int index)
+{
+    Evidenzia(index);
+    Aggiorna_Stato_Esecuzioni();
+    Setta_Check_esecuzioni();
+    switch (index) {
+    case 0: Mostra_Documentazione(); break;
+    case 1: Esegui_Questionario(); break;
+    case 2: close(); break;
+    default: break;
+    }
+}
+
+void FrmMain::Evidenzia(int index)
+{
+    for (int i = 0; i < 3; ++i) {
+        const bool acceso = i == index;
+        const QString nome = acceso ? QStringLiteral("menu_%1_evidenziato").arg(i) : QStringLiteral("menu_%1").arg(i);
+        PictureCommand[i]->setPixmap(Immagini::Immagine(nome, PictureCommand[i]->size(), devicePixelRatioF()));
+        PictureCommand[i]->setProperty("evidenziato", acceso);
+    }
+}
+
+void FrmMain::Command3_Click()
+{
+    const QString testo = G().Percorso_Applicazione + QStringLiteral("TestoUnico.pdf");
+    if (!QFileInfo::exists(testo))
+        return;
+    if (!ui().Apri_Con_Desktop(testo))
+        ui().MsgBox(QStringLiteral("Impossibile aprire il documento: ") + QStringLiteral("\r\n")
+                        + QStringLiteral("E' necessario installare Adobe Acrobat Reader disponibile nel CDROM ")
+                        + Ui::Titolo_Applicazione(),
+                    Ui::vbCritical);
+}
+
+void FrmMain::Image1_Click()
+{
+    ui().Apri_Con_Desktop(G().Indirizzo_Sito);
+}
+
+void FrmMain::Image2_Click()
+{
+    frmSplash about(this);
+    about.Modalita_Informazioni();
+    about.exec();
+}
+
+void FrmMain::Stampa_Documentazione()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    // With text selected only the selection prints, otherwise the whole text.
+    if (RichTextBox1->textCursor().hasSelection()) {
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, true);
+        printer.setPrintRange(QPrinter::Selection);
+    }
+    if (dialog.exec() == QDialog::Accepted)
+        RichTextBox1->print(&printer);
+}
+
+void FrmMain::Comando_Documento(int)
+{
+    ui().MsgBox(QStringLiteral("Il documento DPS non è ancora disponibile in questa versione del programma."),
+                Ui::vbInformation);
+}
+
+bool FrmMain::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::FocusIn) {
+        Aggiorna_Stato_Esecuzioni();
+        Setta_Check_esecuzioni();
+    }
+    return QWidget::event(event);
+}
+
+bool FrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        // A click is a release over the picture that was pressed.
+        if (mouse->button() == Qt::LeftButton && widget && widget->rect().contains(mouse->position().toPoint())) {
+            for (int i = 0; i < 3; ++i)
+                if (watched == PictureCommand[i]) {
+                    PictureCommand_Click(i);
+                    return true;
+                }
+            if (watched == Image1)
+                Image1_Click();
+            else if (watched == Image2)
+                Image2_Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmMain::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, Immagini::Immagine(QStringLiteral("sfondo"), size(), devicePixelRatioF()));
+}
+
+void FrmMain::closeEvent(QCloseEvent* event)
+{
+    Chiudi_Database();
+    event->accept();
+}

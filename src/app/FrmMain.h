@@ -1,0 +1,60 @@
+#pragma once
+
+#include "questionnaire/Questionario.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTextEdit;
+class QuestionarioView;
+
+// The main window: the picture menu on the left with its ticks, and one content area
+// (PictureMain) showing either the documentation or the questionnaire section.
+class FrmMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmMain(QWidget* parent = nullptr);
+    ~FrmMain() override;
+
+    // The window's load, in its fixed order. False when the questionnaire cannot be
+    // opened: the program then ends.
+    bool Carica();
+
+    void Posiziona_Controlli();
+    void Setta_Check_esecuzioni();
+    void Mostra_Documentazione();
+    void Esegui_Questionario();
+    void disabilita_modifica_questionario();
+    void PictureCommand_Click(int index);
+
+    Questionario& Motore() { return m_questionario; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Crea_Menu();
+    void Crea_Sezione_Documentazione();
+    void Evidenzia(int index);
+    void Command3_Click();
+    void Image1_Click();
+    void Image2_Click();
+    void Stampa_Documentazione();
+    void Comando_Documento(int index);
+
+    Questionario m_questionario;
+    QLabel* PictureCommand[3] = {};
+    QLabel* ImageCheck[3] = {};
+    QLabel* Image1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QWidget* PictureMain = nullptr;
+    QWidget* PictureDoc = nullptr;
+    QuestionarioView* PictureQuestionario = nullptr;
+    QTextEdit* RichTextBox1 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command6_3 = nullptr;
+};

@@ -1,0 +1,111 @@
+#include "app/Main.h"
+
+#include "app/Agganci.h"
+#include "app/FrmMain.h"
+#include "app/frmSplash.h"
+#include "data/Database.h"
+#include "data/Module1.h"
+#include "data/Valori.h"
+#include "system/Mod_Registry.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <cmath>
+
+namespace {
+
+// The maker's services until the questionnaire names real ones.
+const QLatin1String kIndirizzoInvioDati("https://servizi.velar.example/cd/dati.asp");
+const QLatin1String kIndirizzoAggiornamento("https://servizi.velar.example/cd/aggiornamento.asp");
+const QLatin1String kIndirizzoSito("https://www.velar.example/");
+
+QString Indirizzo(const QString& nome, QLatin1String predefinito)
+{
+    const QString valore = Leggi_Variabile(nome, QString());
+    return valore.isEmpty() ? QString(predefinito) : valore;
+}
+
+} // namespace
+
+QString Cartella_Con_Separatore(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+QString Data_Da_Versione(const QString& versione)
+{
+    return versione.right(2) + QLatin1Char('/') + versione.mid(4, 2) + QLatin1Char('/') + versione.left(4);
+}
+
+QString Lunghezza_Massima(const QString& valore)
+{
+    const double numero = Valore_Numerico(valore);
+    if (numero == 0)
+        return QStringLiteral("100");
+    if (std::trunc(numero) == numero && std::abs(numero) < 1e15)
+        return QString::number(qint64(numero));
+    return QString::number(numero, 'g', 15);
+}
+
+QString Leggi_Stato_Esecuzione()
+{
+    const QString valore = Leggi_Registro(Chiave_Applicazione(), G().Versione_Questionario);
+    return valore.toUpper() == QLatin1String("ERROR") ? QString() : valore;
+}
+
+bool Questionario_Eseguito()
+{
+    const QString stato = Leggi_Stato_Esecuzione();
+    return !stato.isEmpty() && stato.toUpper() == QLatin1String("ESEGUITO");
+}
+
+void Aggiorna_Stato_Esecuzioni()
+{
+    G().Stato_Esecuzioni[0] = Questionario_Eseguito();
+    G().Stato_Esecuzioni[1] = true;
+}
+
+bool Leggi_Impostazioni()
+{
+    Module1& g = G();
+    g.Stringa_Connessione = QStringLiteral("Data Source=") + g.Percorso_Applicazione + QStringLiteral("Q.LYT;");
+    if (!Apri_Database())
+        return false;
+
+    g.Versione_Questionario = Leggi_Variabile(QStringLiteral("VERSIONE_QUESTIONARIO"), QString());
+    g.Data_Questionario = Data_Da_Versione(g.Versione_Questionario);
+    g.Indirizzo_Invio_Dati = Indirizzo(QStringLiteral("URL_INVIO_DATI"), kIndirizzoInvioDati);
+    g.Indirizzo_Aggiornamento = Indirizzo(QStringLiteral("URL_AGG"), kIndirizzoAggiornamento);
+    g.Indirizzo_Sito = Indirizzo(QStringLiteral("URL_SITO"), kIndirizzoSito);
+    g.Max_Len_Risposte = Lunghezza_Massima(Leggi_Variabile(QStringLiteral("MAX_LEN_RISPOSTE"), QString()));
+    Chiudi_Database();
+
+    g.Splash_Iniziale = true;
+    g.Stato_Esecuzioni[0] = Questionario_Eseguito();
+    g.Inventario_Disponibile = Verifica_Inventario();
+    g.Stato_Esecuzioni[1] = true;
+    g.Firewall_Installato = false;
+    return true;
+}
+
+bool Main()
+{
+    G().Percorso_Applicazione = Cartella_Con_Separatore(QCoreApplication::applicationDirPath());
+    if (!Leggi_Impostazioni())
+        return false;
+
+    {
+        frmSplash splash;
+        splash.exec();
+    }
+
+    // The window deletes itself when closed; the application ends with it.
+    auto* finestra = new FrmMain;
+    if (!finestra->Carica()) {
+        delete finestra;
+        return false;
+    }
+    finestra->show();
+    return true;
+}

@@ -1,0 +1,106 @@
+#include "app/WidgetUi.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+QMessageBox::Icon Icona(int buttonsAndIcon)
+{
+    switch (buttonsAndIcon & 0x70) {
+    case Ui::vbCritical: return QMessageBox::Critical;
+    case Ui::vbQuestion: return QMessageBox::Question;
+    case Ui::vbExclamation: return QMessageBox::Warning;
+    case Ui::vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+int WidgetUi::MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title)
+{
+    QMessageBox box(Icona(buttonsAndIcon), title.isEmpty() ? Titolo_Applicazione() : title, prompt,
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    // A message must be readable even while the busy pointer is up.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    int risposta = vbOK;
+    switch (buttonsAndIcon & 7) {
+    case vbYesNo: {
+        QPushButton* si = box.addButton(QStringLiteral("&Sì"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        box.setDefaultButton(si);
+        box.setEscapeButton(no);
+        box.exec();
+        risposta = box.clickedButton() == si ? vbYes : vbNo;
+        break;
+    }
+    case vbOKCancel: {
+        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        QPushButton* annulla = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(annulla);
+        box.exec();
+        risposta = box.clickedButton() == ok ? vbOK : vbCancel;
+        break;
+    }
+    default:
+        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.exec();
+        break;
+    }
+    QApplication::restoreOverrideCursor();
+    return risposta;
+}
+
+bool WidgetUi::Conferma_Warning(const QString& declaration, const QString& caption)
+{
+    if (warning)
+        return warning(declaration, caption);
+    return MsgBox(declaration, int(vbYesNo) | vbExclamation, caption) == vbYes;
+}
+
+void WidgetUi::Mostra_Help(const QString& text)
+{
+    if (help)
+        help(text);
+    else
+        MsgBox(text, vbInformation, QString());
+}
+
+void WidgetUi::Mostra_Profilo()
+{
+    if (profilo)
+        profilo();
+    else
+        MsgBox(QStringLiteral("L'invio del profilo non è ancora disponibile in questa versione."), vbInformation, QString());
+}
+
+void WidgetUi::Clessidra(bool on)
+{
+    if (on) {
+        ++m_clessidra;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (m_clessidra > 0) {
+        // Never pops more than was pushed: an unbalanced "off" must not undo another's cursor.
+        --m_clessidra;
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+bool WidgetUi::Apri_Con_Desktop(const QString& pathOrUrl)
+{
+    const QUrl url = QUrl(pathOrUrl, QUrl::StrictMode);
+    const bool indirizzo = url.isValid() && url.scheme().size() > 1
+                           && !QFileInfo::exists(pathOrUrl);
+    return QDesktopServices::openUrl(indirizzo ? url : QUrl::fromLocalFile(pathOrUrl));
+}
+
+void WidgetUi::DoEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

@@ -1,0 +1,20 @@
+#include "app/Main.h"
+#include "app/Immagini.h"
+#include "app/WidgetUi.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("VELAR Vozud"));
+    QApplication::setOrganizationName(QStringLiteral("Brunaldi srl"));
+    QApplication::setWindowIcon(Immagini::Icona_Applicazione());
+
+    WidgetUi widgetUi;
+    setUi(&widgetUi);
+    const bool avviato = Main();
+    const int esito = avviato ? QApplication::exec() : 1;
+    setUi(nullptr);
+    return esito;
+}
