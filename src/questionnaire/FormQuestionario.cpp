@@ -35,15 +35,15 @@ FormQuestionario::FormQuestionario()
     Max_Risp = at(0, 0, 0, 0, QString(), false);
     Min_Risp = at(0, 0, 0, 0, QString(), false);
     Command4 = at(6900, 900, 495, 495, QStringLiteral("?"));
-    Picture1 = at(60, 1440, 7395, 3675);
-    Picture2 = at(0, 0, 7395, 3675, QString(), false);
-    VScroll1 = at(7095, 0, 255, 3605);
+    Picture1 = at(120, 1440, 7335, 3735);
+    Picture2 = at(0, 0, 7335, 3735, QString(), false);
+    VScroll1 = at(7020, 0, 255, 3735 - 70);
     VScroll1.Visible = false;
-    GridEX1 = at(0, 0, 7355, 3635, QString(), false);
-    Command1[0] = at(2880, 5220, 495, 315, QStringLiteral("|<"));
-    Command1[1] = at(3420, 5220, 495, 315, QStringLiteral("<"));
-    Command1[2] = at(3960, 5220, 495, 315, QStringLiteral(">"));
+    GridEX1 = at(0, 0, 7335 - 40, 3735 - 40, QString(), false);
+    Command1[0] = at(2340, 5220, 615, 315, QStringLiteral("|<"));
+    Command1[1] = at(3000, 5220, 615, 315, QStringLiteral("<"));
+    Command1[2] = at(3660, 5220, 615, 315, QStringLiteral(">"));
     Command6[0] = at(6060, 5220, 1395, 315, QStringLiteral("Crea DPS"), false);
-    Command6[4] = at(4560, 5220, 1395, 315, QStringLiteral("Verifica DPS"), false);
+    Command6[4] = at(4620, 5220, 1395, 315, QStringLiteral("Verifica DPS"), false);
     RichTextBox2 = at(0, 0, 7475, 5155, QString(), false);
 }

@@ -1,18 +1,373 @@
 #include "questionnaire/Questionario.h"
 
+#include "data/Database.h"
+#include "data/ErroreDatabase.h"
 #include "data/Module1.h"
+#include "data/Valori.h"
+#include "questionnaire/SalvaRisposte.h"
+#include "questionnaire/VerificaRisposte.h"
+#include "richtext/RichText.h"
+#include "system/Ui.h"
 
-void Questionario::Conta_Domande()
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <utility>
+
+namespace {
+
+// Restores the default pointer however a step ends.
+class Clessidra {
+public:
+    Clessidra() { ui().Clessidra(true); }
+    ~Clessidra() { ui().Clessidra(false); }
+    Clessidra(const Clessidra&) = delete;
+    Clessidra& operator=(const Clessidra&) = delete;
+};
+
+QString Numero_Testo(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+} // namespace
+
+struct Questionario::DatiDomanda {
+    int prossima = 0;
+    bool prossimaAvanti = true;
+};
+
+Questionario::Questionario()
+    : m_pannello(m_form)
 {
 }
 
-void Questionario::Mostra_Domanda(int domanda_id, bool)
+void Questionario::Conta_Domande()
 {
-    Domanda_Corrente = domanda_id;
+    if (!Apri_Database())
+        return;
+    Module1& g = G();
+    try {
+        g.Connessione.Execute(QStringLiteral("SELECT MAX(NUMERO) AS MASSIMO FROM DOMANDE"), &g.Rs_Principale);
+        if (!g.Rs_Principale.Eof())
+            g.Numero_Domande = Valore_Intero(g.Rs_Principale.Testo(QStringLiteral("MASSIMO")));
+    } catch (const ErroreDatabase& e) {
+        ui().MsgBox(QStringLiteral("Errore nel conteggio delle domande:\r\n") + e.descrizione(), Ui::vbCritical);
+    }
+    Chiudi_Database();
+}
+
+QString Questionario::Sostituisci_Segnaposto(const QString& spiegazione)
+{
+    const int p = spiegazione.indexOf(QLatin1Char('{'));
+    const int q = spiegazione.indexOf(QLatin1Char('}'));
+    if (p < 0 || q <= p)
+        return spiegazione;
+    const QString interno = spiegazione.mid(p + 1, q - p - 1);
+    const int barra = interno.indexOf(QLatin1Char('|'));
+    const QString nome = barra < 0 ? interno : interno.left(barra);
+    const QString indicatore = barra < 0 ? QString() : interno.mid(barra + 1);
+    QString testo = spiegazione;
+    testo.replace(QLatin1Char('{') + interno + QLatin1Char('}'), Leggi_Variabile(nome, indicatore));
+    return testo;
+}
+
+bool Questionario::Verifica_Condizione(int dipende, int condizione, const QString& valore)
+{
+    Module1& g = G();
+    Recordset& rs = g.Rs_Secondario;
+    rs.Open(QStringLiteral("Select * from Risposte where Risposta_id = ") + QString::number(dipende), g.Connessione);
+    if (rs.Eof()) {
+        rs.Close();
+        return false;
+    }
+    const bool s = rs.Booleano(QStringLiteral("RISPOSTA_SELEZIONATA"));
+    int t = rs.Intero(QStringLiteral("TIPO"));
+    const QString x = rs.Testo(QStringLiteral("TESTO_RISPOSTA"));
+    const double formato = rs.Numero(QStringLiteral("FORMATO"));
+    rs.Close();
+
+    if (condizione != 0 && condizione != 4 && (t == 1 || t == 4))
+        t = 2;
+    if (t != 1 && t != 2 && t != 3 && t != 4)
+        return false;
+    if (condizione == 0)
+        return s;
+    if (condizione == 4)
+        return !s;
+    if (t == 1 || t == 4 || condizione < 1 || condizione > 3 || !s)
+        return false;
+
+    int confronto;
+    if (formato == 0 || formato == 1) {
+        confronto = QString::compare(x, valore, Qt::CaseSensitive);
+    } else if (formato == 2 || formato == 3) {
+        const double a = Valore_Numerico(x);
+        const double b = Valore_Numerico(valore);
+        confronto = a < b ? -1 : (a > b ? 1 : 0);
+    } else {
+        return false;
+    }
+    switch (condizione) {
+    case 1: return confronto > 0;
+    case 2: return confronto < 0;
+    default: return confronto == 0;
+    }
+}
+
+void Questionario::nascondi_controlli()
+{
+    Controllo& cover = m_form.Picture2;
+    cover.Left = 0;
+    cover.Top = 0;
+    cover.Height = m_form.Picture1.Height;
+    cover.Width = m_form.Picture1.Width;
+    cover.Visible = true;
+}
+
+void Questionario::scopri_controlli()
+{
+    m_form.Picture2.Visible = false;
+}
+
+// Reads and (unless it is to be skipped) puts on screen one question; the caller holds the
+// connection open. A skip tells where to go next in d.
+Questionario::Esito Questionario::Leggi_Domanda(int domanda_id, bool avanti, bool forza, DatiDomanda& d)
+{
+    Module1& g = G();
+    Recordset& rs = g.Rs_Principale;
+    rs.Open(QStringLiteral("Select * from Domande where domanda_id = ") + QString::number(domanda_id), g.Connessione);
+    if (rs.Eof())
+        return Esito::Mostra;
+
+    const bool selezionata = rs.Booleano(QStringLiteral("Domanda_selezionata"));
+    Domanda_Precedente = rs.Intero(QStringLiteral("Domanda_Back"));
+    Domanda_Successiva = rs.Intero(QStringLiteral("Domanda_Next"));
+
+    // Going back, a question off the answered path is passed over.
+    if (!avanti && !selezionata && !forza) {
+        rs.Close();
+        d.prossima = Domanda_Precedente;
+        d.prossimaAvanti = Domanda_Precedente <= 1;
+        return Esito::Indietro;
+    }
+
+    FormQuestionario& f = m_form;
+    f.Testo_Sezione_superiore.Text = rs.Testo(QStringLiteral("Sezione"));
+    f.Testo_Sezione_superiore.ToolTipText = f.Testo_Sezione_superiore.Text;
+    f.TestoSezione.Caption = rs.Testo(QStringLiteral("Testo_Domanda"));
+    f.TestoSezione.ToolTipText = f.TestoSezione.Caption;
+    f.TestoDomanda.Text = Sostituisci_Segnaposto(rs.Testo(QStringLiteral("Spiegazione_Domanda")));
+
+    const double numero = rs.Numero(QStringLiteral("Numero"));
+    f.Max_Risp.Text = rs.Testo(QStringLiteral("Max_Risposte"));
+    f.Min_Risp.Text = rs.Testo(QStringLiteral("Min_Risposte"));
+    Formato_Domanda_Corrente = rs.Intero(QStringLiteral("Formato_Domanda"));
+    const int dipende = rs.Intero(QStringLiteral("DIPENDE_DA_RISPOSTA"));
+    const int condizione = rs.Intero(QStringLiteral("CONDIZIONE"));
+    const QString valore = rs.Testo(QStringLiteral("VALORE_CONDIZIONE"));
+    const QString file_layout = rs.Testo(QStringLiteral("file_layout"));
+
+    if (!forza && dipende > 0 && !Verifica_Condizione(dipende, condizione, valore)) {
+        rs.Close();
+        g.Connessione.Execute(QStringLiteral("UPDATE DOMANDE SET DOMANDA_SELEZIONATA = FALSE WHERE DOMANDA_ID = ")
+                              + QString::number(domanda_id));
+        d.prossima = avanti ? Domanda_Successiva : Domanda_Precedente;
+        d.prossimaAvanti = avanti;
+        return Esito::Salta;
+    }
+
+    f.LabelContatore.Caption = QStringLiteral("Domanda ") + Numero_Testo(numero) + QStringLiteral(" di ")
+        + QString::number(g.Numero_Domande);
+    if (Formato_Domanda_Corrente == 2) {
+        m_pannello.Carica_Tabella(file_layout);
+    } else {
+        m_pannello.Resetta_grid();
+        nascondi_controlli();
+    }
+    Carica_Risposte(domanda_id);
+    return Esito::Mostra;
+}
+
+void Questionario::Carica_Risposte(int domanda_id)
+{
+    Module1& g = G();
+    Recordset& rs = g.Rs_Secondario;
+    rs.Open(QStringLiteral("Select * from Risposte where domanda_id = ") + QString::number(domanda_id)
+                + QStringLiteral(" order by Risposta_id"),
+            g.Connessione);
+    int indice = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        DatiRisposta r;
+        r.Risposta_id = rs.Intero(QStringLiteral("Risposta_id"));
+        r.Tipo = rs.Intero(QStringLiteral("Tipo"));
+        r.Caption_risposta = rs.Testo(QStringLiteral("Caption_risposta"));
+        r.Risposta_Selezionata = rs.Booleano(QStringLiteral("Risposta_Selezionata"));
+        r.Testo_Risposta = rs.Testo(QStringLiteral("Testo_Risposta"));
+        r.Prevede_Input = rs.Booleano(QStringLiteral("Prevede_Input"));
+        r.Obbligatoria = rs.Booleano(QStringLiteral("Obbligatoria"));
+        r.Origine_dati = rs.Testo(QStringLiteral("Origine_dati"));
+        r.RISPOSTA_HELP = rs.Testo(QStringLiteral("RISPOSTA_HELP"));
+        r.Formato = short(qBound(-32768, rs.Intero(QStringLiteral("Formato")), 32767));
+        r.WIDHT_EXE = rs.Intero(QStringLiteral("WIDHT_EXE"));
+        r.VALORE_DEFAULT = rs.Testo(QStringLiteral("VALORE_DEFAULT"));
+        ++indice;
+        if (Formato_Domanda_Corrente == 2) {
+            m_pannello.Imposta_Colonna_Tabella(indice, r.Caption_risposta, r.Origine_dati);
+            continue;
+        }
+        const Controllo& sopra = m_form.Check1(indice - 1);
+        m_pannello.Carica_Risposta(indice, m_form.Check1(0).Left, sopra.Top + sopra.Height, r);
+        m_pannello.Conta_Riga(indice);
+    }
+    rs.Close();
+}
+
+// Skipped questions are followed in a loop. The same question reached twice in the same
+// direction means the chain never ends: the last question reached is shown as it is.
+void Questionario::Mostra_Domanda(int domanda_id, bool avanti)
+{
+    QSet<std::pair<int, bool>> visti;
+    bool forza = false;
+    bool riepilogo = false;
+    Module1& g = G();
+    for (;;) {
+        Domanda_Corrente = domanda_id;
+        m_pannello.resetta_controlli();
+        m_pannello.Inizia_Layout();
+        if (!Apri_Database())
+            return;
+        visti.insert({domanda_id, avanti});
+
+        DatiDomanda d;
+        Esito esito = Esito::Mostra;
+        try {
+            esito = Leggi_Domanda(domanda_id, avanti, forza, d);
+        } catch (const ErroreDatabase& e) {
+            ui().MsgBox(QStringLiteral("Errore nella lettura della domanda:\r\n") + e.descrizione(), Ui::vbCritical);
+        }
+        if (esito == Esito::Salta && avanti && d.prossima == -1) {
+            // The questionnaire ends after a skipped last question: straight to the summary.
+            riepilogo = true;
+        } else if (esito != Esito::Mostra) {
+            Chiudi_Database();
+            if (visti.contains({d.prossima, d.prossimaAvanti})) {
+                forza = true;
+                ui().MsgBox(QStringLiteral("I dati del questionario contengono un ciclo di domande da saltare: "
+                                           "viene mostrata l'ultima domanda raggiunta."),
+                            Ui::vbExclamation);
+            } else {
+                domanda_id = d.prossima;
+                avanti = d.prossimaAvanti;
+            }
+            continue;
+        }
+        break;
+    }
+    g.Rs_Principale.Close();
+    Chiudi_Database();
+    m_pannello.Allinea_Controlli();
+    m_pannello.Termina_Layout();
+    scopri_controlli();
+    if (riepilogo) {
+        Domanda_Successiva = -1;
+        Mostra_Stato_Riepilogo();
+    }
 }
 
 void Questionario::Compila_Riepilogo()
 {
+    Controllo& box = m_form.RichTextBox2;
+    const QString path = G().Percorso_Applicazione + QStringLiteral("C.lyt");
+    box.Rtf.clear();
+    box.Text.clear();
+    QFile file(path);
+    if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly))
+        box.Rtf = file.read(RichText::kMaxRtfBytes);
+    box.Visible = true;
+    m_form.Command6[0].Visible = true;
+    m_form.Command6[4].Visible = true;
+}
+
+void Questionario::Mostra_Stato_Riepilogo()
+{
+    Compila_Riepilogo();
+    Fine_Evidenziata = true;
+    ABILITA_TASTI_FLUSSO(true);
+    m_form.Command1[2].Enabled = false;
+}
+
+void Questionario::ABILITA_TASTI_FLUSSO(bool abilita)
+{
+    for (Controllo& c : m_form.Command1)
+        c.Enabled = abilita;
+}
+
+void Questionario::Command1_Click(int index)
+{
+    if (index < 0 || index > 2 || Operazione_In_Corso())
+        return;
+    FormQuestionario& f = m_form;
+    auto nascondiDocumento = [&f] {
+        f.Command6[0].Visible = false;
+        f.Command6[4].Visible = false;
+    };
+    if (Riepilogo_Visibile() && index == 1) {
+        f.RichTextBox2.Visible = false;
+        nascondiDocumento();
+        f.Command1[2].Enabled = true;
+        Fine_Evidenziata = false;
+        return;
+    }
+
+    OperazioneDatabase operazione;
+    f.RichTextBox2.Visible = false;
+    Clessidra clessidra;
+    ABILITA_TASTI_FLUSSO(false);
+    switch (index) {
+    case 0:
+        Mostra_Domanda(1, true);
+        break;
+    case 1:
+        Mostra_Domanda(Domanda_Precedente, false);
+        break;
+    default: {
+        const bool valida = Formato_Domanda_Corrente == 2 ? Verifica_Risposta_tabella(f, Domanda_Corrente)
+                                                          : Verifica_Risposta(Domanda_Corrente);
+        if (!valida || !Salva_Risposta(Domanda_Corrente)) {
+            ABILITA_TASTI_FLUSSO(true);
+            return;
+        }
+        if (Domanda_Successiva == -1) {
+            Mostra_Stato_Riepilogo();
+            return;
+        }
+        Mostra_Domanda(Domanda_Successiva, true);
+        break;
+    }
+    }
+    // A forward skip past the last question may itself have opened the summary.
+    if (Riepilogo_Visibile())
+        return;
+    nascondiDocumento();
+    Fine_Evidenziata = false;
+    ABILITA_TASTI_FLUSSO(true);
+}
+
+bool Questionario::Verifica_Risposta(int domanda_id)
+{
+    return ::Verifica_Risposta(m_form, domanda_id);
+}
+
+bool Questionario::Salva_Risposta(int domanda_id)
+{
+    return ::Salva_Risposta(m_form, domanda_id, Formato_Domanda_Corrente, Domanda_Successiva);
+}
+
+void Questionario::Command4_Click()
+{
+    ui().Mostra_Help(m_form.TestoDomanda.Text);
 }
 
 void Questionario::disabilita_modifica_questionario()

@@ -1,17 +1,48 @@
 #include "questionnaire/QuestionarioView.h"
 
 #include "questionnaire/Questionario.h"
+#include "richtext/RichText.h"
 #include "system/Twips.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTextEdit>
+#include <QToolButton>
 
 struct QuestionarioView::Widgets {
+    QLineEdit* Testo_Sezione_superiore = nullptr;
+    QLabel* TestoSezione = nullptr;
+    QPlainTextEdit* TestoDomanda = nullptr;
+    QToolButton* Command4 = nullptr;
     QLabel* LabelContatore = nullptr;
+    QWidget* Picture1 = nullptr;
+    QWidget* Picture2 = nullptr;
+    QScrollBar* VScroll1 = nullptr;
     QPushButton* Command1[3] = {};
     QPushButton* Command6[5] = {};
     QTextEdit* RichTextBox2 = nullptr;
+    QByteArray rtfMostrato;
+    QString testoMostrato;
+    bool fineEvidenziata = false;
+    bool aggiornando = false;
+
+    // Element i of each answer array (index 0, the template, has no widget).
+    QList<QCheckBox*> Check1{nullptr};
+    QList<QRadioButton*> Option1{nullptr};
+    QList<QLabel*> LabelDomanda{nullptr};
+    QList<QLineEdit*> Text1{nullptr};
+    QList<QComboBox*> Combo1{nullptr};
+    QButtonGroup* opzioni = nullptr;
 };
 
 namespace {
@@ -21,7 +52,18 @@ void place(QWidget* w, const Controllo& c)
     w->setGeometry(TwipsRect(c.Left, c.Top, c.Width, c.Height));
     w->setVisible(c.Visible);
     w->setEnabled(c.Enabled);
-    w->setToolTip(c.ToolTipText);
+}
+
+// A text cut by its control's width is shown whole in the tooltip when the control has none.
+void tooltip(QWidget* w, const Controllo& c, const QString& text, int extra = 0)
+{
+    const bool tagliato = w->fontMetrics().horizontalAdvance(text) + extra > w->width();
+    w->setToolTip(!c.ToolTipText.isEmpty() || !tagliato ? c.ToolTipText : text);
+}
+
+QString nome(const char* array, int i)
+{
+    return QString::fromLatin1(array) + QLatin1Char('_') + QString::number(i);
 }
 
 } // namespace
@@ -30,37 +72,296 @@ QuestionarioView::QuestionarioView(Questionario& engine, QWidget* parent)
     : QWidget(parent), m_engine(engine), m_w(new Widgets)
 {
     setObjectName(QStringLiteral("PictureQuestionario"));
-    m_w->RichTextBox2 = new QTextEdit(this);
-    m_w->RichTextBox2->setObjectName(QStringLiteral("RichTextBox2"));
-    m_w->RichTextBox2->setReadOnly(true);
-    m_w->LabelContatore = new QLabel(this);
-    m_w->LabelContatore->setObjectName(QStringLiteral("LabelContatore"));
+    Widgets& w = *m_w;
+    m_engine.Pannello().TextWidth = [this](const QString& text) {
+        return DaPixel(fontMetrics().horizontalAdvance(text));
+    };
+
+    w.Testo_Sezione_superiore = new QLineEdit(this);
+    w.Testo_Sezione_superiore->setObjectName(QStringLiteral("Testo_Sezione_superiore"));
+    w.Testo_Sezione_superiore->setReadOnly(true);
+    w.Testo_Sezione_superiore->setAlignment(Qt::AlignCenter);
+    QFont italic = font();
+    italic.setItalic(true);
+    w.Testo_Sezione_superiore->setFont(italic);
+
+    w.TestoSezione = new QLabel(this);
+    w.TestoSezione->setObjectName(QStringLiteral("TestoSezione"));
+    w.TestoSezione->setAlignment(Qt::AlignCenter);
+    w.TestoSezione->setWordWrap(true);
+    w.TestoSezione->setFrameShape(QFrame::Box);
+    w.TestoSezione->setAutoFillBackground(true);
+    w.TestoSezione->setStyleSheet(QStringLiteral("QLabel { background-color: white; font-weight: bold; }"));
+
+    w.TestoDomanda = new QPlainTextEdit(this);
+    w.TestoDomanda->setObjectName(QStringLiteral("TestoDomanda"));
+    w.TestoDomanda->setReadOnly(true);
+    w.TestoDomanda->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    w.TestoDomanda->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: rgb(255, 192, 128); }"));
+
+    w.Command4 = new QToolButton(this);
+    w.Command4->setObjectName(QStringLiteral("Command4"));
+    w.Command4->setToolTip(QStringLiteral("Help Domanda"));
+    connect(w.Command4, &QToolButton::clicked, this, [this] {
+        m_engine.Command4_Click();
+        Aggiorna();
+    });
+
+    w.LabelContatore = new QLabel(this);
+    w.LabelContatore->setObjectName(QStringLiteral("LabelContatore"));
+    w.LabelContatore->setFrameShape(QFrame::Box);
+    QFont contatore = font();
+    contatore.setBold(true);
+    contatore.setPointSizeF(9.75);
+    w.LabelContatore->setFont(contatore);
+
+    w.Picture1 = new QWidget(this);
+    w.Picture1->setObjectName(QStringLiteral("Picture1"));
+    w.opzioni = new QButtonGroup(this);
+    w.VScroll1 = new QScrollBar(Qt::Vertical, w.Picture1);
+    w.VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    w.VScroll1->setPageStep(1);
+    connect(w.VScroll1, &QScrollBar::valueChanged, this, [this](int value) {
+        if (m_w->aggiornando)
+            return;
+        m_engine.VScroll1_Change(value);
+        Aggiorna();
+    });
+    w.Picture2 = new QWidget(w.Picture1);
+    w.Picture2->setObjectName(QStringLiteral("Picture2"));
+    w.Picture2->setAutoFillBackground(true);
+
+    QFont grassetto = font();
+    grassetto.setBold(true);
     for (int i = 0; i < 3; ++i) {
-        m_w->Command1[i] = new QPushButton(this);
-        m_w->Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        auto* b = new QPushButton(this);
+        b->setObjectName(nome("Command1", i));
+        b->setFont(grassetto);
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            m_engine.Command1_Click(i);
+            Aggiorna();
+        });
+        w.Command1[i] = b;
     }
     for (int i : {0, 4}) {
         auto* b = new QPushButton(this);
-        b->setObjectName(QStringLiteral("Command6_%1").arg(i));
+        b->setObjectName(nome("Command6", i));
+        b->setFont(grassetto);
         connect(b, &QPushButton::clicked, this, [this, i] { Q_EMIT comandoDocumento(i); });
-        m_w->Command6[i] = b;
+        w.Command6[i] = b;
     }
+
+    w.RichTextBox2 = new QTextEdit(this);
+    w.RichTextBox2->setObjectName(QStringLiteral("RichTextBox2"));
+    w.RichTextBox2->setReadOnly(true);
+    // What the closing page says may be read, not copied out.
+    w.RichTextBox2->setContextMenuPolicy(Qt::NoContextMenu);
+    w.RichTextBox2->installEventFilter(this);
     Aggiorna();
+}
+
+QuestionarioView::~QuestionarioView()
+{
+    delete m_w;
+}
+
+bool QuestionarioView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_w->RichTextBox2) {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::FocusOut) {
+            const bool handled = QWidget::eventFilter(watched, event);
+            if (t != QEvent::KeyPress)
+                QGuiApplication::clipboard()->clear();
+            else
+                // The copy shortcut itself acts after the key goes down; clear once it has.
+                QMetaObject::invokeMethod(this, [] { QGuiApplication::clipboard()->clear(); }, Qt::QueuedConnection);
+            return handled;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// One widget per element of the answer arrays; feeds the user's input back to the engine.
+void QuestionarioView::Crea_Risposte()
+{
+    Widgets& w = *m_w;
+    const FormQuestionario& f = m_engine.Form();
+    const int n = qMax(qMax(f.Check1.UBound(), f.Text1.UBound()), qMax(f.Combo1.UBound(), f.Option1.UBound()));
+    QWidget* area = w.Picture1;
+    while (w.Check1.size() <= n) {
+        const int i = w.Check1.size();
+        auto* check = new QCheckBox(area);
+        check->setObjectName(nome("Check1", i));
+        connect(check, &QCheckBox::clicked, this, [this, i](bool ticked) {
+            if (!m_engine.Form().Check1.Esiste(i))
+                return;
+            m_engine.Form().Check1(i).Value = ticked ? 1 : 0;
+            m_engine.Check1_Click(i);
+            Aggiorna();
+        });
+        w.Check1 << check;
+
+        auto* option = new QRadioButton(area);
+        option->setObjectName(nome("Option1", i));
+        w.opzioni->addButton(option, i);
+        connect(option, &QRadioButton::clicked, this, [this, i] {
+            if (!m_engine.Form().Option1.Esiste(i))
+                return;
+            m_engine.Option1_Click(i);
+            Aggiorna();
+        });
+        w.Option1 << option;
+
+        auto* label = new QLabel(area);
+        label->setObjectName(nome("LabelDomanda", i));
+        w.LabelDomanda << label;
+
+        auto* text = new QLineEdit(area);
+        text->setObjectName(nome("Text1", i));
+        connect(text, &QLineEdit::textEdited, this, [this, i](const QString& value) {
+            if (m_engine.Form().Text1.Esiste(i))
+                m_engine.Form().Text1(i).Text = value;
+        });
+        w.Text1 << text;
+
+        auto* combo = new QComboBox(area);
+        combo->setObjectName(nome("Combo1", i));
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        connect(combo, &QComboBox::editTextChanged, this, [this, i](const QString& value) {
+            if (!m_w->aggiornando && m_engine.Form().Combo1.Esiste(i))
+                m_engine.Form().Combo1(i).Text = value;
+        });
+        w.Combo1 << combo;
+    }
+    w.Picture2->raise();
+    w.VScroll1->raise();
+}
+
+void QuestionarioView::Aggiorna_Risposte()
+{
+    Widgets& w = *m_w;
+    const FormQuestionario& f = m_engine.Form();
+    Crea_Risposte();
+    // The group is exclusive only while the user clicks: the engine may clear every option.
+    w.opzioni->setExclusive(false);
+    for (int i = 1; i < w.Check1.size(); ++i) {
+        auto mostra = [i](QWidget* widget, const ArrayControlli& a) -> const Controllo* {
+            if (!a.Esiste(i)) {
+                widget->setVisible(false);
+                return nullptr;
+            }
+            place(widget, a(i));
+            return &a(i);
+        };
+        if (const Controllo* c = mostra(w.Check1[i], f.Check1)) {
+            w.Check1[i]->setText(c->Caption);
+            w.Check1[i]->setChecked(c->Value == 1);
+            tooltip(w.Check1[i], *c, c->Caption, 24);
+        }
+        if (const Controllo* c = mostra(w.Option1[i], f.Option1)) {
+            w.Option1[i]->setText(c->Caption);
+            w.Option1[i]->setChecked(c->Value == 1);
+            tooltip(w.Option1[i], *c, c->Caption, 24);
+        }
+        if (const Controllo* c = mostra(w.LabelDomanda[i], f.LabelDomanda)) {
+            w.LabelDomanda[i]->setText(c->Caption);
+            tooltip(w.LabelDomanda[i], *c, c->Caption);
+        }
+        if (const Controllo* c = mostra(w.Text1[i], f.Text1)) {
+            if (w.Text1[i]->text() != c->Text)
+                w.Text1[i]->setText(c->Text);
+            w.Text1[i]->setToolTip(c->ToolTipText);
+        }
+        if (const Controllo* c = mostra(w.Combo1[i], f.Combo1)) {
+            QComboBox* combo = w.Combo1[i];
+            QStringList attuale;
+            for (int k = 0; k < combo->count(); ++k)
+                attuale << combo->itemText(k);
+            if (attuale != c->Lista) {
+                combo->clear();
+                combo->addItems(c->Lista);
+            }
+            if (combo->currentText() != c->Text)
+                combo->setEditText(c->Text);
+            combo->setToolTip(c->ToolTipText);
+        }
+    }
+    w.opzioni->setExclusive(true);
+}
+
+void QuestionarioView::Applica_Focus()
+{
+    FormQuestionario& f = m_engine.Form();
+    const int i = f.Focus_Indice;
+    QWidget* target = nullptr;
+    if (f.Focus_Array == QLatin1String("Text1") && i > 0 && i < m_w->Text1.size())
+        target = m_w->Text1[i];
+    else if (f.Focus_Array == QLatin1String("Combo1") && i > 0 && i < m_w->Combo1.size())
+        target = m_w->Combo1[i];
+    f.Focus_Array.clear();
+    f.Focus_Indice = -1;
+    if (target && target->isVisible() && target->isEnabled()) {
+        target->setFocus(Qt::OtherFocusReason);
+        if (auto* line = qobject_cast<QLineEdit*>(target))
+            line->selectAll();
+    }
 }
 
 void QuestionarioView::Aggiorna()
 {
+    Widgets& w = *m_w;
     const FormQuestionario& f = m_engine.Form();
-    place(m_w->RichTextBox2, f.RichTextBox2);
-    m_w->RichTextBox2->setPlainText(f.RichTextBox2.Text);
-    place(m_w->LabelContatore, f.LabelContatore);
-    m_w->LabelContatore->setText(f.LabelContatore.Caption);
+    w.aggiornando = true;
+
+    place(w.Testo_Sezione_superiore, f.Testo_Sezione_superiore);
+    w.Testo_Sezione_superiore->setText(f.Testo_Sezione_superiore.Text);
+    w.Testo_Sezione_superiore->setCursorPosition(0);
+    w.Testo_Sezione_superiore->setToolTip(f.Testo_Sezione_superiore.ToolTipText);
+    place(w.TestoSezione, f.TestoSezione);
+    w.TestoSezione->setText(f.TestoSezione.Caption);
+    w.TestoSezione->setToolTip(f.TestoSezione.ToolTipText);
+    place(w.TestoDomanda, f.TestoDomanda);
+    if (w.TestoDomanda->toPlainText() != f.TestoDomanda.Text)
+        w.TestoDomanda->setPlainText(f.TestoDomanda.Text);
+    place(w.Command4, f.Command4);
+    w.Command4->setText(f.Command4.Caption);
+    place(w.LabelContatore, f.LabelContatore);
+    w.LabelContatore->setText(f.LabelContatore.Caption);
+
+    place(w.Picture1, f.Picture1);
+    place(w.Picture2, f.Picture2);
+    place(w.VScroll1, f.VScroll1);
+    w.VScroll1->setRange(f.VScroll1.Min, f.VScroll1.Max);
+    w.VScroll1->setValue(f.VScroll1.Value);
+    Aggiorna_Risposte();
+
     for (int i = 0; i < 3; ++i) {
-        place(m_w->Command1[i], f.Command1[i]);
-        m_w->Command1[i]->setText(f.Command1[i].Caption);
+        place(w.Command1[i], f.Command1[i]);
+        w.Command1[i]->setText(f.Command1[i].Caption);
     }
     for (int i : {0, 4}) {
-        place(m_w->Command6[i], f.Command6[i]);
-        m_w->Command6[i]->setText(f.Command6[i].Caption);
+        place(w.Command6[i], f.Command6[i]);
+        w.Command6[i]->setText(f.Command6[i].Caption);
+    }
+
+    place(w.RichTextBox2, f.RichTextBox2);
+    if (f.RichTextBox2.Rtf != w.rtfMostrato || f.RichTextBox2.Text != w.testoMostrato) {
+        w.rtfMostrato = f.RichTextBox2.Rtf;
+        w.testoMostrato = f.RichTextBox2.Text;
+        if (f.RichTextBox2.Rtf.isEmpty())
+            w.RichTextBox2->setPlainText(f.RichTextBox2.Text);
+        else
+            RichText::Carica_Rtf(f.RichTextBox2.Rtf, w.RichTextBox2->document());
+        w.RichTextBox2->moveCursor(QTextCursor::Start);
+    }
+    w.RichTextBox2->raise();
+    w.aggiornando = false;
+
+    Applica_Focus();
+    if (w.fineEvidenziata != m_engine.Fine_Evidenziata) {
+        w.fineEvidenziata = m_engine.Fine_Evidenziata;
+        Q_EMIT fineEvidenziata(w.fineEvidenziata);
     }
 }

@@ -10,6 +10,7 @@ class QuestionarioView : public QWidget {
     Q_OBJECT
 public:
     QuestionarioView(Questionario& engine, QWidget* parent = nullptr);
+    ~QuestionarioView() override;
 
     // Copies the engine's controls onto the widgets.
     void Aggiorna();
@@ -17,8 +18,17 @@ public:
 Q_SIGNALS:
     // A document button was clicked: 0 "Crea DPS"/"Visualizza DPS", 4 "Verifica DPS".
     void comandoDocumento(int index);
+    // The main window's end item: highlighted while the closing page is shown.
+    void fineEvidenziata(bool evidenziata);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Crea_Risposte();
+    void Aggiorna_Risposte();
+    void Applica_Focus();
+
     Questionario& m_engine;
     struct Widgets;
     Widgets* m_w;

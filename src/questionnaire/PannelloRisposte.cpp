@@ -1,0 +1,295 @@
+#include "questionnaire/PannelloRisposte.h"
+
+#include "data/Database.h"
+#include "data/ErroreDatabase.h"
+#include "data/Module1.h"
+#include "data/Valori.h"
+#include "system/Ui.h"
+
+namespace {
+
+const QString kTrue = QStringLiteral("True");
+const QString kFalse = QStringLiteral("False");
+
+} // namespace
+
+PannelloRisposte::PannelloRisposte(FormQuestionario& form)
+    : TextWidth(Misura_Font_Applicazione()), Oggi([] { return QDate::currentDate(); }), f(form)
+{
+}
+
+QString PannelloRisposte::Valore_Predefinito(const DatiRisposta& r) const
+{
+    if (r.VALORE_DEFAULT.isEmpty() || r.Risposta_Selezionata)
+        return r.Testo_Risposta;
+    if (r.VALORE_DEFAULT == QLatin1String("{DATA}"))
+        return Oggi().toString(QStringLiteral("dd/MM/yyyy"));
+    return Leggi_Variabile(r.VALORE_DEFAULT, QString());
+}
+
+void PannelloRisposte::Carica_Risposta(int i, int left, int top, const DatiRisposta& r)
+{
+    const int larghezza = r.WIDHT_EXE == 0 ? f.Text1(0).Width : r.WIDHT_EXE;
+    const QString testo = Valore_Predefinito(r);
+
+    for (ArrayControlli* a : {&f.Check1, &f.Text1, &f.LabelDomanda, &f.Combo1, &f.Option1, &f.LabelTipo,
+                              &f.LabelNecessaria, &f.LabelVisualizza_textbox, &f.LabelFormato}) {
+        a->Load(i);
+        (*a)(i).Tag = QString::number(r.Risposta_id);
+    }
+    Controllo& check = f.Check1(i);
+    Controllo& text = f.Text1(i);
+    Controllo& label = f.LabelDomanda(i);
+    Controllo& combo = f.Combo1(i);
+    Controllo& option = f.Option1(i);
+    text.Width = larghezza;
+    combo.Width = larghezza;
+    for (ArrayControlli* a : {&f.Check1, &f.Text1, &f.LabelDomanda, &f.Combo1, &f.Option1, &f.LabelTipo,
+                              &f.LabelNecessaria, &f.LabelFormato}) {
+        (*a)(i).ToolTipText = r.RISPOSTA_HELP;
+        (*a)(i).Left = left;
+        (*a)(i).Top = top;
+    }
+    f.LabelTipo(i).Caption = QString::number(r.Tipo);
+    label.Caption = r.Caption_risposta;
+    option.Caption = r.Caption_risposta;
+    check.Caption = r.Caption_risposta;
+    text.Text = testo;
+    combo.Text = testo;
+    f.LabelFormato(i).Caption = QString::number(r.Formato);
+    const int larghezzaCaption = TextWidth(r.Caption_risposta);
+    label.Width = larghezzaCaption + 500;
+    f.LabelVisualizza_textbox(i).Caption = kFalse;
+    f.LabelNecessaria(i).Caption = r.Obbligatoria ? kTrue : kFalse;
+
+    // A ticked box reacts as if the user had ticked it: its text box is enabled.
+    if (r.Risposta_Selezionata) {
+        check.Value = 1;
+        Check1_Click(i);
+    }
+
+    switch (r.Tipo) {
+    case 1:
+        check.Visible = true;
+        check.Width = larghezzaCaption + 500;
+        if (r.Prevede_Input) {
+            text.Visible = true;
+            text.Left = check.Left + larghezzaCaption + 500;
+            f.LabelVisualizza_textbox(i).Caption = kTrue;
+        }
+        break;
+    case 2:
+        label.Visible = true;
+        text.Visible = true;
+        text.Enabled = true;
+        text.Left = label.Left + larghezzaCaption + 500;
+        break;
+    case 3:
+        Carica_Elenco(i, r);
+        label.Visible = true;
+        combo.Visible = true;
+        combo.Left = check.Left + larghezzaCaption + 500;
+        combo.Text = testo;
+        break;
+    case 4:
+        option.Visible = true;
+        option.Width = larghezzaCaption + 500;
+        if (r.Risposta_Selezionata)
+            Seleziona_Opzione(i);
+        if (r.Prevede_Input) {
+            text.Visible = true;
+            text.Left = option.Left + larghezzaCaption + 500;
+            if (f.LabelNecessaria(i).Caption == kTrue)
+                f.LabelNecessaria(i).Caption = QStringLiteral("Se selezionato");
+            f.LabelVisualizza_textbox(i).Caption = kTrue;
+            text.Enabled = r.Risposta_Selezionata;
+        }
+        break;
+    default:
+        break;  // an unknown type shows nothing but keeps its row
+    }
+}
+
+// The list of a list answer comes from a stored statement. One that fails leaves the list
+// empty with a message, and the question still shows.
+void PannelloRisposte::Carica_Elenco(int i, const DatiRisposta& r)
+{
+    if (r.Origine_dati.isEmpty())
+        return;
+    Module1& g = G();
+    try {
+        g.Connessione.Execute(r.Origine_dati, &g.Rs_Origine);
+        if (!g.Rs_Origine.Eof()) {
+            QStringList& lista = f.Combo1(i).Lista;
+            lista.clear();
+            for (; !g.Rs_Origine.Eof(); g.Rs_Origine.MoveNext())
+                lista << g.Rs_Origine.Testo(0);
+        }
+    } catch (const ErroreDatabase& e) {
+        f.Combo1(i).Lista.clear();
+        ui().MsgBox(QStringLiteral("Impossibile caricare l'elenco della risposta '") + r.Caption_risposta
+                        + QStringLiteral("':\r\n") + e.descrizione(),
+                    Ui::vbCritical);
+    }
+}
+
+void PannelloRisposte::resetta_controlli()
+{
+    for (ArrayControlli* a : {&f.Check1, &f.LabelDomanda, &f.Text1, &f.Combo1, &f.Option1, &f.LabelTipo,
+                              &f.LabelNecessaria, &f.LabelVisualizza_textbox, &f.LabelFormato}) {
+        for (int i = a->UBound(); i >= 1; --i)
+            a->Unload(i);
+    }
+}
+
+// Table questions: the grid and its column set-up come with the table editor.
+void PannelloRisposte::Carica_Tabella(const QString&)
+{
+}
+
+// Table questions: only the answer's hidden drop-down editor is created for now.
+void PannelloRisposte::Imposta_Colonna_Tabella(int i, const QString&, const QString&)
+{
+    f.Combo1.Load(i);
+}
+
+void PannelloRisposte::Resetta_grid()
+{
+    f.GridEX1.Visible = false;
+}
+
+void PannelloRisposte::Inizia_Layout()
+{
+    Passi_Scorrimento = 1;
+    Righe_Pannello = 0;
+}
+
+void PannelloRisposte::Conta_Riga(int i)
+{
+    if (f.Check1(i).Top > f.Picture1.Height)
+        ++Passi_Scorrimento;
+    else
+        ++Righe_Pannello;
+}
+
+void PannelloRisposte::Allinea_Controlli()
+{
+    int l = 0;
+    for (ArrayControlli* a : {&f.Text1, &f.Combo1})
+        for (int i = 1; i <= a->UBound(); ++i)
+            if (a->Esiste(i) && (*a)(i).Left > l)
+                l = (*a)(i).Left;
+    for (ArrayControlli* a : {&f.Text1, &f.Combo1})
+        for (int i = 1; i <= a->UBound(); ++i)
+            if (a->Esiste(i))
+                (*a)(i).Left = l;
+}
+
+void PannelloRisposte::Termina_Layout()
+{
+    --Righe_Pannello;
+    Controllo& bar = f.VScroll1;
+    if (Passi_Scorrimento == 1) {
+        bar.Visible = false;
+        return;
+    }
+    bar.Visible = true;
+    bar.Min = 1;
+    bar.Max = Passi_Scorrimento + 1;
+    // The window of position 1 is built even when the bar already stood there.
+    VScroll1_Change(1);
+}
+
+void PannelloRisposte::VScroll1_Change(int value)
+{
+    f.VScroll1.Value = qBound(f.VScroll1.Min, value, f.VScroll1.Max);
+    Scrolla_Risposte(f.VScroll1.Value);
+}
+
+void PannelloRisposte::Scrolla_Risposte(int p)
+{
+    const int h = f.Check1(0).Height;
+    int y = f.Check1(0).Top;
+    for (int i = 1; i <= f.Check1.UBound(); ++i) {
+        if (!f.Check1.Esiste(i) || !f.LabelTipo.Esiste(i))
+            continue;
+        const int t = Valore_Intero(f.LabelTipo(i).Caption);
+        Controllo* riga[] = {&f.Check1(i), &f.Combo1(i), &f.Option1(i), &f.Text1(i), &f.LabelDomanda(i)};
+        for (Controllo* c : riga)
+            c->Visible = false;
+        if (i < p || i > p + Righe_Pannello)
+            continue;
+        y += h;
+        for (Controllo* c : riga)
+            c->Top = y;
+        const bool conTesto = f.LabelVisualizza_textbox(i).Caption == kTrue;
+        switch (t) {
+        case 1:
+            f.Check1(i).Visible = true;
+            f.Text1(i).Visible = conTesto;
+            break;
+        case 2:
+            f.LabelDomanda(i).Visible = true;
+            f.Text1(i).Visible = true;
+            break;
+        case 3:
+            f.LabelDomanda(i).Visible = true;
+            f.Combo1(i).Visible = true;
+            break;
+        case 4:
+            f.Option1(i).Visible = true;
+            f.Text1(i).Visible = conTesto;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void PannelloRisposte::Richiedi_Focus(const QString& array, int index)
+{
+    f.Focus_Array = array;
+    f.Focus_Indice = index;
+}
+
+void PannelloRisposte::Check1_Click(int index)
+{
+    if (!f.Check1.Esiste(index) || !f.Text1.Esiste(index))
+        return;
+    Controllo& text = f.Text1(index);
+    if (f.Check1(index).Value == 1) {
+        text.Enabled = true;
+        if (text.Visible)
+            Richiedi_Focus(QStringLiteral("Text1"), index);
+    } else {
+        text.Enabled = false;
+        if (text.Visible)
+            text.Text.clear();
+    }
+}
+
+void PannelloRisposte::Option1_Click(int index)
+{
+    for (int i = 1; i <= f.Option1.UBound(); ++i) {
+        if (!f.Option1.Esiste(i) || !f.Option1(i).Visible || !f.Text1.Esiste(i))
+            continue;
+        Controllo& text = f.Text1(i);
+        if (i != index) {
+            text.Enabled = false;
+            text.Text.clear();
+        } else {
+            text.Enabled = true;
+            if (text.Visible)
+                Richiedi_Focus(QStringLiteral("Text1"), i);
+        }
+    }
+}
+
+void PannelloRisposte::Seleziona_Opzione(int index)
+{
+    // The options of a question are one group: choosing one clears the others.
+    for (int i = 1; i <= f.Option1.UBound(); ++i)
+        if (f.Option1.Esiste(i))
+            f.Option1(i).Value = i == index ? 1 : 0;
+    Option1_Click(index);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "questionnaire/FormQuestionario.h"
+#include "questionnaire/MisuraTesto.h"
+
+#include <QDate>
+
+#include <functional>
+
+// One answer row of RISPOSTE as the answer panel needs it.
+struct DatiRisposta {
+    int Risposta_id = 0;
+    int Tipo = 0;
+    QString Caption_risposta;
+    bool Risposta_Selezionata = false;
+    bool Prevede_Input = false;
+    bool Obbligatoria = false;
+    QString Testo_Risposta;
+    QString Origine_dati;
+    QString RISPOSTA_HELP;
+    short Formato = 0;
+    int WIDHT_EXE = 0;
+    QString VALORE_DEFAULT;
+};
+
+// The answer area of an ordinary question: creating and removing the answers' controls,
+// their row layout and scrolling, and their reactions to the user. It works on the
+// control arrays of the form alone.
+class PannelloRisposte {
+public:
+    explicit PannelloRisposte(FormQuestionario& form);
+
+    MisuraTesto TextWidth;                 // replaceable: the window's font in the application
+    std::function<QDate()> Oggi;           // replaceable: "today" for the "{DATA}" default
+
+    // Layout counters of the question on screen.
+    int Passi_Scorrimento = 1;
+    int Righe_Pannello = 0;
+
+    // Answer controls.
+    void Carica_Risposta(int i, int left, int top, const DatiRisposta& r);
+    void resetta_controlli();
+    QString Valore_Predefinito(const DatiRisposta& r) const;
+
+    // Table questions are answered in a grid, added later; these keep their places.
+    void Carica_Tabella(const QString& file_layout);
+    void Imposta_Colonna_Tabella(int i, const QString& caption, const QString& origine_dati);
+    void Resetta_grid();
+
+    // Layout: start values, the counting step per answer, alignment, the finishing step.
+    void Inizia_Layout();
+    void Conta_Riga(int i);
+    void Allinea_Controlli();
+    void Termina_Layout();
+    void Scrolla_Risposte(int p);
+    void VScroll1_Change(int value);
+
+    // The reactions of the answer controls.
+    void Check1_Click(int index);
+    void Option1_Click(int index);
+    void Seleziona_Opzione(int index);     // what a click on an option does to the group
+
+private:
+    void Richiedi_Focus(const QString& array, int index);
+    void Carica_Elenco(int i, const DatiRisposta& r);
+
+    FormQuestionario& f;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+struct FormQuestionario;
+
+// Stores the answers on the panel for question `domanda_id`, with their limits, declarations,
+// dependent resets, action scripts and jumps, all in one transaction: on false nothing of the
+// question is kept and the user has been told why. On true `domanda_successiva` holds the next
+// question (a selected answer's jump when it names one).
+bool Salva_Risposta(FormQuestionario& f, int domanda_id, int formato_domanda, int& domanda_successiva);

@@ -1,0 +1,168 @@
+#include "questionnaire/VerificaRisposte.h"
+
+#include "data/Module1.h"
+#include "data/Valori.h"
+#include "questionnaire/FormQuestionario.h"
+#include "system/Ui.h"
+
+namespace {
+
+const QString kRispostaMancante = QStringLiteral("E' necessario inserire una risposta");
+const QString kFormato = QStringLiteral("Formato risposta non valido");
+
+// The first fault ends the check: its message, then the focus on the control if it can take it.
+class Esame {
+public:
+    explicit Esame(FormQuestionario& form) : f(form) {}
+
+    bool Errore(const QString& messaggio, const QString& array, int i, bool richiedeAbilitato = true)
+    {
+        ui().MsgBox(messaggio, Ui::vbCritical);
+        const Controllo& c = array == QLatin1String("Text1") ? f.Text1(i) : f.Combo1(i);
+        if (c.Visible && (c.Enabled || !richiedeAbilitato)) {
+            f.Focus_Array = array;
+            f.Focus_Indice = i;
+        }
+        return false;
+    }
+
+    FormQuestionario& f;
+};
+
+QString Troppo_Lunga()
+{
+    return QStringLiteral("Risposta troppo lunga: massimo caratteri consentiti: ") + G().Max_Len_Risposte;
+}
+
+bool Verifica(FormQuestionario& f)
+{
+    Esame esame(f);
+    const double maxLen = Valore_Numerico(G().Max_Len_Risposte);
+    const QString text1 = QStringLiteral("Text1");
+    const QString combo1 = QStringLiteral("Combo1");
+    int conteggio = 0;
+    bool opzioneRichiesta = false;
+    bool opzioneScelta = false;
+
+    for (int i = 1; i <= f.Check1.UBound(); ++i) {
+        if (!f.Check1.Esiste(i))
+            continue;
+        const int tipo = Valore_Intero(f.LabelTipo(i).Caption);
+        const QString necessaria = f.LabelNecessaria(i).Caption;
+        const short formato = short(Valore_Intero(f.LabelFormato(i).Caption));
+        const QString t = (tipo == 3 ? f.Combo1(i).Text : f.Text1(i).Text).trimmed();
+        const bool lunga = t.size() > maxLen;
+        const bool formatoErrato = !Verifica_formato_risposta(t, formato);
+
+        switch (tipo) {
+        case 1:
+            if (f.Check1(i).Value != 1)
+                break;
+            ++conteggio;
+            if (necessaria != QLatin1String("True"))
+                break;
+            if (t.isEmpty())
+                return esame.Errore(kRispostaMancante, text1, i);
+            if (lunga)
+                return esame.Errore(Troppo_Lunga(), text1, i);
+            if (formatoErrato)
+                return esame.Errore(kFormato, text1, i);
+            break;
+        case 2:
+            if (t.isEmpty() && necessaria == QLatin1String("True"))
+                return esame.Errore(kRispostaMancante, text1, i);
+            if (lunga)
+                return esame.Errore(Troppo_Lunga(), text1, i);
+            if (!t.isEmpty() && formatoErrato)
+                return esame.Errore(kFormato, text1, i);
+            if (!t.isEmpty())
+                ++conteggio;
+            break;
+        case 3:
+            if (t.isEmpty() && necessaria == QLatin1String("True")) {
+                ui().MsgBox(kRispostaMancante + QLatin1Char(' '), Ui::vbCritical);
+                f.Focus_Array = combo1;
+                f.Focus_Indice = i;
+                return false;
+            }
+            if (!t.isEmpty() && formatoErrato)
+                return esame.Errore(kFormato, combo1, i, false);
+            if (lunga)
+                return esame.Errore(Troppo_Lunga(), combo1, i, false);
+            if (!t.isEmpty())
+                ++conteggio;
+            break;
+        case 4: {
+            const bool seSelezionato = necessaria == QLatin1String("Se selezionato");
+            if (necessaria == QLatin1String("True"))
+                opzioneRichiesta = true;
+            if (f.Option1(i).Value != 1)
+                break;
+            ++conteggio;
+            if (t.isEmpty() && seSelezionato)
+                return esame.Errore(kRispostaMancante + QLatin1Char(' '), text1, i);
+            if (seSelezionato && formatoErrato)
+                return esame.Errore(QStringLiteral("Foramto risposta non valido"), text1, i);
+            if (seSelezionato && lunga)
+                return esame.Errore(Troppo_Lunga(), text1, i);
+            opzioneScelta = true;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    if (opzioneRichiesta && !opzioneScelta) {
+        ui().MsgBox(QStringLiteral("E' necessario selezionare almeno una opzione"), Ui::vbCritical);
+        return false;
+    }
+    const double massimo = Valore_Numerico(f.Max_Risp.Text);
+    if (massimo > 0 && conteggio > massimo) {
+        ui().MsgBox(QStringLiteral("E' possibile selezionare un massimo di ") + Numero_In_Testo(massimo)
+                        + QStringLiteral(" risposte"),
+                    Ui::vbCritical);
+        return false;
+    }
+    const double minimo = Valore_Numerico(f.Min_Risp.Text);
+    if (minimo > 0 && conteggio < minimo) {
+        ui().MsgBox(QStringLiteral("E' necessario selezionare almeno ") + Numero_In_Testo(minimo)
+                        + QStringLiteral(" risposte"),
+                    Ui::vbCritical);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Verifica_formato_risposta(const QString& testo, short formato)
+{
+    switch (formato) {
+    case 2:
+        return E_Numero_Italiano(testo) && !testo.contains(QLatin1Char('.')) && !testo.contains(QLatin1Char(','));
+    case 3:
+        return E_Numero_Italiano(testo);
+    case 4:
+        return E_Data_Italiana(testo);
+    default:
+        return true;
+    }
+}
+
+bool Verifica_Risposta(FormQuestionario& f, int)
+{
+    try {
+        return Verifica(f);
+    } catch (...) {
+        ui().MsgBox(QStringLiteral("Errore nella verifica della domanda"), Ui::vbCritical);
+        return false;
+    }
+}
+
+// Table questions are checked in the grid, which comes with the table editor; until then
+// there is nothing on screen to check.
+bool Verifica_Risposta_tabella(FormQuestionario&, int)
+{
+    return true;
+}

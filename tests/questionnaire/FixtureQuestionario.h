@@ -1,0 +1,56 @@
+#pragma once
+
+#include "FakeUi.h"
+#include "TempAppFolder.h"
+
+#include "data/Database.h"
+#include "data/Module1.h"
+#include "questionnaire/Questionario.h"
+
+#include <gtest/gtest.h>
+
+// A fresh copy of the small questionnaire, a scripted Ui and an engine whose text widths are
+// 100 twips a character and whose "today" is fixed.
+class FixtureQuestionario : public ::testing::Test {
+protected:
+    FixtureQuestionario()
+    {
+        q.Pannello().TextWidth = [](const QString& text) { return int(text.size()) * 100; };
+        q.Pannello().Oggi = [] { return QDate(2026, 3, 7); };
+        G().Max_Len_Risposte = QStringLiteral("100");
+        G().Numero_Domande = 7;
+    }
+
+    // One value read through the program's own connection.
+    static QString valore(const QString& sql)
+    {
+        EXPECT_TRUE(Apri_Database());
+        Recordset rs;
+        rs.Open(sql, G().Connessione);
+        const QString v = rs.Eof() ? QStringLiteral("<nessuna riga>") : rs.Testo(0);
+        rs.Close();
+        Chiudi_Database();
+        return v;
+    }
+
+    QString selezionata(int domanda) const
+    {
+        return valore(QStringLiteral("SELECT DOMANDA_SELEZIONATA FROM DOMANDE WHERE DOMANDA_ID = %1").arg(domanda));
+    }
+
+    // Indices of the answers whose row control is visible, in order.
+    QList<int> righeVisibili()
+    {
+        const FormQuestionario& f = q.Form();
+        QList<int> righe;
+        for (int i = 1; i <= f.Check1.UBound(); ++i)
+            if (f.Check1(i).Visible || f.LabelDomanda(i).Visible || f.Option1(i).Visible)
+                righe << i;
+        return righe;
+    }
+
+    TempAppFolder app;
+    ScopedFakeUi fake;
+    Questionario q;
+    FormQuestionario& f = q.Form();
+};
