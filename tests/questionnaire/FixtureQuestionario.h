@@ -12,7 +12,7 @@
 // A fresh copy of the small questionnaire, a scripted Ui and an engine whose text widths are
 // 100 twips a character and whose "today" is fixed.
 class FixtureQuestionario : public ::testing::Test {
-protected:
+public:
     FixtureQuestionario()
     {
         q.Pannello().TextWidth = [](const QString& text) { return int(text.size()) * 100; };
