@@ -9,7 +9,6 @@
 #include "system/Mod_Registry.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 
 #include <cmath>
 
@@ -92,6 +91,11 @@ bool Leggi_Impostazioni()
 bool Main()
 {
     G().Percorso_Applicazione = Cartella_Con_Separatore(QCoreApplication::applicationDirPath());
+    return Avvia();
+}
+
+bool Avvia()
+{
     if (!Leggi_Impostazioni())
         return false;
 
@@ -102,6 +106,7 @@ bool Main()
 
     // The window deletes itself when closed; the application ends with it.
     auto* finestra = new FrmMain;
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
     if (!finestra->Carica()) {
         delete finestra;
         return false;

@@ -7,6 +7,9 @@
 // could not be opened; the reason has already been shown).
 bool Main();
 
+// Everything after the folder is known (Percorso_Applicazione set): same result as Main.
+bool Avvia();
+
 // The executable's folder as the program names it: always ending in one "/".
 QString Cartella_Con_Separatore(const QString& folder);
 

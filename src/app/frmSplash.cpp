@@ -11,10 +11,10 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace {
-
 #define VELAR_STRINGA_(x) #x
 #define VELAR_STRINGA(x) VELAR_STRINGA_(x)
+
+namespace {
 
 QLabel* Etichetta(QWidget* parent, const char* nome, const QString& caption, const QRect& dove)
 {
@@ -24,7 +24,9 @@ QLabel* Etichetta(QWidget* parent, const char* nome, const QString& caption, con
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    QFont font(QStringLiteral("DejaVu Sans"));
+    // A narrow sans, as the design's: the date line must wrap onto two lines, not three.
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(11);
     label->setFont(font);
     return label;

@@ -1,0 +1,224 @@
+// The splash and the main window, driven with real clicks on the offscreen platform.
+#include "app/FrmMain.h"
+#include "app/Main.h"
+#include "app/frmSplash.h"
+#include "data/Module1.h"
+#include "system/Mod_Registry.h"
+
+#include "FakeUi.h"
+#include "TempAppFolder.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QApplication& Applicazione()
+{
+    static int argc = 1;
+    static char nome[] = "test_finestre";
+    static char* argv[] = {nome, nullptr};
+    // Never destroyed: tearing Qt down among other static objects at exit is not safe.
+    static auto* app = new QApplication(argc, argv);
+    return *app;
+}
+
+template <typename T>
+T* Trova(QWidget* w, const char* nome)
+{
+    T* figlio = w->findChild<T*>(QLatin1String(nome));
+    EXPECT_NE(figlio, nullptr) << nome;
+    return figlio;
+}
+
+class Finestre : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Applicazione();
+        QFile::remove(Percorso_Archivio_Registro());
+        ASSERT_TRUE(Leggi_Impostazioni());
+    }
+    void TearDown() override { QFile::remove(Percorso_Archivio_Registro()); }
+
+    void Segna_Eseguito(const QString& testo)
+    {
+        ASSERT_TRUE(Scrivi_Registro(Chiave_Applicazione(), G().Versione_Questionario, testo));
+    }
+
+    // A loaded, shown main window.
+    std::unique_ptr<FrmMain> Apri()
+    {
+        auto w = std::make_unique<FrmMain>();
+        EXPECT_TRUE(w->Carica());
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        return w;
+    }
+
+    static void Clicca(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+    static QList<bool> Evidenziati(FrmMain& w)
+    {
+        QList<bool> stato;
+        for (const char* nome : {"PictureCommand_0", "PictureCommand_1", "PictureCommand_2"})
+            stato << Trova<QLabel>(&w, nome)->property("evidenziato").toBool();
+        return stato;
+    }
+
+    static QList<bool> Spunte(FrmMain& w)
+    {
+        QList<bool> stato;
+        for (const char* nome : {"ImageCheck_0", "ImageCheck_1", "ImageCheck_2"})
+            stato << Trova<QLabel>(&w, nome)->isVisible();
+        return stato;
+    }
+
+    TempAppFolder app{true};
+    ScopedFakeUi fake;
+};
+
+TEST_F(Finestre, LoSplashSiChiudeDaSoloPoiAppareLaFinestra)
+{
+    QElapsedTimer tempo;
+    tempo.start();
+    ASSERT_TRUE(Avvia());
+    EXPECT_GE(tempo.elapsed(), 900) << "the splash stays about one second";
+    EXPECT_FALSE(G().Splash_Iniziale);
+
+    FrmMain* finestra = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<FrmMain*>(w))
+            finestra = f;
+    ASSERT_NE(finestra, nullptr);
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("VELAR Vozud"));
+    EXPECT_FALSE(finestra->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(finestra->windowIcon().isNull());
+    EXPECT_EQ(Trova<QWidget>(finestra, "PictureMain")->geometry(), QRect(176, 28, 501, 377));
+    EXPECT_TRUE(Trova<QWidget>(finestra, "PictureDoc")->isVisible()) << "opens on the documentation";
+    EXPECT_EQ(Evidenziati(*finestra), (QList<bool>{false, false, false}));
+    finestra->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(G().Connessione.State(), 0);
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+TEST_F(Finestre, SplashInformativoAspettaChiudi)
+{
+    G().Data_Questionario = QStringLiteral("01/12/2026");
+    G().Splash_Iniziale = false;
+    frmSplash about;
+    EXPECT_EQ(Trova<QLabel>(&about, "Label4")->text(), QStringLiteral("Questionario DPS aggiornato al  01/12/2026"));
+    EXPECT_EQ(Trova<QLabel>(&about, "Label5")->text(), QStringLiteral("Versione 1.0"));
+    EXPECT_TRUE(Trova<QPushButton>(&about, "Command3")->isHidden());
+    about.Modalita_Informazioni();
+    bool chiuso = false;
+    QTimer::singleShot(2500, &about, [&] {
+        EXPECT_TRUE(about.isVisible()) << "ticks must not close the About box";
+        Clicca(about.Command3);
+        chiuso = true;
+    });
+    about.exec();
+    EXPECT_TRUE(chiuso);
+}
+
+TEST_F(Finestre, IlMenuCambiaSezioneEdEvidenziaUnaSolaVoce)
+{
+    auto w = Apri();
+    Clicca(Trova<QLabel>(w.get(), "PictureCommand_1"));
+    EXPECT_EQ(Evidenziati(*w), (QList<bool>{false, true, false}));
+    EXPECT_TRUE(Trova<QWidget>(w.get(), "PictureQuestionario")->isVisible());
+    EXPECT_FALSE(Trova<QWidget>(w.get(), "PictureDoc")->isVisible());
+    EXPECT_FALSE(w->Motore().Form().GridEX1.Visible);
+
+    Clicca(Trova<QLabel>(w.get(), "PictureCommand_0"));
+    EXPECT_EQ(Evidenziati(*w), (QList<bool>{true, false, false}));
+    EXPECT_TRUE(Trova<QWidget>(w.get(), "PictureDoc")->isVisible());
+    EXPECT_FALSE(Trova<QWidget>(w.get(), "PictureQuestionario")->isVisible());
+    EXPECT_FALSE(Trova<QTextEdit>(w.get(), "RichTextBox1")->toPlainText().isEmpty());
+
+    Clicca(Trova<QLabel>(w.get(), "PictureCommand_2"));
+    EXPECT_FALSE(w->isVisible()) << "\"Fine\" closes the window";
+}
+
+TEST_F(Finestre, LeSpunteSeguonoIlSegnoAdOgniAttivazione)
+{
+    auto w = Apri();
+    EXPECT_EQ(Spunte(*w), (QList<bool>{true, false, false}));
+
+    Segna_Eseguito(QStringLiteral("ESEGUITO"));
+    QEvent attiva(QEvent::WindowActivate);
+    QApplication::sendEvent(w.get(), &attiva);
+    EXPECT_EQ(Spunte(*w), (QList<bool>{true, true, true}));
+    EXPECT_TRUE(G().Stato_Esecuzioni[0]);
+
+    Segna_Eseguito(QString());
+    QApplication::sendEvent(w.get(), &attiva);
+    EXPECT_EQ(Spunte(*w), (QList<bool>{true, false, false}));
+}
+
+TEST_F(Finestre, QuestionarioEseguitoMostraSoloVisualizzaDps)
+{
+    Segna_Eseguito(QStringLiteral("Eseguito"));
+    G().Stato_Esecuzioni[0] = true;
+    auto w = Apri();
+    EXPECT_EQ(Spunte(*w), (QList<bool>{true, true, true}));
+    EXPECT_TRUE(Trova<QWidget>(w.get(), "PictureDoc")->isVisible());
+
+    auto* documento = Trova<QPushButton>(w.get(), "Command6_0");
+    QRect prima;
+    for (int volta = 0; volta < 5; ++volta) {
+        Clicca(Trova<QLabel>(w.get(), "PictureCommand_1"));
+        EXPECT_EQ(documento->text(), QStringLiteral("Visualizza DPS"));
+        EXPECT_TRUE(documento->isVisible());
+        if (volta == 0)
+            prima = documento->geometry();
+        EXPECT_EQ(documento->geometry(), prima) << "opening " << volta + 1;
+    }
+    EXPECT_EQ(prima.right(), QRect(404, 348, 93, 21).right()) << "grows to the left only";
+    for (const char* nome : {"Command6_4", "Command1_0", "Command1_1", "Command1_2", "LabelContatore"})
+        EXPECT_FALSE(Trova<QWidget>(w.get(), nome)->isVisible()) << nome;
+    EXPECT_EQ(w->Motore().Form().RichTextBox2.Text,
+              QStringLiteral("IL QUESTIONARIO DEL ") + G().Data_Questionario + QStringLiteral(" RISULTA GIA' ESEGUITO"));
+
+    Clicca(documento);
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.messages[0].buttonsAndIcon, int(Ui::vbInformation));
+}
+
+TEST_F(Finestre, FileMancantiNonDannoMessaggi)
+{
+    QFile::remove(app.file(QStringLiteral("D.lyt")));
+    QFile::remove(app.file(QStringLiteral("TestoUnico.pdf")));
+    auto w = Apri();
+    EXPECT_TRUE(Trova<QTextEdit>(w.get(), "RichTextBox1")->toPlainText().isEmpty());
+    Clicca(Trova<QPushButton>(w.get(), "Command3"));
+    EXPECT_TRUE(fake.messages.isEmpty());
+    EXPECT_TRUE(fake.opened.isEmpty());
+}
+
+TEST_F(Finestre, LettoreMancanteDaIlMessaggioDiErrore)
+{
+    auto w = Apri();
+    fake.openSucceeds = false;
+    Clicca(Trova<QPushButton>(w.get(), "Command3"));
+    ASSERT_EQ(fake.opened, QStringList{app.file(QStringLiteral("TestoUnico.pdf"))});
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.messages[0].text, QStringLiteral("Impossibile aprire il documento: \r\nE' necessario installare "
+                                                    "Adobe Acrobat Reader disponibile nel CDROM VELAR Vozud"));
+    EXPECT_EQ(fake.messages[0].buttonsAndIcon, int(Ui::vbCritical));
+
+    Clicca(Trova<QLabel>(w.get(), "Image1"));
+    EXPECT_EQ(fake.opened.last(), G().Indirizzo_Sito);
+}
+
+} // namespace
