@@ -1,0 +1,204 @@
+// The questionnaire section on real widgets: mirroring, input fed back, a walk to the closing page.
+#include "FixtureQuestionario.h"
+
+#include "questionnaire/FrmWarning.h"
+#include "questionnaire/QuestionarioView.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest/QTest>
+
+namespace {
+
+int argc = 1;
+char arg0[] = "test";
+char* argv[] = {arg0, nullptr};
+
+class QuestionarioViewTest : public FixtureQuestionario {
+public:
+    QuestionarioViewTest()
+    {
+        static QApplication* application = new QApplication(argc, argv);
+        Q_UNUSED(application);
+        view = std::make_unique<QuestionarioView>(q);
+        view->resize(503, 377);
+        view->show();
+        view->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    }
+    template <typename T>
+    T* widget(const QString& name)
+    {
+        T* w = view->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    void clic(const QString& name)
+    {
+        QTest::mouseClick(widget<QPushButton>(name), Qt::LeftButton);
+    }
+    QString contatore() { return widget<QLabel>("LabelContatore")->text(); }
+
+    std::unique_ptr<QuestionarioView> view;
+};
+
+TEST_F(QuestionarioViewTest, MirrorsTheArraysAndFeedsInputBack)
+{
+    q.Mostra_Domanda(3, true);
+    view->Aggiorna();
+    auto* check = widget<QCheckBox>("Check1_3");
+    auto* text = widget<QLineEdit>("Text1_3");
+    EXPECT_TRUE(check->isVisible());
+    EXPECT_EQ(check->text(), "Altri strumenti");
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_FALSE(text->isEnabled());
+    EXPECT_FALSE(widget<QLineEdit>("Text1_1")->isVisible());
+    EXPECT_EQ(contatore(), "Domanda 3 di 7");
+
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
+    EXPECT_EQ(f.Check1(3).Value, 1);
+    EXPECT_TRUE(text->isEnabled());
+    EXPECT_TRUE(text->hasFocus());
+    QTest::keyClicks(text, "ecografo");
+    EXPECT_EQ(f.Text1(3).Text, "ecografo");
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
+    EXPECT_EQ(f.Text1(3).Text, "");
+    EXPECT_EQ(text->text(), "");
+
+    // Options: one group; choosing one clears the other's text.
+    q.Mostra_Domanda(2, true);
+    view->Aggiorna();
+    auto* altro = widget<QRadioButton>("Option1_4");
+    QTest::mouseClick(altro, Qt::LeftButton, {}, QPoint(5, altro->height() / 2));
+    QTest::keyClicks(widget<QLineEdit>("Text1_4"), "veterinaria");
+    auto* primo = widget<QRadioButton>("Option1_1");
+    QTest::mouseClick(primo, Qt::LeftButton, {}, QPoint(5, primo->height() / 2));
+    EXPECT_EQ(f.Option1(1).Value, 1);
+    EXPECT_EQ(f.Option1(4).Value, 0);
+    EXPECT_FALSE(altro->isChecked());
+    EXPECT_EQ(f.Text1(4).Text, "");
+
+    // The help button shows the explanation.
+    QTest::mouseClick(widget<QWidget>("Command4"), Qt::LeftButton);
+    EXPECT_EQ(fake.helps, QStringList({"Scegliere una sola risposta."}));
+}
+
+TEST_F(QuestionarioViewTest, ScrollBarMovesTheWindow)
+{
+    app.exec("INSERT INTO DOMANDE (DOMANDA_ID, NUMERO, Testo_Domanda, Domanda_Back, Domanda_Next) "
+             "VALUES (50, 7, 'Molte risposte', 1, -1)");
+    for (int i = 1; i <= 12; ++i)
+        app.exec(QStringLiteral("INSERT INTO RISPOSTE (RISPOSTA_ID, DOMANDA_ID, TIPO, CAPTION_RISPOSTA) "
+                                "VALUES (%1, 50, 1, 'Voce %1')").arg(5000 + i));
+    q.Mostra_Domanda(50, true);
+    view->Aggiorna();
+    auto* bar = widget<QScrollBar>("VScroll1");
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->maximum(), 3);
+    EXPECT_FALSE(widget<QCheckBox>("Check1_12")->isVisible());
+    bar->setValue(2);
+    EXPECT_FALSE(widget<QCheckBox>("Check1_1")->isVisible());
+    EXPECT_TRUE(widget<QCheckBox>("Check1_12")->isVisible());
+}
+
+TEST_F(QuestionarioViewTest, WalkToTheClosingPageAndBack)
+{
+    QFile::copy(TempAppFolder::sourceDir() + "/appdata/C.lyt", app.file("C.lyt"));
+    q.Conta_Domande();
+    q.Mostra_Domanda(1, true);
+    view->Aggiorna();
+    QList<bool> evidenziata;
+    QObject::connect(view.get(), &QuestionarioView::fineEvidenziata, [&](bool on) { evidenziata << on; });
+
+    // Question 1: the required name is missing.
+    clic("Command1_2");
+    EXPECT_EQ(fake.lastMessage(), "E' necessario inserire una risposta");
+    EXPECT_EQ(contatore(), "Domanda 1 di 7");
+    EXPECT_TRUE(widget<QLineEdit>("Text1_1")->hasFocus());
+    QTest::keyClicks(widget<QLineEdit>("Text1_1"), "Studio Bianchi");
+    QTest::keyClicks(widget<QLineEdit>("Text1_4"), "3");
+    clic("Command1_2");
+    EXPECT_EQ(contatore(), "Domanda 2 di 7");
+
+    auto* medicina = widget<QRadioButton>("Option1_1");
+    QTest::mouseClick(medicina, Qt::LeftButton, {}, QPoint(5, medicina->height() / 2));
+    clic("Command1_2");
+    EXPECT_EQ(contatore(), "Domanda 3 di 7");
+    auto* carta = widget<QCheckBox>("Check1_1");
+    QTest::mouseClick(carta, Qt::LeftButton, {}, QPoint(5, carta->height() / 2));
+    clic("Command1_2");
+    EXPECT_EQ(contatore(), "Domanda 5 di 7");   // no computer: question 4 skipped
+
+    // "<" stores nothing and goes back; ">" again.
+    clic("Command1_1");
+    EXPECT_EQ(contatore(), "Domanda 3 di 7");
+    EXPECT_TRUE(widget<QCheckBox>("Check1_1")->isChecked());
+    clic("Command1_2");
+
+    // The declaration answer: confirm in the real dialog, which jumps to question 7.
+    fake.warningAnswers.enqueue(true);
+    auto* nessuna = widget<QRadioButton>("Option1_3");
+    QTest::mouseClick(nessuna, Qt::LeftButton, {}, QPoint(5, nessuna->height() / 2));
+    clic("Command1_2");
+    EXPECT_EQ(contatore(), "Domanda 7 di 7");
+
+    clic("Command1_2");
+    auto* riepilogo = widget<QTextEdit>("RichTextBox2");
+    EXPECT_TRUE(riepilogo->isVisible());
+    EXPECT_FALSE(riepilogo->toPlainText().isEmpty());
+    EXPECT_TRUE(widget<QPushButton>("Command6_0")->isVisible());
+    EXPECT_TRUE(widget<QPushButton>("Command6_4")->isVisible());
+    EXPECT_FALSE(widget<QPushButton>("Command1_2")->isEnabled());
+    EXPECT_EQ(evidenziata, QList<bool>({true}));
+
+    // Nothing copied from the closing page stays on the clipboard.
+    riepilogo->setFocus();
+    riepilogo->selectAll();
+    QTest::keyClick(riepilogo, Qt::Key_C, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+
+    // "<" uncovers the last question as it was; ">" returns to the summary; "|<" to question 1.
+    clic("Command1_1");
+    EXPECT_FALSE(riepilogo->isVisible());
+    EXPECT_FALSE(widget<QPushButton>("Command6_0")->isVisible());
+    EXPECT_TRUE(widget<QPushButton>("Command1_2")->isEnabled());
+    clic("Command1_2");
+    EXPECT_TRUE(riepilogo->isVisible());
+    clic("Command1_0");
+    EXPECT_FALSE(riepilogo->isVisible());
+    EXPECT_EQ(contatore(), "Domanda 1 di 7");
+    EXPECT_EQ(widget<QLineEdit>("Text1_1")->text(), "Studio Bianchi");
+    EXPECT_EQ(evidenziata, QList<bool>({true, false, true, false}));
+    EXPECT_EQ(fake.busyDepth, 0);
+}
+
+TEST_F(QuestionarioViewTest, WarningDialogAnswers)
+{
+    for (const bool si : {true, false}) {
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<FrmWarning*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), "AVVISO");
+            EXPECT_EQ(dialog->Label1->text(), "'Risposta X'");
+            EXPECT_EQ(dialog->Command1->text(), "&Si");
+            visto = true;
+            QTest::mouseClick(si ? dialog->Command1 : dialog->Command2, Qt::LeftButton);
+        });
+        EXPECT_EQ(FrmWarning::Chiedi("Dichiarazione", "Risposta X"), si);
+        EXPECT_TRUE(visto);
+    }
+}
+
+} // namespace
