@@ -1,6 +1,7 @@
 #include "app/Immagini.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 // Outside any namespace: the resource registration macro requires it.
@@ -19,7 +20,12 @@ namespace Immagini {
 QPixmap Immagine(const QString& nome, const QSize& size, qreal densita)
 {
     Carica_Risorse();
-    QPixmap pixmap(size * densita);
+    // Windows repaint their backgrounds often: render each picture once per size.
+    const QString chiave = QStringLiteral("velar/%1/%2x%3@%4").arg(nome).arg(size.width()).arg(size.height()).arg(densita);
+    QPixmap pixmap;
+    if (QPixmapCache::find(chiave, &pixmap))
+        return pixmap;
+    pixmap = QPixmap(size * densita);
     pixmap.fill(Qt::transparent);
     QSvgRenderer renderer(QStringLiteral(":/immagini/%1.svg").arg(nome));
     if (renderer.isValid()) {
@@ -27,6 +33,7 @@ QPixmap Immagine(const QString& nome, const QSize& size, qreal densita)
         renderer.render(&painter);
     }
     pixmap.setDevicePixelRatio(densita);
+    QPixmapCache::insert(chiave, pixmap);
     return pixmap;
 }
 

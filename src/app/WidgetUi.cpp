@@ -24,37 +24,40 @@ QMessageBox::Icon Icona(int buttonsAndIcon)
 
 int WidgetUi::MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title)
 {
+    struct Pulsante {
+        QString testo;
+        QMessageBox::ButtonRole ruolo;
+        int risposta;
+    };
+    QList<Pulsante> pulsanti;
+    switch (buttonsAndIcon & 7) {
+    case vbYesNo:
+        pulsanti = {{QStringLiteral("&Sì"), QMessageBox::YesRole, vbYes}, {QStringLiteral("&No"), QMessageBox::NoRole, vbNo}};
+        break;
+    case vbOKCancel:
+        pulsanti = {{QStringLiteral("OK"), QMessageBox::AcceptRole, vbOK},
+                    {QStringLiteral("Annulla"), QMessageBox::RejectRole, vbCancel}};
+        break;
+    default:
+        pulsanti = {{QStringLiteral("OK"), QMessageBox::AcceptRole, vbOK}};
+        break;
+    }
+
     QMessageBox box(Icona(buttonsAndIcon), title.isEmpty() ? Titolo_Applicazione() : title, prompt,
                     QMessageBox::NoButton, QApplication::activeWindow());
+    QList<QAbstractButton*> creati;
+    for (const Pulsante& p : pulsanti)
+        creati << box.addButton(p.testo, p.ruolo);
+    // The first button is the default; Esc and the close box give the last one.
+    box.setDefaultButton(qobject_cast<QPushButton*>(creati.first()));
+    box.setEscapeButton(creati.last());
+
     // A message must be readable even while the busy pointer is up.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    int risposta = vbOK;
-    switch (buttonsAndIcon & 7) {
-    case vbYesNo: {
-        QPushButton* si = box.addButton(QStringLiteral("&Sì"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-        box.setDefaultButton(si);
-        box.setEscapeButton(no);
-        box.exec();
-        risposta = box.clickedButton() == si ? vbYes : vbNo;
-        break;
-    }
-    case vbOKCancel: {
-        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        QPushButton* annulla = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
-        box.setDefaultButton(ok);
-        box.setEscapeButton(annulla);
-        box.exec();
-        risposta = box.clickedButton() == ok ? vbOK : vbCancel;
-        break;
-    }
-    default:
-        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        box.exec();
-        break;
-    }
+    box.exec();
     QApplication::restoreOverrideCursor();
-    return risposta;
+    const int scelto = creati.indexOf(box.clickedButton());
+    return pulsanti[scelto < 0 ? pulsanti.size() - 1 : scelto].risposta;
 }
 
 bool WidgetUi::Conferma_Warning(const QString& declaration, const QString& caption)

@@ -1,6 +1,7 @@
 // The splash and the main window, driven with real clicks on the offscreen platform.
 #include "app/FrmMain.h"
 #include "app/Main.h"
+#include "app/WidgetUi.h"
 #include "app/frmSplash.h"
 #include "data/Module1.h"
 #include "system/Mod_Registry.h"
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -219,6 +221,55 @@ TEST_F(Finestre, LettoreMancanteDaIlMessaggioDiErrore)
 
     Clicca(Trova<QLabel>(w.get(), "Image1"));
     EXPECT_EQ(fake.opened.last(), G().Indirizzo_Sito);
+}
+
+} // namespace
+
+namespace {
+
+// Pictures of the windows for a look by eye: VELAR_SCREENSHOT_DIR=/tmp ./test_finestre
+TEST_F(Finestre, Fotografie)
+{
+    const QString cartella = qEnvironmentVariable("VELAR_SCREENSHOT_DIR");
+    if (cartella.isEmpty())
+        GTEST_SKIP() << "VELAR_SCREENSHOT_DIR not set";
+    auto w = Apri();
+    Clicca(Trova<QLabel>(w.get(), "PictureCommand_1"));
+    w->grab().save(cartella + QStringLiteral("/questionario.png"));
+    Segna_Eseguito(QStringLiteral("Eseguito"));
+    Clicca(Trova<QLabel>(w.get(), "PictureCommand_1"));
+    w->grab().save(cartella + QStringLiteral("/eseguito.png"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(WidgetUiTest, SiNoConTitoloDelProgrammaEClessidraAnnidata)
+{
+    Applicazione();
+    WidgetUi qt;
+    QString titolo;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        titolo = box->windowTitle();
+        EXPECT_EQ(box->icon(), QMessageBox::Question);
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QStringLiteral("&Sì"))
+                b->click();
+    });
+    EXPECT_EQ(qt.MsgBox(QStringLiteral("Procedere?"), int(Ui::vbYesNo) | Ui::vbQuestion, QString()), int(Ui::vbYes));
+    EXPECT_EQ(titolo, QStringLiteral("VELAR Vozud"));
+
+    qt.Clessidra(true);
+    qt.Clessidra(true);
+    qt.Clessidra(false);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    qt.Clessidra(false);
+    qt.Clessidra(false); // one too many: must not pop a cursor it never pushed
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace
