@@ -76,7 +76,7 @@ RispostaHttp Attendi(QNetworkReply* reply, int attesaMs, qint64 massimo)
     timer.start();
     if (!reply->isFinished())
         ciclo.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!tagliato)
+    if (!tagliato && reply->isOpen())
         risposta.corpo += reply->read(massimo + 1 - risposta.corpo.size());
 
     const QVariant stato = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

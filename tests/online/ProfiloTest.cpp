@@ -1,0 +1,269 @@
+#include "PeerHttp.h"
+
+#include "FakeUi.h"
+#include "TempAppFolder.h"
+#include "data/Connessione.h"
+#include "data/Database.h"
+#include "data/Module1.h"
+#include "data/Recordset.h"
+#include "online/CodiceUtente.h"
+#include "online/FrmMandaDati.h"
+#include "online/Profilo.h"
+#include "online/RichiestaHttp.h"
+#include "system/Mod_Registry.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string Servizio = "/cd/dati.asp";
+const QString Salvato = QStringLiteral("Profilo salvato correttamente");
+const QString Connessione_Assente = QStringLiteral("Errore: verificare la disponibilità della connessione Internet");
+const QString Errore_Trasmissione =
+    QStringLiteral("Errore nella trasmissione dati:\r\nVerificare la disponibilità della connessione Internet\r\n");
+
+TEST(CodificaUrl, EncodesAllButLettersAndDigits)
+{
+    const std::pair<QString, QString> casi[] = {
+        {"Abc019XYZ", "Abc019XYZ"},
+        {"a b", "a+b"},
+        {"1,5", "1%2C5"},
+        {"3.14", "3%2E14"},
+        {"riga\r\nriga", "riga%0D%0Ariga"},
+        {"-7", "%2D7"},
+        {"100%", "100%25"},
+        {"<a&b>]]>", "%3Ca%26b%3E%5D%5D%3E"},
+        {QString::fromUtf8("città"), "citt%E0"},
+        {QString::fromUtf8("€ È"), "%80+%C8"},
+        {QString::fromUtf8("日本"), "%3F%3F"},
+        {QString::fromUtf8("😀"), "%3F"},
+        {"", ""},
+    };
+    for (const auto& [testo, atteso] : casi)
+        EXPECT_EQ(Codifica_URL(testo), atteso) << testo.toStdString();
+}
+
+TEST(ElementoXml, BareNumbersAndBooleansOtherwiseCdata)
+{
+    const std::pair<QString, QString> casi[] = {
+        {"", "<C/>"},
+        {"VERO", "<C>True</C>"},
+        {"vero", "<C>True</C>"},
+        {"FALSO", "<C>False</C>"},
+        {"Falso", "<C>False</C>"},
+        {"TRUE", "<C>TRUE</C>"},
+        {"false", "<C>false</C>"},
+        {"altro", "<C><![CDATA[altro]]></C>"},
+        {"42", "<C>42</C>"},
+        {"007", "<C>007</C>"},
+        {"1E5", "<C>1E5</C>"},
+        {"3.5", "<C><![CDATA[3%2E5]]></C>"},
+        {"3,5", "<C><![CDATA[3%2C5]]></C>"},
+        {"-7", "<C><![CDATA[%2D7]]></C>"},
+        {"vero falso", "<C><![CDATA[vero+falso]]></C>"},
+        {"x]]>y", "<C><![CDATA[x%5D%5D%3Ey]]></C>"},
+    };
+    for (const auto& [valore, atteso] : casi)
+        EXPECT_EQ(Elemento_XML("C", valore), atteso) << valore.toStdString();
+}
+
+class ProfiloTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Assicura_Applicazione(true); }
+
+    void SetUp() override
+    {
+        G().Versione_Questionario = QStringLiteral("20261201");
+        G().Indirizzo_Invio_Dati = peer.Indirizzo(QString::fromStdString(Servizio));
+        Scrivi_Registro(Chiave_Applicazione(), Nome_Valore_Codice(), QStringLiteral("C7"));
+        Tempi_Rete() = {1000, 1000};
+        peer.Imposta(Servizio, {{200, "grazie"}});
+    }
+    void TearDown() override
+    {
+        Scrivi_Registro(Chiave_Applicazione(), Nome_Valore_Codice(), QString());
+        Tempi_Rete() = {};
+    }
+
+    // Three small tables of known content.
+    void treTabelle()
+    {
+        app.exec("DELETE FROM ESPORTAZIONE;"
+                 "UPDATE DOMANDE SET DOMANDA_SELEZIONATA = 1 WHERE NUMERO = 1;"
+                 "UPDATE RISPOSTE SET TESTO_RISPOSTA = 'Studio Rossi, via Po 3' WHERE RISPOSTA_ID = 101;"
+                 "INSERT INTO ESPORTAZIONE (ID, TABELLA, SELEZIONE_CAMPI) VALUES"
+                 " (1, 'DOMANDE', 'SELECT NUMERO, DOMANDA_SELEZIONATA FROM DOMANDE WHERE NUMERO <= 2 ORDER BY NUMERO'),"
+                 " (2, 'RISPOSTE', 'SELECT RISPOSTA_ID, TESTO_RISPOSTA FROM RISPOSTE WHERE RISPOSTA_ID IN (101, 102)'),"
+                 " (3, 'VUOTA', 'SELECT VALORE FROM INVENTORY WHERE 1 = 0');");
+    }
+
+    ScopedFakeUi ui;
+    TempAppFolder app{true};
+    PeerHttp peer;
+};
+
+TEST_F(ProfiloTest, XmlOfAQuery)
+{
+    ASSERT_TRUE(Apri_Database());
+    Recordset righe;
+    G().Connessione.Execute("SELECT 12 AS N, NULL AS VUOTO, 'a b' AS T, '' AS E", &righe);
+    EXPECT_EQ(Dati_XML(righe), "<T>\r\n<R><N>12</N><VUOTO/><T><![CDATA[a+b]]></T><E/></R>\r\n</T>");
+    G().Connessione.Execute("SELECT VALORE FROM INVENTORY WHERE 1 = 0", &righe);
+    EXPECT_EQ(Dati_XML(righe), "<T>\r\n</T>");
+    Chiudi_Database();
+}
+
+TEST_F(ProfiloTest, PostsOneFormPerTableAndOnlyTheLastAsksForTheMail)
+{
+    treTabelle();
+    EXPECT_TRUE(Invia_Dati());
+    const auto ricevute = peer.Ricevute(Servizio);
+    ASSERT_EQ(ricevute.size(), 3u);
+    for (const auto& r : ricevute) {
+        EXPECT_EQ(r.metodo, "POST");
+        EXPECT_EQ(r.tipo, "application/x-www-form-urlencoded");
+    }
+    EXPECT_EQ(ricevute[0].corpo,
+              "mandaemail=no&versione=20261201&codice=C7&tabella=DOMANDE&dati=<T>\r\n"
+              "<R><NUMERO>1</NUMERO><DOMANDA_SELEZIONATA>True</DOMANDA_SELEZIONATA></R>\r\n"
+              "<R><NUMERO>2</NUMERO><DOMANDA_SELEZIONATA>False</DOMANDA_SELEZIONATA></R>\r\n</T>");
+    EXPECT_EQ(ricevute[1].corpo,
+              "mandaemail=no&versione=20261201&codice=C7&tabella=RISPOSTE&dati=<T>\r\n"
+              "<R><RISPOSTA_ID>101</RISPOSTA_ID><TESTO_RISPOSTA><![CDATA[Studio+Rossi%2C+via+Po+3]]></TESTO_RISPOSTA></R>\r\n"
+              "<R><RISPOSTA_ID>102</RISPOSTA_ID><TESTO_RISPOSTA/></R>\r\n</T>");
+    EXPECT_EQ(ricevute[2].corpo, "mandaemail=yes&versione=20261201&codice=C7&tabella=VUOTA&dati=<T>\r\n</T>");
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.lastMessage(), Salvato);
+    EXPECT_EQ(ui.messages[0].buttonsAndIcon, Ui::vbInformation);
+    EXPECT_EQ(G().Connessione.State(), 0);
+}
+
+// The rows shipped with the questionnaire export and send as they are.
+TEST_F(ProfiloTest, ShippedExportListIsSent)
+{
+    EXPECT_TRUE(Invia_Dati());
+    const auto ricevute = peer.Ricevute(Servizio);
+    ASSERT_EQ(ricevute.size(), 3u);
+    for (size_t i = 0; i < ricevute.size(); ++i) {
+        EXPECT_EQ(ricevute[i].corpo.rfind(i == 2 ? "mandaemail=yes&" : "mandaemail=no&", 0), 0u);
+        EXPECT_NE(ricevute[i].corpo.find("&dati=<T>\r\n"), std::string::npos);
+    }
+    EXPECT_EQ(ui.lastMessage(), Salvato);
+}
+
+TEST_F(ProfiloTest, FailuresStopTheSubmission)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<PeerHttp::Risposta> risposte;
+        bool portaChiusa;
+        size_t post;
+        QString messaggio;     // "" none; ending in "*" a prefix
+    };
+    const Caso casi[] = {
+        {"second refused", {{200, "ok"}, {500, "errore"}}, false, 2, ""},
+        {"first not found", {{404, ""}}, false, 1, ""},
+        {"no connection", {}, true, 0, Connessione_Assente},
+        {"time-out", {{200, "ok"}, {200, "ok", 2000}}, false, 2, Connessione_Assente},
+        {"closed connection", {{200, "", 0, true}}, false, 1, Errore_Trasmissione + "*"},
+    };
+    treTabelle();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        PeerHttp servizio;
+        servizio.Imposta(Servizio, c.risposte);
+        G().Indirizzo_Invio_Dati = c.portaChiusa
+            ? QStringLiteral("http://127.0.0.1:%1/cd/dati.asp").arg(PeerHttp::Porta_Chiusa())
+            : servizio.Indirizzo(QString::fromStdString(Servizio));
+        ui.messages.clear();
+        EXPECT_FALSE(Invia_Dati());
+        EXPECT_EQ(servizio.Ricevute().size(), c.post);
+        if (c.messaggio.isEmpty()) {
+            EXPECT_TRUE(ui.messages.isEmpty()) << ui.lastMessage().toStdString();
+        } else {
+            ASSERT_EQ(ui.messages.size(), 1);
+            EXPECT_EQ(ui.messages[0].buttonsAndIcon, Ui::vbCritical);
+            if (c.messaggio.endsWith('*'))
+                EXPECT_TRUE(ui.lastMessage().startsWith(c.messaggio.chopped(1))) << ui.lastMessage().toStdString();
+            else
+                EXPECT_EQ(ui.lastMessage(), c.messaggio);
+        }
+        for (const auto& r : servizio.Ricevute())
+            EXPECT_EQ(r.corpo.rfind("mandaemail=no&", 0), 0u);
+    }
+}
+
+TEST_F(ProfiloTest, NothingToSendOrNoDatabase)
+{
+    app.exec("DELETE FROM ESPORTAZIONE");
+    EXPECT_TRUE(Invia_Dati());
+    EXPECT_TRUE(ui.messages.isEmpty());
+
+    QFile::remove(app.dbPath());
+    EXPECT_TRUE(Invia_Dati());
+    EXPECT_EQ(ui.messages.size(), 1);   // the database's own error
+    EXPECT_TRUE(peer.Ricevute().empty());
+}
+
+TEST_F(ProfiloTest, BrokenQueryIsReportedAndClosesTheDatabase)
+{
+    app.exec("DELETE FROM ESPORTAZIONE;"
+             "INSERT INTO ESPORTAZIONE (ID, TABELLA, SELEZIONE_CAMPI) VALUES (1, 'A', 'SELECT NUMERO FROM DOMANDE'),"
+             " (2, 'B', 'SELECT MANCA FROM NESSUNA_TABELLA')");
+    EXPECT_FALSE(Invia_Dati());
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.lastMessage().startsWith(Errore_Trasmissione));
+    EXPECT_GT(ui.lastMessage().size(), Errore_Trasmissione.size());
+    EXPECT_TRUE(peer.Ricevute().empty());
+    EXPECT_EQ(G().Connessione.State(), 0);
+}
+
+TEST_F(ProfiloTest, WindowClosesOnlyWhenTheProfileIsSent)
+{
+    QFile testo(app.file("P.lyt"));
+    ASSERT_TRUE(testo.open(QIODevice::WriteOnly));
+    testo.write("{\\rtf1\\ansi Il profilo dello studio sar\\'e0 inviato.}");
+    testo.close();
+    treTabelle();
+
+    FrmMandaDati finestra;
+    EXPECT_EQ(finestra.windowTitle(), QStringLiteral("Memorizzazione Profilo"));
+    EXPECT_TRUE(finestra.RichTextBox1->toPlainText().contains(QString::fromUtf8("sarà inviato")));
+    EXPECT_EQ(finestra.Command1->text(), "Procedi");
+    EXPECT_EQ(finestra.Command2->text(), "Annulla");
+    finestra.show();
+
+    peer.Imposta(Servizio, {{500, "no"}});
+    QTest::mouseClick(finestra.Command1, Qt::LeftButton);
+    EXPECT_TRUE(finestra.isVisible());
+    EXPECT_EQ(peer.Ricevute().size(), 1u);
+
+    peer.Imposta(Servizio, {{200, "ok"}});
+    QTest::mouseClick(finestra.Command1, Qt::LeftButton);
+    EXPECT_FALSE(finestra.isVisible());
+    EXPECT_EQ(finestra.result(), QDialog::Accepted);
+    EXPECT_EQ(peer.Ricevute().size(), 4u);
+    EXPECT_EQ(ui.lastMessage(), Salvato);
+}
+
+TEST_F(ProfiloTest, ShownModallyAndCancelled)
+{
+    bool chiusa = false;
+    QTimer::singleShot(0, [&] {
+        auto* finestra = qobject_cast<FrmMandaDati*>(QApplication::activeModalWidget());
+        ASSERT_NE(finestra, nullptr);
+        QTest::mouseClick(finestra->Command2, Qt::LeftButton);
+        chiusa = true;
+    });
+    FrmMandaDati::Mostra(nullptr);
+    EXPECT_TRUE(chiusa);
+    EXPECT_TRUE(peer.Ricevute().empty());
+}
+
+} // namespace
