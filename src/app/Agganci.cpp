@@ -1,5 +1,7 @@
 #include "app/Agganci.h"
 
+namespace Agganci {
+
 bool Verifica_Inventario()
 {
     return false;
@@ -16,3 +18,5 @@ void Carica_Tutto_Inventory()
 void chiedi_aggiornamento()
 {
 }
+
+} // namespace Agganci

@@ -2,7 +2,9 @@
 
 // The steps of start-up and of the main window's load that belong to the inventory
 // import and the update check. Until those arrive they do nothing: no report is ever
-// found and no update is offered.
+// found and no update is offered. Kept in a namespace of their own so that the real
+// procedures can arrive beside them under the same names.
+namespace Agganci {
 
 // True when an inventory report is present and the scanner is not running.
 bool Verifica_Inventario();
@@ -13,3 +15,5 @@ void Carica_Tutto_Inventory();
 
 // Offers to look for a newer questionnaire.
 void chiedi_aggiornamento();
+
+} // namespace Agganci

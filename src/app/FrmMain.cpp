@@ -5,6 +5,7 @@
 #include "app/Main.h"
 #include "app/frmSplash.h"
 #include "data/Database.h"
+#include "data/ErroreDatabase.h"
 #include "data/Module1.h"
 #include "questionnaire/QuestionarioView.h"
 #include "richtext/RichText.h"
@@ -143,19 +144,28 @@ bool FrmMain::Carica()
         move(area.x() + (area.width() - Twips(kLarghezzaFinestra)) / 2,
              area.y() + (area.height() - Twips(kAltezzaFinestra)) / 2);
     }
-    m_questionario.Conta_Domande();
-    Posiziona_Controlli();
-    Carica_Definizione_Inventory();
-    if (G().Inventario_Disponibile)
-        Carica_Tutto_Inventory();
-    Setta_Check_esecuzioni();
-    if (G().Stato_Esecuzioni[0])
-        disabilita_modifica_questionario();
-    else
-        m_questionario.Mostra_Domanda(1, true);
-    PictureQuestionario->Aggiorna();
-    Mostra_Documentazione();
-    chiedi_aggiornamento();
+    // The engine reports its own failures; one that still escapes must not leave a
+    // half-loaded window behind.
+    try {
+        m_questionario.Conta_Domande();
+        Posiziona_Controlli();
+        Agganci::Carica_Definizione_Inventory();
+        if (G().Inventario_Disponibile)
+            Agganci::Carica_Tutto_Inventory();
+        Setta_Check_esecuzioni();
+        if (G().Stato_Esecuzioni[0])
+            disabilita_modifica_questionario();
+        else
+            m_questionario.Mostra_Domanda(1, true);
+        PictureQuestionario->Aggiorna();
+        Mostra_Documentazione();
+        Agganci::chiedi_aggiornamento();
+    } catch (const ErroreDatabase& e) {
+        Chiudi_Database();
+        ui().MsgBox(e.descrizione(), Ui::vbCritical);
+        ui().MsgBox(QStringLiteral("Errore nel caricamento del questionario"), Ui::vbCritical);
+        return false;
+    }
     return true;
 }
 
@@ -201,8 +211,10 @@ void FrmMain::Mostra_Documentazione()
     RichTextBox1->clear();
     // Read afresh each time: a missing text leaves the box empty, without a word.
     const QString testo = G().Percorso_Applicazione + QStringLiteral("D.lyt");
-    if (QFileInfo::exists(testo))
+    if (QFileInfo::exists(testo)) {
         RichText::Carica_File_Rtf(testo, RichTextBox1->document());
+        RichTextBox1->moveCursor(QTextCursor::Start);
+    }
 }
 
 void FrmMain::Esegui_Questionario()

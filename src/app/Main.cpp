@@ -9,6 +9,10 @@
 #include "system/Mod_Registry.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cmath>
 
@@ -26,6 +30,37 @@ QString Indirizzo(const QString& nome, QLatin1String predefinito)
 }
 
 } // namespace
+
+bool Copia_File_Mancanti(const QString& da, const QString& a)
+{
+    if (!QDir().mkpath(a))
+        return false;
+    bool riuscito = true;
+    for (const QFileInfo& file : QDir(da).entryInfoList(QDir::Files)) {
+        const QString destinazione = QDir(a).filePath(file.fileName());
+        if (file.isExecutable() || QFileInfo::exists(destinazione))
+            continue;
+        // Copied under another name first: a copy cut short never passes for the real file.
+        const QString parziale = destinazione + QStringLiteral(".part");
+        QFile::remove(parziale);
+        if (!QFile::copy(file.filePath(), parziale) || !QFile::rename(parziale, destinazione)) {
+            QFile::remove(parziale);
+            riuscito = false;
+        }
+    }
+    return riuscito;
+}
+
+QString Cartella_Applicazione()
+{
+    const QString installata = QCoreApplication::applicationDirPath();
+    if (QFileInfo(installata).isWritable())
+        return Cartella_Con_Separatore(installata);
+    const QString dati = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (dati.isEmpty() || !Copia_File_Mancanti(installata, dati))
+        return Cartella_Con_Separatore(installata);
+    return Cartella_Con_Separatore(dati);
+}
 
 QString Cartella_Con_Separatore(const QString& folder)
 {
@@ -82,7 +117,7 @@ bool Leggi_Impostazioni()
 
     g.Splash_Iniziale = true;
     g.Stato_Esecuzioni[0] = Questionario_Eseguito();
-    g.Inventario_Disponibile = Verifica_Inventario();
+    g.Inventario_Disponibile = Agganci::Verifica_Inventario();
     g.Stato_Esecuzioni[1] = true;
     g.Firewall_Installato = false;
     return true;
@@ -90,7 +125,7 @@ bool Leggi_Impostazioni()
 
 bool Main()
 {
-    G().Percorso_Applicazione = Cartella_Con_Separatore(QCoreApplication::applicationDirPath());
+    G().Percorso_Applicazione = Cartella_Applicazione();
     return Avvia();
 }
 

@@ -10,6 +10,14 @@ bool Main();
 // Everything after the folder is known (Percorso_Applicazione set): same result as Main.
 bool Avvia();
 
+// The folder of the program's files: the executable's, unless the user cannot write
+// there (an installed copy); then the user's data folder, filled once from it.
+QString Cartella_Applicazione();
+
+// Copies into "a" every plain file of "da" that "a" does not hold yet; never overwrites
+// (the copied Q.LYT holds the user's answers). False when something could not be copied.
+bool Copia_File_Mancanti(const QString& da, const QString& a);
+
 // The executable's folder as the program names it: always ending in one "/".
 QString Cartella_Con_Separatore(const QString& folder);
 

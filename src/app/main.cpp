@@ -1,6 +1,8 @@
 #include "app/Main.h"
 #include "app/Immagini.h"
 #include "app/WidgetUi.h"
+#include "questionnaire/FrmHelp.h"
+#include "questionnaire/FrmWarning.h"
 
 #include <QApplication>
 
@@ -12,6 +14,10 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(Immagini::Icona_Applicazione());
 
     WidgetUi widgetUi;
+    widgetUi.warning = [](const QString& declaration, const QString& caption) {
+        return FrmWarning::Chiedi(declaration, caption, QApplication::activeWindow());
+    };
+    widgetUi.help = [](const QString& text) { FrmHelp::Mostra(text, QApplication::activeWindow()); };
     setUi(&widgetUi);
     const bool avviato = Main();
     const int esito = avviato ? QApplication::exec() : 1;

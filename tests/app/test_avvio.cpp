@@ -6,7 +6,9 @@
 #include "FakeUi.h"
 #include "TempAppFolder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +109,28 @@ TEST(Cartella, UnSoloSeparatoreInFondo)
 {
     EXPECT_EQ(Cartella_Con_Separatore(QStringLiteral("/opt/velar")), QStringLiteral("/opt/velar/"));
     EXPECT_EQ(Cartella_Con_Separatore(QStringLiteral("/")), QStringLiteral("/"));
+}
+
+TEST(Cartella, LaCopiaDiLavoroNonVieneMaiSovrascritta)
+{
+    QTemporaryDir installata, dati;
+    auto scrivi = [](const QString& path, const QByteArray& testo) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testo);
+    };
+    auto leggi = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    scrivi(installata.filePath(QStringLiteral("Q.LYT")), "nuovo");
+    scrivi(installata.filePath(QStringLiteral("D.lyt")), "testo");
+    scrivi(dati.filePath(QStringLiteral("Q.LYT")), "risposte dell'utente");
+
+    EXPECT_TRUE(Copia_File_Mancanti(installata.path(), dati.path()));
+    EXPECT_EQ(leggi(dati.filePath(QStringLiteral("Q.LYT"))), QByteArray("risposte dell'utente"));
+    EXPECT_EQ(leggi(dati.filePath(QStringLiteral("D.lyt"))), QByteArray("testo"));
+    EXPECT_EQ(QDir(dati.path()).entryList(QDir::Files).size(), 2) << "no partial copy left behind";
 }
 
 } // namespace

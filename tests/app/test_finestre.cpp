@@ -146,7 +146,9 @@ TEST_F(Finestre, IlMenuCambiaSezioneEdEvidenziaUnaSolaVoce)
     EXPECT_EQ(Evidenziati(*w), (QList<bool>{true, false, false}));
     EXPECT_TRUE(Trova<QWidget>(w.get(), "PictureDoc")->isVisible());
     EXPECT_FALSE(Trova<QWidget>(w.get(), "PictureQuestionario")->isVisible());
-    EXPECT_FALSE(Trova<QTextEdit>(w.get(), "RichTextBox1")->toPlainText().isEmpty());
+    auto* testo = Trova<QTextEdit>(w.get(), "RichTextBox1");
+    EXPECT_FALSE(testo->toPlainText().isEmpty());
+    EXPECT_EQ(testo->textCursor().position(), 0) << "the text opens at its beginning";
 
     Clicca(Trova<QLabel>(w.get(), "PictureCommand_2"));
     EXPECT_FALSE(w->isVisible()) << "\"Fine\" closes the window";
@@ -197,6 +199,16 @@ TEST_F(Finestre, QuestionarioEseguitoMostraSoloVisualizzaDps)
     EXPECT_EQ(fake.messages[0].buttonsAndIcon, int(Ui::vbInformation));
 }
 
+TEST_F(Finestre, QuestionarioSparitoPrimaDellaFinestraLaChiude)
+{
+    ASSERT_TRUE(QFile::remove(app.dbPath()));
+    FrmMain w;
+    EXPECT_FALSE(w.Carica());
+    ASSERT_EQ(fake.messages.size(), 2);
+    EXPECT_EQ(fake.messages[1].text, QStringLiteral("Errore nel caricamento del questionario"));
+    EXPECT_EQ(fake.messages[1].buttonsAndIcon, int(Ui::vbCritical));
+}
+
 TEST_F(Finestre, FileMancantiNonDannoMessaggi)
 {
     QFile::remove(app.file(QStringLiteral("D.lyt")));
@@ -239,6 +251,9 @@ TEST_F(Finestre, Fotografie)
     Segna_Eseguito(QStringLiteral("Eseguito"));
     Clicca(Trova<QLabel>(w.get(), "PictureCommand_1"));
     w->grab().save(cartella + QStringLiteral("/eseguito.png"));
+    frmSplash about(w.get());
+    about.Modalita_Informazioni();
+    about.grab().save(cartella + QStringLiteral("/about.png"));
 }
 
 } // namespace
