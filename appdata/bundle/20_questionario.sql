@@ -8,7 +8,7 @@ INSERT INTO DOMANDE (DOMANDA_ID, Sezione, Testo_Domanda, Spiegazione_Domanda, Mi
                      TESTO_DOMANDA_PDF) VALUES
 -- Lo studio e il titolare
  (1, 'Lo studio e il titolare', 'Indicare i dati dello studio.',
-  'Questi dati compaiono sul frontespizio del documento programmatico sulla sicurezza (DPS), redatto secondo il {NORMA_RIFERIMENTO} e il suo allegato B. Il questionario è proposto da {NOME_PRODOTTO}.',
+  'Questi dati compaiono sul frontespizio del documento programmatico sulla sicurezza (DPS), redatto secondo il {NORMA_RIFERIMENTO} e il suo allegato B.',
   0, 0, 'Dati identificativi dello studio:'),
  (2, 'Lo studio e il titolare', 'Di che tipo di studio si tratta?',
   'Scegliere la voce che descrive meglio l''attività. Per gli studi specialistici indicare la specialità.',
@@ -344,10 +344,10 @@ INSERT INTO RISPOSTE (RISPOSTA_ID, DOMANDA_ID, TIPO, CAPTION_RISPOSTA, Prevede_I
  (2206, 22, 1, 'IN_RETE', 0, 0, 1, 0, 'È collegato in rete', 'In rete'),
 
  (2301, 23, 4, 'Rete locale via cavo', 0, 1, 1, 0, NULL, 'I computer sono collegati da una rete locale via cavo.'),
- (2302, 23, 4, 'Rete senza fili protetta da password (WPA2 o superiore)', 0, 1, 1, 0, NULL, 'I computer sono collegati da una rete senza fili protetta (WPA2 o superiore).'),
+ (2302, 23, 4, 'Rete senza fili protetta da password (WPA2 o superiore)', 0, 1, 1, 0, NULL, 'I computer sono collegati da una rete senza fili protetta da password.'),
  (2303, 23, 4, 'Non sono collegati tra loro', 0, 1, 1, 0, NULL, 'I computer non sono collegati tra loro.'),
 
- (2401, 24, 4, 'Firewall nel router e nel sistema operativo', 0, 1, 1, 0, NULL, 'Un firewall nel router e quello del sistema operativo filtrano le connessioni.'),
+ (2401, 24, 4, 'Firewall nel router e nel sistema operativo', 0, 1, 1, 0, NULL, 'Un firewall nel router e uno nel sistema operativo filtrano le connessioni.'),
  (2402, 24, 4, 'Solo il firewall del sistema operativo', 0, 1, 1, 0, NULL, 'Il firewall del sistema operativo filtra le connessioni.'),
  (2403, 24, 4, 'I computer non sono collegati a Internet', 0, 1, 1, 0, NULL, 'I computer che trattano i dati non sono collegati a Internet.'),
  (2404, 24, 4, 'Nessuna protezione', 0, 1, 1, 0, NULL, 'I computer collegati a Internet non sono protetti da un firewall.'),
@@ -367,7 +367,7 @@ INSERT INTO RISPOSTE (RISPOSTA_ID, DOMANDA_ID, TIPO, CAPTION_RISPOSTA, Prevede_I
  (2802, 28, 4, 'Il cambio sarà portato a tre mesi', 0, 1, 1, 0, NULL, 'Il cambio delle password sarà portato a tre mesi.'),
 
  (2901, 29, 1, 'Credenziali non usate da sei mesi disattivate', 0, 0, 1, 0, NULL, NULL),
- (2902, 29, 1, 'Credenziali disattivate quando un incaricato lascia lo studio', 0, 0, 1, 0, NULL, NULL),
+ (2902, 29, 1, 'Credenziali disattivate alla cessazione dell''incarico', 0, 0, 1, 0, NULL, NULL),
  (2903, 29, 1, 'Salvaschermo con password dopo pochi minuti', 0, 0, 1, 0, NULL, NULL),
  (2904, 29, 1, 'Copia delle password in busta chiusa custodita dal titolare', 0, 0, 1, 0, 'Per accedere in caso di assenza dell''incaricato', NULL),
 
@@ -453,7 +453,7 @@ INSERT INTO RISPOSTE (RISPOSTA_ID, DOMANDA_ID, TIPO, CAPTION_RISPOSTA, Prevede_I
  (4704, 47, 1, 'Nessuna separazione', 0, 0, 1, 0, NULL, NULL),
 
  (4801, 48, 4, 'Sì, con il programma:', 1, 1, 1, 3000, 'Programma o sistema di cifratura', 'I dati sanitari nei computer sono cifrati con {RISPOSTA}.'),
- (4802, 48, 4, 'No, ma sono in archivi separati accessibili solo con credenziali', 0, 1, 1, 0, NULL, 'I dati sanitari non sono cifrati ma sono separati e protetti da credenziali.'),
+ (4802, 48, 4, 'No, ma sono separati e accessibili solo con credenziali', 0, 1, 1, 0, NULL, 'I dati sanitari non sono cifrati ma separati e protetti da credenziali.'),
  (4803, 48, 4, 'No', 0, 1, 1, 0, NULL, 'I dati sanitari nei computer non sono cifrati.'),
 
  (4901, 49, 1, 'Referti consegnati in busta chiusa o all''interessato', 0, 0, 1, 0, NULL, NULL),
