@@ -1,7 +1,9 @@
 #include "PeerHttp.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTcpServer>
+#include <QTemporaryDir>
 
 #include <httplib.h>
 
@@ -89,6 +91,9 @@ void Assicura_Applicazione(bool gui)
 {
     if (QCoreApplication::instance())
         return;
+    // A home of its own: the settings store (the user's code) is not shared with tests running beside.
+    static QTemporaryDir casa;
+    qputenv("HOME", QFile::encodeName(casa.path()));
     static int argc = 1;
     static char nome[] = "velar_online_test";
     static char* argv[] = {nome, nullptr};
