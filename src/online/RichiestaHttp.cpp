@@ -93,6 +93,8 @@ RispostaHttp Attendi(QNetworkReply* reply, int attesaMs, qint64 massimo)
     }
     if (risposta.esito != RispostaHttp::Esito::Risposta)
         risposta.corpo.clear();
+    // The handlers above hold references to this frame.
+    QObject::disconnect(reply, nullptr, nullptr, nullptr);
     reply->deleteLater();
     return risposta;
 }
