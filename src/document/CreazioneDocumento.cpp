@@ -1,0 +1,222 @@
+#include "document/CreazioneDocumento.h"
+
+#include "data/Database.h"
+#include "data/ErroreDatabase.h"
+#include "data/Module1.h"
+#include "document/FileApplicazione.h"
+#include "document/OperazioniPagina.h"
+#include "document/RenderingPagina.h"
+#include "document/SelezionePagine.h"
+#include "system/DocumentoAperto.h"
+#include "system/Mod_Registry.h"
+#include "system/Ui.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The hourglass for the life of a pass, whatever way it ends.
+class Clessidra {
+public:
+    Clessidra() { ui().Clessidra(true); }
+    ~Clessidra() { ui().Clessidra(false); }
+    Clessidra(const Clessidra&) = delete;
+    Clessidra& operator=(const Clessidra&) = delete;
+};
+
+bool File_Pieno(const QString& percorso)
+{
+    const QFileInfo f(percorso);
+    return f.isFile() && f.size() > 0;
+}
+
+void Errore_Creazione(const QString& motivo)
+{
+    ui().MsgBox(QStringLiteral("Errore nella creazione del documento") + kCrLf + motivo, Ui::vbCritical);
+}
+
+// Draws every selected page; false (with the message shown) when the pass broke off.
+bool Disegna_Pagine(StatoDocumento& s)
+{
+    try {
+        for (const PaginaDocumento& p : Pagine_Documento()) {
+            if (!p.Da_Stampare)
+                continue;
+            Disegna_Pagina(s, p.ID_PAGINA_PDF);
+            if (s.pdf->fallito())
+                break;
+            ui().DoEvents(); // keep the window painted between pages
+        }
+    } catch (const ErroreDatabase& e) {
+        Chiudi_Database();
+        Errore_Creazione(e.descrizione());
+        return false;
+    }
+    Chiudi_Database();
+    if (s.pdf->fallito()) {
+        Errore_Creazione(s.pdf->errore());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString File_Documento(bool Bozza)
+{
+    const Module1& g = G();
+    const QString bozza = Bozza && g.Stato_Esecuzioni[0] ? QStringLiteral("_BOZZA") : QString();
+    return g.Percorso_Applicazione + QStringLiteral("VELAR_") + g.Versione_Questionario + bozza
+        + QStringLiteral(".PDF");
+}
+
+StatoDocumento& Stato_Documento()
+{
+    static StatoDocumento s;
+    return s;
+}
+
+bool Documento_Aperto(bool Bozza)
+{
+    return File_Aperto(File_Documento(Bozza));
+}
+
+bool Genera_PDF(bool Conta_Pagine, bool Bozza)
+{
+    if (Documento_Aperto(Bozza)) {
+        ui().MsgBox(QStringLiteral("Impossibile creare il documento se è aperto.") + kCrLf
+                        + QStringLiteral("Chiudere il documento e riprovare"),
+                    Ui::vbCritical);
+        return false;
+    }
+    Clessidra clessidra;
+    StatoDocumento& s = Stato_Documento();
+    Inizia_Passaggio(s, Bozza);
+    Dimentica_Elenco_File();
+    if (s.pdf->open_file(File_Documento(Bozza)) == -1) {
+        s.pdf.reset();
+        ui().MsgBox(QStringLiteral("Errore nella creazione del documento"));
+        return false;
+    }
+
+    // Apri_Database explains its own failure; the pass then leaves no file behind.
+    if (!Apri_Database()) {
+        s.pdf.reset();
+        return false;
+    }
+    try {
+        Seleziona_Pagine();
+    } catch (const ErroreDatabase& e) {
+        Chiudi_Database();
+        s.pdf.reset();
+        Errore_Creazione(e.descrizione());
+        return false;
+    }
+    if (!Apri_Database() || !Disegna_Pagine(s)) {
+        s.pdf.reset();
+        return false;
+    }
+
+    // No page at all: nothing to write.
+    if (s.Numero_Pagina == 0) {
+        s.pdf.reset();
+        if (Conta_Pagine)
+            s.Totale_Pagine = 0;
+        return true;
+    }
+    if (Conta_Pagine) {
+        // Measuring only: the file is left to the drawing pass.
+        s.Totale_Pagine = s.Numero_Pagina;
+        s.pdf.reset();
+        s.Pagina_Vuota = false;
+        return true;
+    }
+    QString errore;
+    if (!Fine_Passaggio(s, &errore)) {
+        Errore_Creazione(errore);
+        return false;
+    }
+    return true;
+}
+
+int Crea_Documento(bool Bozza)
+{
+    StatoDocumento& s = Stato_Documento();
+    s.Totale_Pagine = 0;
+    bool ok = Genera_PDF(true, Bozza);
+    if (ok && s.Totale_Pagine == 0) {
+        ui().MsgBox(QStringLiteral("Il documento non è stato creato: nessuna pagina corrisponde alle risposte "
+                                   "del questionario."),
+                    Ui::vbExclamation);
+        return 0;
+    }
+    if (ok && s.Totale_Pagine > 0)
+        ok = Genera_PDF(false, Bozza);
+    // A drawing pass that failed leaves no new document: nothing to announce or register.
+    if (!ok)
+        return 0;
+    if (!Bozza)
+        Conferma_Creazione();
+    return s.Totale_Pagine;
+}
+
+void Apri_Documento(bool Bozza)
+{
+    const QString file = File_Documento(Bozza);
+    if (!QFileInfo::exists(file))
+        Crea_Documento(Bozza);
+    if (!File_Pieno(file))
+        return;
+    if (!ui().Apri_Con_Desktop(file))
+        ui().MsgBox(QStringLiteral("Impossibile aprire il documento: ") + kCrLf
+                        + QStringLiteral("E' necessario installare Adobe Acrobat Reader disponibile nel CDROM ")
+                        + Ui::Titolo_Applicazione(),
+                    Ui::vbCritical);
+}
+
+bool Registra_Esecuzione()
+{
+    if (!File_Pieno(File_Documento(false)))
+        return false;
+    return Scrivi_Registro(Chiave_Applicazione(), G().Versione_Questionario, QStringLiteral("Eseguito"));
+}
+
+void Conferma_Creazione()
+{
+    if (!File_Pieno(File_Documento(false)))
+        return;
+    const int risposta = ui().MsgBox(QStringLiteral("Documento DPS creato correttamente") + kCrLf
+                                         + QStringLiteral("Si desidera salvare il proprio profilo?"),
+                                     int(Ui::vbYesNo) | Ui::vbQuestion);
+    if (risposta == Ui::vbYes)
+        ui().Mostra_Profilo();
+}
+
+void Command6_Click(int Index, const FinestraDocumento& finestra)
+{
+    switch (Index) {
+    case 0:
+        if (G().Stato_Esecuzioni[0]) {
+            Apri_Documento(false);
+        } else if (Crea_Documento(false) > 0) {
+            Apri_Documento(false);
+            if (Registra_Esecuzione()) {
+                if (finestra.disabilita_modifica_questionario)
+                    finestra.disabilita_modifica_questionario();
+            } else {
+                ui().MsgBox(QStringLiteral("Errore nel salvataggio"), Ui::vbCritical);
+            }
+        }
+        if (finestra.Setta_Check_esecuzioni)
+            finestra.Setta_Check_esecuzioni();
+        break;
+    case 4:
+        if (Crea_Documento(true) > 0)
+            Apri_Documento(true);
+        break;
+    default: // 1 and 2 do nothing; 3 prints in the main window
+        break;
+    }
+}

@@ -1,0 +1,65 @@
+#include "document/SelezionePagine.h"
+
+#include "data/Database.h"
+#include "data/Module1.h"
+
+#include <QString>
+
+QList<PaginaDocumento>& Pagine_Documento()
+{
+    static QList<PaginaDocumento> pagine;
+    return pagine;
+}
+
+namespace {
+
+// The stored state of a question or answer equals the one the page asks for;
+// a question or answer that does not exist drops the page.
+bool Stato_Uguale(const QString& sql, const char* colonna, bool atteso)
+{
+    Recordset& rs = G().Rs_Secondario;
+    rs.Open(sql, G().Connessione);
+    const bool uguale = !rs.Eof() && rs.Booleano(QString::fromLatin1(colonna)) == atteso;
+    rs.Close();
+    return uguale;
+}
+
+} // namespace
+
+void Seleziona_Pagine()
+{
+    QList<PaginaDocumento>& pagine = Pagine_Documento();
+    pagine = {PaginaDocumento{}};
+    if (!Apri_Database())
+        return;
+
+    Recordset& rs = G().Rs_Principale;
+    rs.Open(QStringLiteral("select * from pdf_pagine order by ordine "), G().Connessione);
+    bool primo = true;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        PaginaDocumento p;
+        p.ID_PAGINA_PDF = rs.Intero(QStringLiteral("ID_PAGINA_PDF"));
+        p.dipende_da_domanda = rs.Intero(QStringLiteral("dipende_da_domanda"));
+        p.dipende_da_risposta = rs.Intero(QStringLiteral("dipende_da_risposta"));
+        p.risposta_selezionata = rs.Booleano(QStringLiteral("risposta_selezionata"));
+        p.domanda_selezionata = rs.Booleano(QStringLiteral("domanda_selezionata"));
+        p.Da_Stampare = true;
+        // Without a governing question the answer is never looked at.
+        if (p.dipende_da_domanda > 0) {
+            p.Da_Stampare = Stato_Uguale(
+                QStringLiteral("SElect * from domande where domanda_id = %1").arg(p.dipende_da_domanda),
+                "DOMANDA_SELEZIONATA", p.domanda_selezionata);
+            if (p.dipende_da_risposta > 0 && p.Da_Stampare)
+                p.Da_Stampare = Stato_Uguale(
+                    QStringLiteral("Select * from Risposte where Risposta_id = %1").arg(p.dipende_da_risposta),
+                    "RISPOSTA_SELEZIONATA", p.risposta_selezionata);
+        }
+        if (primo)
+            pagine[0] = p;
+        else
+            pagine << p;
+        primo = false;
+    }
+    rs.Close();
+    Chiudi_Database();
+}
