@@ -1,0 +1,240 @@
+#include "inventory/Inventario.h"
+
+#include "inventory/RapportoInventario.h"
+
+#include "data/Database.h"
+#include "data/ErroreDatabase.h"
+#include "data/Module1.h"
+#include "data/Valori.h"
+#include "system/IniFile.h"
+#include "system/Shell.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+struct Stato {
+    QList<Voce_Inventario> tabella;
+    QString testo;
+    bool definizioneLetta = false; // the database answered: the values can be stored back
+};
+
+Stato& stato()
+{
+    static Stato s;
+    return s;
+}
+
+QString Percorso_Rapporto()
+{
+    return G().Percorso_Applicazione + File_Inventario;
+}
+
+// An ordinary file, as the scanner leaves it; a folder or a hidden file is no report.
+bool Rapporto_Presente()
+{
+    const QFileInfo info(Percorso_Rapporto());
+    return info.isFile() && !info.isHidden();
+}
+
+// What a key of the report is numeric as: digits with an optional sign, decimals, exponent.
+bool Chiave_Numerica(const QString& chiave, int* valore)
+{
+    static const QRegularExpression numero(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    const QString t = chiave.trimmed();
+    if (t.isEmpty() || !(t[0].isDigit() || QStringLiteral("+-.").contains(t[0])) || !numero.match(t).hasMatch())
+        return false;
+    *valore = Arrotonda_Intero(t.toDouble());
+    return true;
+}
+
+// The numbers written as keys of the sections named "Software", in ascending order: only
+// these can hold a program, so a report claiming a huge count costs no empty lookups.
+QList<int> Chiavi_Software(const QStringList& righe)
+{
+    QSet<int> chiavi;
+    bool dentro = false;
+    for (const QString& riga : righe) {
+        const QString t = riga.trimmed();
+        if (t.startsWith(QLatin1Char('['))) {
+            const int chiusa = t.indexOf(QLatin1Char(']'));
+            dentro = t.mid(1, chiusa < 0 ? -1 : chiusa - 1).trimmed().compare(QLatin1String("Software"),
+                                                                             Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const int uguale = t.indexOf(QLatin1Char('='));
+        if (!dentro || uguale < 0)
+            continue;
+        bool ok = false;
+        const QString chiave = t.left(uguale).trimmed();
+        const int k = chiave.toInt(&ok);
+        if (ok && k >= 0 && QString::number(k) == chiave)
+            chiavi.insert(k);
+    }
+    QList<int> ordinate(chiavi.begin(), chiavi.end());
+    std::sort(ordinate.begin(), ordinate.end());
+    return ordinate;
+}
+
+// The values as INVENTORY rows: the report's pairs replace their older rows, and the whole
+// software list is replaced; rows of other sections stay. All or nothing.
+void Memorizza_Variabili(const QList<Voce_Inventario>& tabella)
+{
+    if (!Apri_Database())
+        return;
+    Connessione& c = G().Connessione;
+    try {
+        c.BeginTrans();
+        c.Execute(QStringLiteral("DELETE FROM INVENTORY WHERE SEZIONE = ?"), {QStringLiteral("SOFTWARE")});
+        QList<const Voce_Inventario*> voci;
+        for (const Voce_Inventario& v : tabella) {
+            if (v.Sezione.isEmpty())
+                continue;
+            if (v.Sezione != QLatin1String("SOFTWARE"))
+                c.Execute(QStringLiteral("DELETE FROM INVENTORY WHERE SEZIONE = ? AND INDICATORE = ?"),
+                          {v.Sezione, v.Indicatore});
+            voci << &v;
+        }
+        // Many rows per statement: a long software list is stored at once.
+        constexpr int Righe_Per_Istruzione = 100;
+        for (int i = 0; i < voci.size(); i += Righe_Per_Istruzione) {
+            QStringList segnaposti;
+            QVariantList valori;
+            for (const Voce_Inventario* v : voci.mid(i, Righe_Per_Istruzione)) {
+                segnaposti << QStringLiteral("(?, ?, ?)");
+                valori << v->Sezione << v->Indicatore << v->Valore;
+            }
+            c.Execute(QStringLiteral("INSERT INTO INVENTORY (SEZIONE, INDICATORE, VALORE) VALUES ")
+                          + segnaposti.join(QStringLiteral(", ")),
+                      valori);
+        }
+        c.CommitTrans();
+    } catch (const ErroreDatabase&) {
+        // The variables keep their earlier values; the report text is there all the same.
+        try {
+            c.RollbackTrans();
+        } catch (const ErroreDatabase&) {
+        }
+    }
+    Chiudi_Database();
+}
+
+} // namespace
+
+QList<Voce_Inventario>& Tabella_Inventario()
+{
+    return stato().tabella;
+}
+
+const QString& Testo_Inventario()
+{
+    return stato().testo;
+}
+
+void Azzera_Inventario()
+{
+    stato() = Stato();
+}
+
+bool Verifica_Inventario()
+{
+    // A scanner still at work may have left half a report.
+    for (const QString& programma : Programmi_Inventario)
+        if (Processo_Attivo(programma))
+            return false;
+    return Rapporto_Presente();
+}
+
+void Carica_Definizione_Inventory()
+{
+    Stato& s = stato();
+    s.tabella.clear();
+    s.definizioneLetta = false;
+    if (!Apri_Database())
+        return;
+    Recordset& rs = G().Rs_Principale;
+    try {
+        rs.Open(QStringLiteral("select * from INVENTORY_DEF"), G().Connessione);
+        s.tabella.append(Voce_Inventario());
+        for (int n = 0; !rs.Eof(); rs.MoveNext(), ++n) {
+            if (n >= s.tabella.size())
+                s.tabella.append(Voce_Inventario());
+            Voce_Inventario& v = s.tabella[n];
+            v.Sezione = rs.Testo(QStringLiteral("SEZIONE"));
+            v.Indicatore = rs.Testo(QStringLiteral("INDICATORE"));
+            v.Des_Sezione = rs.Testo(QStringLiteral("DES_SEZIONE"));
+            v.Des_Valore = rs.Testo(QStringLiteral("DES_VALORE"));
+        }
+        s.definizioneLetta = true;
+    } catch (const ErroreDatabase&) {
+        s.tabella.clear();
+    }
+    rs.Close();
+    Chiudi_Database();
+}
+
+int Conta_Software(const QStringList& righe)
+{
+    int conteggio = -1;
+    for (const QString& riga : righe) {
+        const int uguale = riga.indexOf(QLatin1Char('='));
+        int valore = 0;
+        if (uguale >= 0 && Chiave_Numerica(riga.left(uguale), &valore))
+            conteggio = valore;
+    }
+    return conteggio;
+}
+
+void Carica_Tutto_Inventory()
+{
+    if (!Rapporto_Presente())
+        return;
+    Stato& s = stato();
+    const QStringList righe = IniFile::Leggi_Righe(Percorso_Rapporto());
+    const int conteggio = Conta_Software(righe);
+    const IniFile rapporto(Percorso_Rapporto());
+
+    for (Voce_Inventario& v : s.tabella) {
+        QString valore;
+        // A key present with an empty value reads as not found, like a missing one.
+        if (rapporto.Leggi(v.Sezione, v.Indicatore, Non_Rilevato, &valore) != 0)
+            v.Valore = valore.trimmed();
+        else
+            v.Valore = Non_Rilevato;
+    }
+
+    int programmi = 0;
+    for (const int k : Chiavi_Software(righe)) {
+        if (k > conteggio || programmi >= Massimo_Software)
+            break;
+        QString valore;
+        if (rapporto.Leggi(QStringLiteral("Software"), QString::number(k), QString(), &valore) == 0
+            || valore.trimmed().isEmpty())
+            continue;
+        Voce_Inventario v;
+        v.Sezione = QStringLiteral("SOFTWARE");
+        v.Indicatore = QString::number(k);
+        v.Des_Sezione = QStringLiteral("SOFTWARE");
+        v.Valore = valore.trimmed();
+        s.tabella.append(v);
+        ++programmi;
+    }
+
+    s.testo = Componi_Rapporto(s.tabella);
+    if (s.definizioneLetta)
+        Memorizza_Variabili(s.tabella);
+}
+
+QStringList Elenco_Software()
+{
+    QStringList elenco;
+    for (const Voce_Inventario& v : stato().tabella)
+        if (v.Sezione == QLatin1String("SOFTWARE") && v.Des_Sezione == QLatin1String("SOFTWARE"))
+            elenco << v.Valore;
+    return elenco;
+}

@@ -1,0 +1,71 @@
+#include "inventory/RapportoInventario.h"
+
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// The document keeps one character per line end where the text has two.
+int Posizione_Documento(const QString& testo, int offset)
+{
+    return offset - int(QStringView(testo).left(offset).count(CRLF));
+}
+
+} // namespace
+
+QString Componi_Rapporto(QList<Voce_Inventario>& tabella)
+{
+    QString testo = Intestazione_Inventario + CRLF + CRLF;
+    QString titoloPrecedente;
+    for (Voce_Inventario& v : tabella) {
+        v.Inizio_Titolo = 0;
+        if (v.Des_Sezione != titoloPrecedente) {
+            testo += CRLF;
+            v.Inizio_Titolo = int(testo.size());
+            testo += v.Des_Sezione + CRLF;
+        }
+        titoloPrecedente = v.Des_Sezione;
+        const QString etichetta = v.Des_Valore.trimmed();
+        testo += (etichetta.isEmpty() ? QString() : etichetta + QStringLiteral(": ")) + v.Valore.trimmed() + CRLF;
+    }
+    return testo;
+}
+
+QList<Tratto_Grassetto> Titoli_Rapporto(const QList<Voce_Inventario>& tabella)
+{
+    QList<Tratto_Grassetto> tratti{{0, int(Intestazione_Inventario.size())}};
+    for (const Voce_Inventario& v : tabella)
+        if (v.Inizio_Titolo > 0)
+            tratti.append({v.Inizio_Titolo, int(v.Des_Sezione.size())});
+    return tratti;
+}
+
+void Mostra_Rapporto(QTextDocument& documento, const QString& testo, const QList<Voce_Inventario>& tabella)
+{
+    QFont carattere = documento.defaultFont();
+    carattere.setPointSize(10);
+    carattere.setBold(false);
+    documento.setDefaultFont(carattere);
+    // A stray CR inside a value would end a paragraph and shift every later title.
+    QString semplice = testo;
+    documento.setPlainText(semplice.replace(CRLF, QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+
+    QTextCharFormat grassetto;
+    grassetto.setFontWeight(QFont::Bold);
+    for (const Tratto_Grassetto& t : Titoli_Rapporto(tabella)) {
+        if (t.lunghezza <= 0 || t.inizio + t.lunghezza > testo.size())
+            continue;
+        QTextCursor cursore(&documento);
+        cursore.setPosition(Posizione_Documento(testo, t.inizio));
+        cursore.setPosition(Posizione_Documento(testo, t.inizio + t.lunghezza), QTextCursor::KeepAnchor);
+        cursore.mergeCharFormat(grassetto);
+    }
+}
+
+void Mostra_Rapporto_Inventario(QTextDocument& documento)
+{
+    Mostra_Rapporto(documento, Testo_Inventario(), Tabella_Inventario());
+}
