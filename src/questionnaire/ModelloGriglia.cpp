@@ -1,0 +1,389 @@
+#include "questionnaire/ModelloGriglia.h"
+
+#include "data/Database.h"
+#include "data/ErroreDatabase.h"
+#include "data/Module1.h"
+#include "data/Valori.h"
+#include "system/Ui.h"
+
+#include <QSet>
+
+#include <sqlite3.h>
+
+#include <functional>
+
+namespace {
+
+// Names are plain identifiers checked against the database, so quoting them is enough.
+QString Nome_Sql(const QString& nome)
+{
+    return QLatin1Char('"') + nome + QLatin1Char('"');
+}
+
+QVariant Leggi(sqlite3_stmt* stmt, int i)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, i));
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i)));
+    default:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                          sqlite3_column_bytes(stmt, i)));
+    }
+}
+
+// Runs one statement, handing each result row to `riga`. Throws ErroreDatabase.
+void Esegui(const QString& sql, const QVariantList& params, const std::function<void(sqlite3_stmt*)>& riga = {})
+{
+    Connessione& db = G().Connessione;
+    sqlite3_stmt* stmt = db.Prepara(sql, params);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        if (riga)
+            riga(stmt);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE)
+        throw ErroreDatabase(db.Ultimo_Errore());
+}
+
+// The grid reads and writes between the user's actions: it uses the connection of the
+// operation in progress, or opens one just for its own statement.
+class UsoDatabase {
+public:
+    UsoDatabase() : m_mia(G().Connessione.State() == 0), m_ok(!m_mia || Apri_Database()) {}
+    ~UsoDatabase()
+    {
+        if (m_mia && m_ok)
+            Chiudi_Database();
+    }
+    UsoDatabase(const UsoDatabase&) = delete;
+    UsoDatabase& operator=(const UsoDatabase&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    bool m_mia;
+    bool m_ok;
+};
+
+bool Vuoto(const QVariant& v)
+{
+    return v.isNull() || !v.isValid() || Testo_Valore(v).trimmed().isEmpty();
+}
+
+} // namespace
+
+bool ModelloGriglia::Collega(const LayoutGriglia& layout, QString* errore)
+{
+    Scollega();
+    UsoDatabase uso;
+    if (!uso.ok()) {
+        if (errore)
+            *errore = QStringLiteral("il database non è disponibile");
+        return false;
+    }
+    QList<Riga> righe;
+    try {
+        QSet<QString> campi;
+        Esegui(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {layout.Tabella},
+               [&](sqlite3_stmt* s) { campi.insert(Leggi(s, 0).toString().toUpper()); });
+        if (campi.isEmpty())
+            throw ErroreDatabase(QStringLiteral("la tabella \"%1\" non esiste").arg(layout.Tabella));
+        QStringList elenco{Nome_Sql(layout.Chiave)};
+        for (const QString& nome : {layout.Chiave, layout.Ordine})
+            if (!campi.contains(nome.toUpper()))
+                throw ErroreDatabase(QStringLiteral("la tabella \"%1\" non ha il campo \"%2\"").arg(layout.Tabella, nome));
+        for (const ColonnaGriglia& c : layout.Colonne) {
+            if (!campi.contains(c.Campo.toUpper()))
+                throw ErroreDatabase(QStringLiteral("la tabella \"%1\" non ha il campo \"%2\"").arg(layout.Tabella, c.Campo));
+            elenco << Nome_Sql(c.Campo);
+        }
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3, %4")
+                                .arg(elenco.join(QStringLiteral(", ")), Nome_Sql(layout.Tabella),
+                                     Nome_Sql(layout.Ordine), Nome_Sql(layout.Chiave));
+        const int n = int(layout.Colonne.size());
+        Esegui(sql, {}, [&](sqlite3_stmt* s) {
+            Riga r{Leggi(s, 0), {}, QList<bool>(n, false)};
+            for (int c = 0; c < n; ++c)
+                r.valori << Leggi(s, c + 1);
+            righe << r;
+        });
+    } catch (const ErroreDatabase& e) {
+        if (errore)
+            *errore = e.descrizione();
+        return false;
+    }
+    beginResetModel();
+    m_layout = layout;
+    m_righe = righe;
+    m_nuova = Riga_Vuota();
+    endResetModel();
+    return true;
+}
+
+void ModelloGriglia::Scollega()
+{
+    beginResetModel();
+    m_layout = LayoutGriglia();
+    m_righe.clear();
+    m_nuova = Riga();
+    endResetModel();
+}
+
+ModelloGriglia::Riga ModelloGriglia::Riga_Vuota() const
+{
+    const int n = int(m_layout.Colonne.size());
+    return Riga{QVariant(), QVariantList(n), QList<bool>(n, false)};
+}
+
+void ModelloGriglia::Imposta_Colonna(int c, const ColonnaGriglia& colonna)
+{
+    if (c < 0 || c >= m_layout.Colonne.size())
+        return;
+    m_layout.Colonne[c] = colonna;
+    Q_EMIT headerDataChanged(Qt::Horizontal, c, c);
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, c), index(rowCount() - 1, c));
+}
+
+QVariant ModelloGriglia::Valore(int r, int c) const
+{
+    if (r < 0 || r >= rowCount() || c < 0 || c >= columnCount())
+        return QVariant();
+    return riga(r).valori.at(c);
+}
+
+bool ModelloGriglia::In_Sospeso() const
+{
+    for (const Riga& r : m_righe)
+        if (r.modificati.contains(true))
+            return true;
+    return m_nuova.modificati.contains(true);
+}
+
+int ModelloGriglia::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !Collegato() ? 0 : int(m_righe.size()) + 1;
+}
+
+int ModelloGriglia::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_layout.Colonne.size());
+}
+
+QVariant ModelloGriglia::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return QVariant();
+    const ColonnaGriglia& c = Colonna(index.column());
+    const QVariant v = riga(index.row()).valori.at(index.column());
+    const bool casella = c.Tipo_Modifica == Modifica_Casella;
+    switch (role) {
+    case Qt::DisplayRole:
+        if (casella)
+            return QVariant();
+        if (c.Tipo_Modifica == Modifica_Elenco)
+            for (const VoceElenco& voce : c.Valori)
+                if (voce.Valore == Testo_Valore(v))
+                    return voce.Testo;
+        return Testo_Valore(v);
+    case Qt::EditRole:
+        return casella ? QVariant(Booleano_Valore(v)) : QVariant(Testo_Valore(v));
+    case Qt::CheckStateRole:
+        if (casella)
+            return Booleano_Valore(v) ? Qt::Checked : Qt::Unchecked;
+        return QVariant();
+    case Qt::ToolTipRole:
+        return c.Tipo_Modifica == Modifica_Nessuna ? QVariant(Testo_Valore(v)) : QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant ModelloGriglia::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Horizontal)
+        return section >= 0 && section < columnCount() ? QVariant(Colonna(section).Intestazione) : QVariant();
+    if (section < 0 || section >= rowCount())
+        return QVariant();
+    // The new-row line is marked as the grid has always marked it.
+    return E_Riga_Nuova(section) ? QStringLiteral("*") : QString::number(section + 1);
+}
+
+Qt::ItemFlags ModelloGriglia::flags(const QModelIndex& index) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    switch (Colonna(index.column()).Tipo_Modifica) {
+    case Modifica_Nessuna:
+        return f;
+    case Modifica_Casella:
+        return f | Qt::ItemIsUserCheckable;
+    default:
+        return f | Qt::ItemIsEditable;
+    }
+}
+
+bool ModelloGriglia::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return false;
+    const int r = index.row();
+    const int c = index.column();
+    const ColonnaGriglia& col = Colonna(c);
+    QVariant nuovo;
+    if (col.Tipo_Modifica == Modifica_Nessuna)
+        return false;
+    if (col.Tipo_Modifica == Modifica_Casella) {
+        if (role != Qt::CheckStateRole && role != Qt::EditRole)
+            return false;
+        const bool vero = role == Qt::CheckStateRole ? value.toInt() == Qt::Checked : Booleano_Valore(value);
+        nuovo = QVariant(qlonglong(vero ? 1 : 0));
+    } else {
+        if (role != Qt::EditRole)
+            return false;
+        const QString testo = value.toString();
+        // An emptied cell holds nothing, as a field never typed into.
+        nuovo = testo.trimmed().isEmpty() ? QVariant() : QVariant(testo);
+    }
+    Riga& dest = r < m_righe.size() ? m_righe[r] : m_nuova;
+    if (dest.valori[c].isNull() == nuovo.isNull() && Testo_Valore(dest.valori[c]) == Testo_Valore(nuovo))
+        return true;
+    dest.valori[c] = nuovo;
+    dest.modificati[c] = true;
+    Q_EMIT dataChanged(index, index);
+    if (E_Record(r))
+        Scrivi(r);
+    return true;
+}
+
+// Writes the changed fields of record r; a failure leaves them pending on screen.
+bool ModelloGriglia::Scrivi(int r)
+{
+    Riga& riga = m_righe[r];
+    QStringList assegna;
+    QVariantList params;
+    for (int c = 0; c < riga.valori.size(); ++c)
+        if (riga.modificati[c]) {
+            assegna << Nome_Sql(Colonna(c).Campo) + QStringLiteral(" = ?");
+            params << riga.valori[c];
+        }
+    if (assegna.isEmpty())
+        return true;
+    params << riga.chiave;
+    UsoDatabase uso;
+    if (!uso.ok())
+        return false;
+    try {
+        Esegui(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                   .arg(Nome_Sql(m_layout.Tabella), assegna.join(QStringLiteral(", ")), Nome_Sql(m_layout.Chiave)),
+               params);
+    } catch (const ErroreDatabase& e) {
+        ui().MsgBox(QStringLiteral("Impossibile salvare la riga %1 della tabella: il valore inserito resta da salvare.\r\n")
+                            .arg(r + 1)
+                        + e.descrizione(),
+                    Ui::vbCritical);
+        return false;
+    }
+    riga.modificati.fill(false);
+    return true;
+}
+
+bool ModelloGriglia::Conferma_Modifiche()
+{
+    for (int r = 0; r < m_righe.size(); ++r)
+        if (m_righe[r].modificati.contains(true) && !Scrivi(r))
+            return false;
+    if (!m_nuova.modificati.contains(true))
+        return true;
+
+    const int n = int(m_layout.Colonne.size());
+    bool tuttoVuoto = true;
+    for (int c = 0; c < n; ++c)
+        tuttoVuoto = tuttoVuoto && (!m_nuova.modificati[c] || Vuoto(m_nuova.valori[c]));
+    if (tuttoVuoto) {
+        // Typed and then emptied again: there is nothing to keep.
+        m_nuova = Riga_Vuota();
+        const int r = int(m_righe.size());
+        Q_EMIT dataChanged(index(r, 0), index(r, n - 1));
+        return true;
+    }
+
+    QStringList campi, segnaposto, elenco{Nome_Sql(m_layout.Chiave)};
+    QVariantList params;
+    for (int c = 0; c < n; ++c) {
+        elenco << Nome_Sql(Colonna(c).Campo);
+        if (m_nuova.modificati[c] && !campi.contains(Nome_Sql(Colonna(c).Campo))) {
+            campi << Nome_Sql(Colonna(c).Campo);
+            segnaposto << QStringLiteral("?");
+            params << m_nuova.valori[c];
+        }
+    }
+    UsoDatabase uso;
+    if (!uso.ok())
+        return false;
+    Riga inserita{QVariant(), {}, QList<bool>(n, false)};
+    try {
+        // RETURNING gives back the key and the defaults the table filled in.
+        Esegui(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
+                   .arg(Nome_Sql(m_layout.Tabella), campi.join(QStringLiteral(", ")),
+                        segnaposto.join(QStringLiteral(", ")), elenco.join(QStringLiteral(", "))),
+               params, [&](sqlite3_stmt* s) {
+                   inserita.chiave = Leggi(s, 0);
+                   for (int c = 0; c < n; ++c)
+                       inserita.valori << Leggi(s, c + 1);
+               });
+    } catch (const ErroreDatabase& e) {
+        ui().MsgBox(QStringLiteral("Impossibile aggiungere la nuova riga alla tabella: i valori inseriti restano da salvare.\r\n")
+                        + e.descrizione(),
+                    Ui::vbCritical);
+        return false;
+    }
+    const int r = int(m_righe.size());
+    beginInsertRows(QModelIndex(), r, r);
+    m_righe << inserita;
+    m_nuova = Riga_Vuota();
+    endInsertRows();
+    // The new-row line below it is empty again.
+    Q_EMIT dataChanged(index(r + 1, 0), index(r + 1, n - 1));
+    return true;
+}
+
+bool ModelloGriglia::removeRows(int row, int count, const QModelIndex& parent)
+{
+    if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount())
+        return false;
+    int fine = row + count;
+    if (E_Riga_Nuova(fine - 1)) {
+        // The new-row line holds no record: removing it only forgets what was typed there.
+        m_nuova = Riga_Vuota();
+        Q_EMIT dataChanged(index(fine - 1, 0), index(fine - 1, columnCount() - 1));
+        --fine;
+    }
+    if (fine <= row)
+        return true;
+    UsoDatabase uso;
+    if (!uso.ok())
+        return false;
+    for (int r = fine - 1; r >= row; --r) {
+        try {
+            Esegui(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Nome_Sql(m_layout.Tabella), Nome_Sql(m_layout.Chiave)),
+                   {m_righe[r].chiave});
+        } catch (const ErroreDatabase& e) {
+            ui().MsgBox(QStringLiteral("Impossibile eliminare la riga %1 della tabella:\r\n").arg(r + 1) + e.descrizione(),
+                        Ui::vbCritical);
+            return false;
+        }
+        beginRemoveRows(QModelIndex(), r, r);
+        m_righe.removeAt(r);
+        endRemoveRows();
+    }
+    return true;
+}

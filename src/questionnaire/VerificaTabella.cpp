@@ -1,0 +1,123 @@
+#include "questionnaire/VerificaTabella.h"
+
+#include "data/Database.h"
+#include "data/ErroreDatabase.h"
+#include "data/Module1.h"
+#include "data/Valori.h"
+#include "questionnaire/FormQuestionario.h"
+#include "questionnaire/GrigliaTabella.h"
+#include "system/Ui.h"
+
+namespace {
+
+bool Rifiuta(const QString& messaggio)
+{
+    ui().MsgBox(messaggio, Ui::vbCritical);
+    return false;
+}
+
+// The last definition of the field decides; a field with none is not required.
+bool Richiesta(const QList<DefinizioneColonna>& definizioni, const QString& campo)
+{
+    bool richiesta = false;
+    for (const DefinizioneColonna& d : definizioni)
+        if (d.Campo.compare(campo, Qt::CaseInsensitive) == 0)
+            richiesta = d.Obbligatoria;
+    return richiesta;
+}
+
+} // namespace
+
+bool Verifica_Righe_Tabella(GrigliaTabella& griglia, const QList<DefinizioneColonna>& definizioni,
+                            const QString& max_risp, const QString& min_risp)
+{
+    const ModelloGriglia& m = griglia.Modello();
+    const int colonne = m.columnCount();
+
+    int caselle = 0;
+    bool selezione = false;
+    for (int c = 0; c < colonne; ++c) {
+        const ColonnaGriglia& col = m.Colonna(c);
+        if (col.Visibile && col.Tipo_Modifica == Modifica_Casella) {
+            ++caselle;
+            selezione = selezione || col.Identificativo.toUpper() == QLatin1String("SELEZIONE");
+        }
+    }
+    const bool unaPerRiga = caselle >= 2;
+
+    const int totale = griglia.Righe();
+    const double massimo = Valore_Numerico(max_risp);
+    const double minimo = Valore_Numerico(min_risp);
+    if (!selezione) {
+        if (massimo > 0 && totale > massimo)
+            return Rifiuta(QStringLiteral("E' possibile inserire un massimo di ") + Numero_In_Testo(massimo)
+                           + QStringLiteral(" righe"));
+        if (minimo > 0 && totale < minimo)
+            return Rifiuta(QStringLiteral("E' necessario inserire almeno ") + Numero_In_Testo(minimo)
+                           + QStringLiteral(" righe"));
+    }
+    if (totale > 0)
+        griglia.Riga_Corrente = 1;
+
+    int selezioni = 0;
+    for (int r = 0; r < m.rowCount(); ++r) {
+        griglia.Riga_Corrente = r + 1;
+        if (!m.E_Record(r))
+            continue;
+        int spunte = 0;
+        for (int c = 0; c < colonne; ++c) {
+            const ColonnaGriglia& col = m.Colonna(c);
+            if (!col.Visibile || col.Tipo_Modifica == Modifica_Nessuna)
+                continue;
+            if (col.Tipo_Modifica == Modifica_Casella) {
+                if (Booleano_Valore(m.Valore(r, c))) {
+                    ++spunte;
+                    if (selezione)
+                        ++selezioni;
+                }
+            } else if (Testo_Valore(m.Valore(r, c)).trimmed().isEmpty() && Richiesta(definizioni, col.Campo)) {
+                griglia.Colonna_Corrente = 1;
+                return Rifiuta(QStringLiteral("Inserire un valore nella colonna '") + col.Intestazione
+                               + QStringLiteral("'"));
+            }
+        }
+        if (unaPerRiga && spunte == 0)
+            return Rifiuta(QStringLiteral("E' necessario selezionare una opzione"));
+    }
+
+    if (selezione) {
+        if (massimo > 0 && selezioni > massimo)
+            return Rifiuta(QStringLiteral("E' possibile selezionare un massimo di ") + Numero_In_Testo(massimo)
+                           + QStringLiteral(" risposte"));
+        if (minimo > 0 && selezioni < minimo)
+            return Rifiuta(QStringLiteral("E' necessario selezionare almeno ") + Numero_In_Testo(minimo)
+                           + QStringLiteral(" risposte"));
+    }
+    return true;
+}
+
+bool Verifica_Risposta_tabella(GrigliaTabella& griglia, FormQuestionario& f, int domanda_id)
+{
+    // A value that could not be written must not pass as answered.
+    if (!griglia.Conferma_Modifica())
+        return false;
+    if (!Apri_Database())
+        return false;
+    QList<DefinizioneColonna> definizioni;
+    Module1& g = G();
+    try {
+        Recordset& rs = g.Rs_Secondario;
+        rs.Open(QStringLiteral("SELECT * FROM RISPOSTE INNER JOIN DOMANDE ON RISPOSTE.DOMANDA_ID = DOMANDE.DOMANDA_ID "
+                               "WHERE DOMANDE.DOMANDA_ID = ")
+                    + QString::number(domanda_id) + QStringLiteral(" ORDER BY RISPOSTA_ID"),
+                g.Connessione);
+        for (; !rs.Eof(); rs.MoveNext())
+            definizioni.append({rs.Testo(QStringLiteral("CAPTION_RISPOSTA")), rs.Booleano(QStringLiteral("OBBLIGATORIA"))});
+        rs.Close();
+    } catch (const ErroreDatabase& e) {
+        Chiudi_Database();
+        return Rifiuta(QStringLiteral("Errore nella verifica della domanda:\r\n") + e.descrizione());
+    }
+    Chiudi_Database();
+    return Verifica_Righe_Tabella(griglia, definizioni, f.Max_Risp.Text, f.Min_Risp.Text);
+}
