@@ -23,7 +23,8 @@ INSERT INTO pdf_pagine (ID_PAGINA_PDF, ordine, dipende_da_domanda, dipende_da_ri
  (10, 80, 20, 2001, 1, 0),   -- 5 computers, unless paper only
  (11, 85, 20, 2001, 1, 0),   -- 5 credentials and protection of computers, unless paper only
  (12, 90, 20, 2001, 1, 0),   -- 6 backup and restore
- (13, 91, 20, 2001, 1, 1),   -- 6 the same chapter for an office on paper only
+ (19, 92, 39, 2001, 1, 0),   -- 6 register of restore tests, when planned and not on paper only
+ (13, 93, 20, 2001, 1, 1),   -- 6 the same chapter for an office on paper only
  (14, 100, 0, 0, 0, 0),      -- 7 training
  (15, 110, 45, 4501, 1, 1),  -- 8 outside firms
  (16, 111, 45, 4501, 1, 0),  -- 8 the same chapter when nothing is entrusted
@@ -35,9 +36,9 @@ INSERT INTO pdf_dati (id_pagina_pdf, ordine, Tipo, testo, nome_font, dim_font, C
                       RISPOSTA_SELEZIONATA) VALUES
 -- Title page
  (1, 10, 12, 'logo_dps.png', NULL, 0, 0, NULL, 0, -780, 207, 0, 0, 0, 0, 0, 0),
- (1, 20, 0, 'DOCUMENTO PROGRAMMATICO SULLA SICUREZZA', 'Arial Bold', 20, 1, NULL, 0, 200, 50, 495, 0, 0, 0, 0, 0),
- (1, 30, 0, 'per la protezione dei dati personali', 'Arial', 14, 1, NULL, 0, 232, 50, 495, 0, 0, 0, 0, 0),
- (1, 40, 1, NULL, NULL, 0, 0, NULL, 0, 262, 120, 355, 0, 0, 0, 0, 0),
+ (1, 20, 0, 'DOCUMENTO PROGRAMMATICO SULLA SICUREZZA', 'Arial Bold', 20, 1, NULL, 0, 180, 50, 495, 0, 0, 0, 0, 0),
+ (1, 30, 0, 'per la protezione dei dati personali', 'Arial', 14, 1, NULL, 0, 240, 50, 495, 0, 0, 0, 0, 0),
+ (1, 40, 1, NULL, NULL, 0, 0, NULL, 0, 272, 120, 355, 0, 0, 0, 0, 0),
  (1, 50, 2, '{RISPOSTA}', 'Arial Bold', 18, 1, NULL, 0, 310, 50, 495, 0, 0, 101, 0, 1),
  (1, 60, 2, '{RISPOSTA}', 'Arial', 12, 1, NULL, 0, 342, 50, 495, 0, 0, 102, 0, 1),
  (1, 70, 2, '{RISPOSTA}', 'Arial', 12, 1, NULL, 0, 360, 50, 495, 0, 0, 103, 0, 1),
@@ -58,7 +59,7 @@ INSERT INTO pdf_dati (id_pagina_pdf, ordine, Tipo, testo, nome_font, dim_font, C
  (2, 50, 10, '3.  Distribuzione dei compiti e delle responsabilità', 'Times New Roman', 12, 0, NULL, 0, 0, 70, 0, 0, 0, 0, 0, 0),
  (2, 60, 10, '4.  Analisi dei rischi', 'Times New Roman', 12, 0, NULL, 0, 0, 70, 0, 0, 0, 0, 0, 0),
  (2, 65, 10, 'Piano degli interventi', 'Times New Roman Italic', 12, 0, NULL, 0, 0, 95, 0, 0, 17, 1703, 1, 1),
- (2, 70, 10, '5.  Misure per l''integrità e la disponibilità dei dati e per la protezione dei locali', 'Times New Roman', 12, 0, NULL, 0, 0, 70, 0, 0, 0, 0, 0, 0),
+ (2, 70, 10, '5.  Disponibilità dei dati e protezione dei locali', 'Times New Roman', 12, 0, NULL, 0, 0, 70, 0, 0, 0, 0, 0, 0),
  (2, 75, 10, 'Archivi cartacei', 'Times New Roman Italic', 12, 0, NULL, 0, 0, 95, 0, 0, 20, 2003, 1, 0),
  (2, 80, 10, 'Strumenti elettronici', 'Times New Roman Italic', 12, 0, NULL, 0, 0, 95, 0, 0, 20, 2001, 1, 0),
  (2, 85, 10, 'Credenziali e protezione dei computer', 'Times New Roman Italic', 12, 0, NULL, 0, 0, 95, 0, 0, 20, 2001, 1, 0),
@@ -130,10 +131,10 @@ INSERT INTO pdf_dati (id_pagina_pdf, ordine, Tipo, testo, nome_font, dim_font, C
  (7, 50, 2, 'Note sulla valutazione del rischio: {RISPOSTA}', 'Times New Roman Italic', 11, 0, NULL, 0, 180, 50, 495, 0, 0, 1704, 0, 1),
 
 -- 5 Protection of rooms and data
- (8, 10, 0, '5. Misure per l''integrità e la disponibilità dei dati e per la protezione dei locali', 'Arial Bold', 14, 0, NULL, 0, 60, 50, 495, 0, 0, 0, 0, 0),
- (8, 20, 1, NULL, NULL, 0, 0, NULL, 0, 100, 50, 495, 0, 0, 0, 0, 0),
+ (8, 10, 0, '5. Disponibilità dei dati e protezione dei locali', 'Arial Bold', 14, 0, NULL, 0, 60, 50, 495, 0, 0, 0, 0, 0),
+ (8, 20, 1, NULL, NULL, 0, 0, NULL, 0, 82, 50, 495, 0, 0, 0, 0, 0),
  (8, 30, 8, NULL, 'Times New Roman', 11, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
- (8, 40, 9, 'Le misure che seguono proteggono i dati dalla distruzione, dalla perdita e dall''accesso non autorizzato, e fanno sì che siano disponibili quando servono alla cura dei pazienti.',
+ (8, 40, 9, 'Le misure che seguono garantiscono l''integrità dei dati, li proteggono dalla distruzione, dalla perdita e dall''accesso non autorizzato, e fanno sì che siano disponibili quando servono alla cura dei pazienti.',
   'Times New Roman', 11, 0, NULL, 0, 0, 50, 495, 0, 0, 0, 0, 0),
  (8, 50, 5, NULL, 'Arial Bold', 10, 0, 'Arial', 10, 0, 50, 495, 0, 18, 0, 1, 0),
  (8, 60, 5, NULL, 'Arial Bold', 10, 0, 'Arial', 10, 0, 50, 495, 0, 19, 0, 1, 0),
@@ -186,9 +187,14 @@ INSERT INTO pdf_dati (id_pagina_pdf, ordine, Tipo, testo, nome_font, dim_font, C
  (12, 70, 6, NULL, 'Arial Bold', 10, 0, 'Arial', 10, 0, 50, 495, 0, 36, 0, 1, 0),
  (12, 80, 6, NULL, 'Arial Bold', 10, 0, 'Arial', 10, 0, 50, 495, 0, 37, 0, 1, 0),
  (12, 90, 6, NULL, 'Arial Bold', 10, 0, 'Arial', 10, 0, 50, 495, 0, 38, 0, 1, 0),
- (12, 100, 10, 'Le prove di ripristino previste sono registrate nella tabella seguente; data ed esito\nsi annotano quando la prova è eseguita.',
-  'Times New Roman', 11, 0, NULL, 0, 0, 50, 0, 0, 39, 0, 1, 0),
- (12, 110, 4, NULL, 'Arial Bold', 11, 0, 'Arial', 9, 0, 50, 495, 0, 39, 0, 1, 0),
+
+-- 6 Register of restore tests, on a sheet of its own so that the table starts at the top
+ (19, 10, 0, 'Prove di ripristino', 'Arial Bold', 14, 0, NULL, 0, 60, 50, 495, 0, 0, 0, 0, 0),
+ (19, 20, 1, NULL, NULL, 0, 0, NULL, 0, 82, 50, 495, 0, 0, 0, 0, 0),
+ (19, 30, 8, NULL, 'Times New Roman', 11, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
+ (19, 40, 9, 'Le prove di ripristino previste nell''anno sono registrate nella tabella seguente; la data e l''esito di ogni prova si annotano, anche a mano, quando la prova è eseguita.',
+  'Times New Roman', 11, 0, NULL, 0, 0, 50, 495, 0, 0, 0, 0, 0),
+ (19, 50, 4, NULL, 'Arial Bold', 11, 0, 'Arial', 9, 0, 50, 495, 0, 39, 0, 1, 0),
 
 -- 6 Backup and restore for an office on paper only
  (13, 10, 0, '6. Salvataggio e ripristino dei dati', 'Arial Bold', 14, 0, NULL, 0, 60, 50, 495, 0, 0, 0, 0, 0),
@@ -244,6 +250,7 @@ INSERT INTO pdf_dati (id_pagina_pdf, ordine, Tipo, testo, nome_font, dim_font, C
  (18, 70, 10, '', 'Times New Roman', 11, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
  (18, 80, 8, NULL, 'Times New Roman', 11, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
  (18, 90, 8, NULL, 'Times New Roman', 11, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
+ (18, 95, 8, NULL, 'Times New Roman', 11, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
  (18, 100, 7, 'Luogo:', 'Times New Roman', 11, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
  (18, 110, 3, NULL, 'Times New Roman Bold', 11, 0, NULL, 0, 0, 50, 0, 0, 0, 5001, 0, 1),
  (18, 120, 7, '     Data:', 'Times New Roman', 11, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
