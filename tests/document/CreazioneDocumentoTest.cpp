@@ -5,22 +5,203 @@
 #include "StrumentiPdf.h"
 
 #include "data/Module1.h"
+#include "system/DocumentoAperto.h"
 #include "system/Mod_Registry.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 
-class CreazioneDocumento : public ProvaDocumento {};
+class CreazioneDocumento : public ProvaDocumento {
+protected:
+    QStringList chiamate; // main-window callbacks, in order
+    FinestraDocumento finestra{[this] { chiamate << "disabilita"; }, [this] { chiamate << "check"; }};
 
-TEST_F(CreazioneDocumento, TheSmallQuestionnaireMakesAReadableDocument)
+    void pagineSemplici(int n)
+    {
+        QString sql;
+        for (int i = 1; i <= n; ++i)
+            sql += pagina(i, i) + elemento({.pagina = i, .tipo = 0, .testo = QStringLiteral("Capitolo %1").arg(i),
+                                            .top = 100});
+        modelli(sql);
+    }
+    bool marcato() { return Leggi_Registro(Chiave_Applicazione(), G().Versione_Questionario) == u"Eseguito"; }
+    QStringList testi()
+    {
+        QStringList t;
+        for (const FakeUi::Message& m : fake.messages)
+            t << m.text;
+        return t;
+    }
+};
+
+const QString kConferma = QStringLiteral("Documento DPS creato correttamente\r\nSi desidera salvare il proprio profilo?");
+const QString kAperto =
+    QStringLiteral("Impossibile creare il documento se è aperto.\r\nChiudere il documento e riprovare");
+
+TEST_F(CreazioneDocumento, TheSmallQuestionnaireMakesItsDocument)
 {
     risposteDate();
-    ASSERT_GT(Crea_Documento(false), 0) << fake.lastMessage().toStdString();
+    ASSERT_EQ(Crea_Documento(false), 5) << fake.lastMessage().toStdString();
     EXPECT_EQ(controlloQpdf(file), QString());
-    const int n = numeroPagine(file);
-    for (int i = 1; i <= n; ++i)
-        std::cout << "---- " << i << "\n" << testoPagina(file, i).toStdString();
-    if (qEnvironmentVariableIsSet("VELAR_TIENI_PDF"))
-        QFile::copy(file, qEnvironmentVariable("VELAR_TIENI_PDF"));
+    const char* attesi[][2] = {{"Ambulatorio Rossi", "Pagina 1 di 5"},
+                               {"Altro: Medicina dello sport", "Pagina 2 di 5"},
+                               {"Antivirus Antivirus gratuito", "Pagina 3 di 5"},
+                               {"Disco esterno", "Pagina 4 di 5"},
+                               {"Il titolare del trattamento", "Pagina 5 di 5"}};
+    for (int i = 0; i < 5; ++i) {
+        const QString t = testoPagina(file, i + 1);
+        EXPECT_TRUE(t.contains(attesi[i][0]) && t.contains(attesi[i][1])) << t.toStdString();
+        EXPECT_FALSE(t.contains("BOZZA"));
+    }
+    EXPECT_FALSE(testoPagina(file, 4).contains("Piano di adeguamento")); // answer 503 not chosen
+    EXPECT_EQ(immaginiPagina(file, 1), 1);
+    EXPECT_EQ(fake.busyDepth, 0);
+    EXPECT_GT(fake.busyMax, 0);
+}
+
+TEST_F(CreazioneDocumento, EveryFooterKnowsTheTotalAndADraftIsWatermarkedOnEveryPage)
+{
+    pagineSemplici(7);
+    ASSERT_EQ(Crea_Documento(true), 7);
+    EXPECT_TRUE(fake.messages.isEmpty()); // a draft announces nothing
+    for (int i = 1; i <= 7; ++i) {
+        const QString t = testoPagina(file, i);
+        EXPECT_TRUE(t.contains(QStringLiteral("Pagina %1 di 7    ").arg(i).trimmed())) << t.toStdString();
+        EXPECT_EQ(t.count("BOZZA"), 3) << i;
+    }
+    ASSERT_EQ(Crea_Documento(false), 7);
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_FALSE(testoPagina(file, i).contains("BOZZA")) << i;
+}
+
+TEST_F(CreazioneDocumento, CreaDpsOpensRegistersAndTurnsTheWindowReadOnly)
+{
+    pagineSemplici(1);
+    fake.answers.enqueue(Ui::vbYes);
+    Command6_Click(0, finestra);
+    EXPECT_EQ(testi(), QStringList{kConferma});
+    EXPECT_EQ(fake.profileShown, 1);
+    EXPECT_EQ(fake.opened, QStringList{file}); // after the confirmation
+    EXPECT_TRUE(marcato());
+    EXPECT_EQ(chiamate, (QStringList{"disabilita", "check"}));
+
+    // Executed: the same button only shows the document, remaking it if it was deleted.
+    G().Stato_Esecuzioni[0] = true;
+    chiamate.clear();
+    Command6_Click(0, finestra);
+    EXPECT_EQ(fake.opened.size(), 2);
+    EXPECT_EQ(chiamate, QStringList{"check"});
+    QFile::remove(file);
+    Command6_Click(0, finestra);
+    EXPECT_TRUE(QFileInfo(file).size() > 0);
+    EXPECT_EQ(fake.opened.size(), 3);
+    EXPECT_EQ(testi().count(kConferma), 2);
+}
+
+TEST_F(CreazioneDocumento, ADraftNeverReplacesTheRegisteredDocument)
+{
+    pagineSemplici(2);
+    Command6_Click(0, finestra);
+    const QByteArray definitivo = [this] { QFile f(file); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    G().Stato_Esecuzioni[0] = true;
+    Command6_Click(4, finestra);
+    const QString bozza = app.file("VELAR_20240101_BOZZA.PDF");
+    EXPECT_TRUE(testoPagina(bozza, 1).contains("BOZZA"));
+    EXPECT_EQ(fake.opened.last(), bozza);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), definitivo);
+}
+
+TEST_F(CreazioneDocumento, NoViewerIsReportedAndTheRegistrationStillHappens)
+{
+    pagineSemplici(1);
+    fake.openSucceeds = false;
+    Command6_Click(0, finestra);
+    EXPECT_EQ(fake.lastMessage(), QStringLiteral("Impossibile aprire il documento: \r\nE' necessario installare Adobe "
+                                                 "Acrobat Reader disponibile nel CDROM VELAR Vozud"));
+    EXPECT_EQ(fake.messages.last().buttonsAndIcon, Ui::vbCritical);
+    EXPECT_TRUE(marcato());
+}
+
+TEST_F(CreazioneDocumento, TheMarkerNeedsADocumentThatIsNotEmpty)
+{
+    EXPECT_FALSE(Registra_Esecuzione()); // missing
+    QFile(file).open(QIODevice::WriteOnly);
+    EXPECT_FALSE(Registra_Esecuzione()); // empty
+    Apri_Documento(false);               // an empty file is neither made again nor opened
+    EXPECT_TRUE(fake.opened.isEmpty());
+    EXPECT_FALSE(marcato());
+    pagineSemplici(1);
+    ASSERT_GT(Crea_Documento(false), 0);
+    EXPECT_TRUE(Registra_Esecuzione());
+    EXPECT_TRUE(marcato());
+}
+
+TEST_F(CreazioneDocumento, ADocumentWithoutPagesSaysSoAndMakesNothing)
+{
+    modelli(pagina(1, 1, 77) + elemento({.pagina = 1, .testo = "x"}) + pagina(2, 2)); // dropped; no elements
+    Command6_Click(0, finestra);
+    EXPECT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.messages[0].buttonsAndIcon, Ui::vbExclamation);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(fake.opened.isEmpty());
+    EXPECT_FALSE(marcato());
+    EXPECT_EQ(chiamate, QStringList{"check"});
+    EXPECT_EQ(fake.busyDepth, 0);
+}
+
+TEST_F(CreazioneDocumento, ABrokenDatabaseLeavesNoFileBehind)
+{
+    pagineSemplici(1);
+    QFile db(app.dbPath());
+    ASSERT_TRUE(db.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    db.write(QByteArray(4096, 'x'));
+    db.close();
+    EXPECT_EQ(Crea_Documento(false), 0);
+    EXPECT_EQ(fake.messages.size(), 1);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(QDir(app.path()).entryList({"VELAR_*"}), QStringList());
+    EXPECT_EQ(fake.busyDepth, 0);
+}
+
+TEST_F(CreazioneDocumento, ADocumentOpenElsewhereIsNotRewritten)
+{
+    pagineSemplici(1);
+    ASSERT_GT(Crea_Documento(false), 0);
+    fake.messages.clear();
+    const QByteArray prima = [this] { QFile f(file); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    struct Caso {
+        const char* come;
+        QStringList argomenti;
+    };
+    // A process holding the file open, then one naming it on its command line only.
+    const Caso casi[] = {
+        {"descriptor", {"-c", "exec 3<\"$1\"; exec sleep 30", "sh", file}},
+        {"command line", {"-c", "sleep 30; :", "sh", file}},
+    };
+    for (const Caso& c : casi) {
+        QProcess p;
+        p.start("/bin/sh", c.argomenti);
+        ASSERT_TRUE(p.waitForStarted());
+        bool visto = false;
+        for (int i = 0; i < 50 && !visto; ++i) { // until the shell has opened it
+            visto = File_Aperto(file);
+            if (!visto)
+                QThread::msleep(20);
+        }
+        EXPECT_TRUE(visto) << c.come;
+        EXPECT_EQ(Crea_Documento(false), 0) << c.come;
+        EXPECT_EQ(fake.lastMessage(), kAperto) << c.come;
+        EXPECT_EQ(fake.messages.last().buttonsAndIcon, Ui::vbCritical);
+        p.kill();
+        p.waitForFinished();
+    }
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), prima);
+    EXPECT_FALSE(File_Aperto(file));
+    EXPECT_FALSE(File_Aperto(app.file("nessuno.pdf")));
 }
