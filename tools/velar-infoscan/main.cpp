@@ -81,6 +81,11 @@ QString Gigabyte(qint64 byte)
     return QString::number(double(byte) / (1024.0 * 1024 * 1024), 'f', 1) + QStringLiteral(" GB");
 }
 
+QString Iniziale_Maiuscola(const QString& testo)
+{
+    return testo.left(1).toUpper() + testo.mid(1);
+}
+
 Sezione Sistema_Operativo()
 {
     QString nome = Campo(QStringLiteral("/etc/os-release"), QStringLiteral("PRETTY_NAME"), QLatin1Char('='));
@@ -89,7 +94,8 @@ Sezione Sistema_Operativo()
     return {{QStringLiteral("Nome"), nome},
             {QStringLiteral("Versione"),
              Campo(QStringLiteral("/etc/os-release"), QStringLiteral("VERSION_ID"), QLatin1Char('='))},
-            {QStringLiteral("Kernel"), QSysInfo::kernelType() + QLatin1Char(' ') + QSysInfo::kernelVersion()},
+            {QStringLiteral("Kernel"),
+             Iniziale_Maiuscola(QSysInfo::kernelType()) + QLatin1Char(' ') + QSysInfo::kernelVersion()},
             {QStringLiteral("Architettura"), QSysInfo::currentCpuArchitecture()},
             {QStringLiteral("NomeComputer"), QSysInfo::machineHostName()}};
 }
