@@ -14,7 +14,7 @@ const QString kFalse = QStringLiteral("False");
 } // namespace
 
 PannelloRisposte::PannelloRisposte(FormQuestionario& form)
-    : TextWidth(Misura_Font_Applicazione()), Oggi([] { return QDate::currentDate(); }), f(form)
+    : TextWidth(Misura_Font_Applicazione()), Oggi([] { return QDate::currentDate(); }), f(form), m_griglia(form)
 {
 }
 
@@ -143,19 +143,19 @@ void PannelloRisposte::resetta_controlli()
 }
 
 // Table questions: the grid and its column set-up come with the table editor.
-void PannelloRisposte::Carica_Tabella(const QString&)
+void PannelloRisposte::Carica_Tabella(const QString& file_layout)
 {
+    m_griglia.Carica_Tabella(file_layout);
 }
 
-// Table questions: only the answer's hidden drop-down editor is created for now.
-void PannelloRisposte::Imposta_Colonna_Tabella(int i, const QString&, const QString&)
+void PannelloRisposte::Imposta_Colonna_Tabella(int i, const QString& caption, const QString& origine_dati)
 {
-    f.Combo1.Load(i);
+    m_griglia.Imposta_Colonna(i, caption, origine_dati);
 }
 
 void PannelloRisposte::Resetta_grid()
 {
-    f.GridEX1.Visible = false;
+    m_griglia.Resetta_grid();
 }
 
 void PannelloRisposte::Inizia_Layout()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "questionnaire/FormQuestionario.h"
+#include "questionnaire/GrigliaTabella.h"
 #include "questionnaire/MisuraTesto.h"
 
 #include <QDate>
@@ -42,7 +43,8 @@ public:
     void resetta_controlli();
     QString Valore_Predefinito(const DatiRisposta& r) const;
 
-    // Table questions are answered in a grid, added later; these keep their places.
+    // Table questions are answered in the grid.
+    GrigliaTabella& Griglia() { return m_griglia; }
     void Carica_Tabella(const QString& file_layout);
     void Imposta_Colonna_Tabella(int i, const QString& caption, const QString& origine_dati);
     void Resetta_grid();
@@ -65,4 +67,5 @@ private:
     void Carica_Elenco(int i, const DatiRisposta& r);
 
     FormQuestionario& f;
+    GrigliaTabella m_griglia;
 };

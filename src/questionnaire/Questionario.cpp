@@ -6,6 +6,7 @@
 #include "data/Valori.h"
 #include "questionnaire/SalvaRisposte.h"
 #include "questionnaire/VerificaRisposte.h"
+#include "questionnaire/VerificaTabella.h"
 #include "richtext/RichText.h"
 #include "system/Ui.h"
 
@@ -333,7 +334,7 @@ void Questionario::Command1_Click(int index)
         Mostra_Domanda(Domanda_Precedente, false);
         break;
     default: {
-        const bool valida = Formato_Domanda_Corrente == 2 ? Verifica_Risposta_tabella(f, Domanda_Corrente)
+        const bool valida = Formato_Domanda_Corrente == 2 ? Verifica_Risposta_tabella(m_pannello.Griglia(), f, Domanda_Corrente)
                                                           : Verifica_Risposta(Domanda_Corrente);
         if (!valida || !Salva_Risposta(Domanda_Corrente)) {
             ABILITA_TASTI_FLUSSO(true);
@@ -362,7 +363,8 @@ bool Questionario::Verifica_Risposta(int domanda_id)
 
 bool Questionario::Salva_Risposta(int domanda_id)
 {
-    return ::Salva_Risposta(m_form, domanda_id, Formato_Domanda_Corrente, Domanda_Successiva);
+    return ::Salva_Risposta(m_form, domanda_id, Formato_Domanda_Corrente, Domanda_Successiva,
+                           m_pannello.Griglia().Righe());
 }
 
 void Questionario::Command4_Click()

@@ -1,5 +1,6 @@
 #include "questionnaire/QuestionarioView.h"
 
+#include "questionnaire/GrigliaView.h"
 #include "questionnaire/Questionario.h"
 #include "richtext/RichText.h"
 #include "system/Twips.h"
@@ -28,6 +29,7 @@ struct QuestionarioView::Widgets {
     QWidget* Picture1 = nullptr;
     QWidget* Picture2 = nullptr;
     QScrollBar* VScroll1 = nullptr;
+    GrigliaView* GridEX1 = nullptr;
     QPushButton* Command1[3] = {};
     QPushButton* Command6[5] = {};
     QTextEdit* RichTextBox2 = nullptr;
@@ -130,6 +132,7 @@ QuestionarioView::QuestionarioView(Questionario& engine, QWidget* parent)
     w.Picture2 = new QWidget(w.Picture1);
     w.Picture2->setObjectName(QStringLiteral("Picture2"));
     w.Picture2->setAutoFillBackground(true);
+    w.GridEX1 = new GrigliaView(m_engine.Pannello().Griglia(), m_engine.Form(), w.Picture1);
 
     QFont grassetto = font();
     grassetto.setBold(true);
@@ -335,6 +338,7 @@ void QuestionarioView::Aggiorna()
     place(w.VScroll1, f.VScroll1);
     w.VScroll1->setRange(f.VScroll1.Min, f.VScroll1.Max);
     w.VScroll1->setValue(f.VScroll1.Value);
+    w.GridEX1->Aggiorna();
     Aggiorna_Risposte();
 
     for (int i = 0; i < 3; ++i) {

@@ -161,11 +161,9 @@ int Salva_Risposte_Ordinarie(FormQuestionario& f, int domanda_id)
     return salto;
 }
 
-// Table questions keep their rows in the grid's own record source; the grid comes with the
-// table editor, so until then a table question counts as answered with no rows.
-void Salva_Tabella(int domanda_id)
+// Table questions keep their rows in the grid's own table: only the question's mark is stored.
+void Salva_Tabella(int domanda_id, int righe)
 {
-    const int righe = 0;
     G().Connessione.Execute(QStringLiteral("UPDATE DOMANDE SET DOMANDE.DOMANDA_SELEZIONATA = ")
                             + (righe >= 1 ? QStringLiteral("True") : QStringLiteral("False"))
                             + QStringLiteral(" WHERE [DOMANDE].[DOMANDA_ID] = ") + Id(domanda_id) + QLatin1Char(';'));
@@ -183,7 +181,8 @@ void Annulla(Connessione& db)
 
 } // namespace
 
-bool Salva_Risposta(FormQuestionario& f, int domanda_id, int formato_domanda, int& domanda_successiva)
+bool Salva_Risposta(FormQuestionario& f, int domanda_id, int formato_domanda, int& domanda_successiva,
+                    int righe_tabella)
 {
     if (!Apri_Database())
         return false;
@@ -192,7 +191,7 @@ bool Salva_Risposta(FormQuestionario& f, int domanda_id, int formato_domanda, in
     try {
         db.BeginTrans();
         if (formato_domanda == 2)
-            Salva_Tabella(domanda_id);
+            Salva_Tabella(domanda_id, righe_tabella);
         else
             salto = Salva_Risposte_Ordinarie(f, domanda_id);
         db.CommitTrans();

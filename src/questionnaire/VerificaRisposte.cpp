@@ -159,10 +159,3 @@ bool Verifica_Risposta(FormQuestionario& f, int)
         return false;
     }
 }
-
-// Table questions are checked in the grid, which comes with the table editor; until then
-// there is nothing on screen to check.
-bool Verifica_Risposta_tabella(FormQuestionario&, int)
-{
-    return true;
-}

@@ -12,6 +12,3 @@ bool Verifica_formato_risposta(const QString& testo, short formato);
 
 // An ordinary question: only the first faulty answer is reported.
 bool Verifica_Risposta(FormQuestionario& f, int domanda_id);
-
-// A table question, answered in the grid.
-bool Verifica_Risposta_tabella(FormQuestionario& f, int domanda_id);
