@@ -60,6 +60,18 @@ void scriviDichiarazioni(StatoDocumento& s, ElementoPdf& e, const QString& dichi
     scrivi(s, dichiarazioni, e.nome_font2, e.dim_font2);
 }
 
+// The answer query of the element's question. Without a row there is no question
+// text either (no answers, or none chosen): the element prints nothing.
+bool apriRisposte(const QString& sql, const ElementoPdf& e)
+{
+    Recordset& rs = G().Rs_Secondario;
+    rs.Open(sql.arg(e.DIPENDE_DA_DOMANDA), G().Connessione);
+    if (!rs.Eof())
+        return true;
+    rs.Close();
+    return false;
+}
+
 } // namespace
 
 void Usa_Font(StatoDocumento& s, const QString& nome, int& dim)
@@ -208,12 +220,8 @@ void Disegna_Tutte_Risposte(StatoDocumento& s, ElementoPdf& e)
     PdfLib& p = *s.pdf;
     Recordset& rs = G().Rs_Secondario;
     QString dichiarazioni;
-    rs.Open(kRisposteDomanda.arg(e.DIPENDE_DA_DOMANDA), G().Connessione);
-    // A question without answers has no text of its own to print.
-    if (rs.Eof()) {
-        rs.Close();
+    if (!apriRisposte(kRisposteDomanda, e))
         return;
-    }
 
     Usa_Font(s, e.nome_font, e.dim_font);
     p.set_text_pos(e.left, e.y);
@@ -270,12 +278,8 @@ void Disegna_Risposte_Scelte(StatoDocumento& s, ElementoPdf& e)
     PdfLib& p = *s.pdf;
     Recordset& rs = G().Rs_Secondario;
     QString dichiarazioni;
-    rs.Open(kRisposteScelte.arg(e.DIPENDE_DA_DOMANDA), G().Connessione);
-    // Nothing chosen: the question is left out rather than printed without answers.
-    if (rs.Eof()) {
-        rs.Close();
+    if (!apriRisposte(kRisposteScelte, e))
         return;
-    }
 
     Usa_Font(s, e.nome_font, e.dim_font);
     p.set_text_pos(e.left, e.y);

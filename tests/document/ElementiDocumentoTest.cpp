@@ -138,7 +138,7 @@ TEST_F(ElementiDocumento, AnswersWithBoxesChosenAnswersAndDeclarations)
                  "Prima dichiarazione.", "Seconda dichiarazione.", "Strumenti di trattamento", "Archivi cartacei",
                  "Anche ecografo, a volte", "Prima dichiarazione.", "Seconda dichiarazione."});
     const QString t = testoPagina(file, 1);
-    EXPECT_FALSE(t.contains("Computer ", Qt::CaseSensitive) && t.count("Computer") > 1); // type 6 leaves it out
+    EXPECT_EQ(t.count("Computer"), 1); // listed with all answers, left out with the chosen ones
     EXPECT_FALSE(t.contains("Copie di sicurezza"));
 }
 
