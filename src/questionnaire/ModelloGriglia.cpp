@@ -134,6 +134,12 @@ void ModelloGriglia::Scollega()
     endResetModel();
 }
 
+// Views ask about the invalid index too; that is no fault of theirs.
+bool ModelloGriglia::Valido(const QModelIndex& index) const
+{
+    return index.isValid() && checkIndex(index, CheckIndexOption::ParentIsInvalid);
+}
+
 ModelloGriglia::Riga ModelloGriglia::Riga_Vuota() const
 {
     const int n = int(m_layout.Colonne.size());
@@ -177,7 +183,7 @@ int ModelloGriglia::columnCount(const QModelIndex& parent) const
 
 QVariant ModelloGriglia::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!Valido(index))
         return QVariant();
     const ColonnaGriglia& c = Colonna(index.column());
     const QVariant v = riga(index.row()).valori.at(index.column());
@@ -218,7 +224,7 @@ QVariant ModelloGriglia::headerData(int section, Qt::Orientation orientation, in
 
 Qt::ItemFlags ModelloGriglia::flags(const QModelIndex& index) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!Valido(index))
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     switch (Colonna(index.column()).Tipo_Modifica) {
@@ -233,7 +239,7 @@ Qt::ItemFlags ModelloGriglia::flags(const QModelIndex& index) const
 
 bool ModelloGriglia::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!Valido(index))
         return false;
     const int r = index.row();
     const int c = index.column();

@@ -52,6 +52,7 @@ private:
         QList<bool> modificati;
     };
 
+    bool Valido(const QModelIndex& index) const;
     Riga Riga_Vuota() const;
     const Riga& riga(int r) const { return r < m_righe.size() ? m_righe[r] : m_nuova; }
     bool Scrivi(int r);
