@@ -7,8 +7,8 @@ class QTextDocument;
 
 // The rich-text boxes of the application show RTF files (the documentation, the
 // closing page, the profile window's text). Only the first kMaxRtfBytes of an
-// input are read: the texts are a few pages, and the cap bounds what a hostile
-// file can cost.
+// input are read, and at most RtfReader::kMaxPieces paragraphs and runs: the
+// texts are a few pages, and the caps bound what a hostile file can cost.
 namespace RichText {
 
 constexpr qsizetype kMaxRtfBytes = 16 * 1024 * 1024;

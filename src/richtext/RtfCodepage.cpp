@@ -1,27 +1,16 @@
 #include "richtext/RtfCodepage.h"
 
+#include "system/Windows1252.h"
+
 #include <QStringDecoder>
 
 namespace RtfCodepage {
 
 namespace {
 
-// Windows-1252 differs from Latin-1 only in 0x80..0x9F.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-char16_t fromCp1252(unsigned char b)
-{
-    return (b >= 0x80 && b <= 0x9F) ? kCp1252High[b - 0x80] : char16_t(b);
-}
-
-// The glyphs of Symbol and Wingdings that list bullets are made of; other
-// bytes of a symbol font are shown as their plain character.
-char16_t fromSymbolFont(unsigned char b)
+// The glyphs of Symbol and Wingdings that list bullets are made of; 0 for the
+// other bytes of a symbol font, which are shown as their plain character.
+char16_t symbolGlyph(unsigned char b)
 {
     switch (b) {
     case 0xB7: return 0x2022; // bullet
@@ -32,7 +21,7 @@ char16_t fromSymbolFont(unsigned char b)
     case 0x76: return 0x2756; // diamond of four
     case 0xD8: return 0x27A2; // arrowhead
     case 0xFC: return 0x2713; // check mark
-    default: return fromCp1252(b);
+    default: return 0;
     }
 }
 
@@ -95,19 +84,20 @@ QString decode(const QByteArray& bytes, int codepage)
             }
         }
     }
-    out.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        out.append(QChar(codepage == Symbol ? fromSymbolFont(b) : fromCp1252(b)));
-    }
+    out = Da_Windows1252(bytes);
+    if (codepage == Symbol)
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            if (const char16_t glyph = symbolGlyph(static_cast<unsigned char>(bytes[i])))
+                out[i] = QChar(glyph);
     return out;
 }
 
 char16_t fromPrivateArea(char16_t c)
 {
-    if (c >= 0xF020 && c <= 0xF0FF)
-        return fromSymbolFont(static_cast<unsigned char>(c - 0xF000));
-    return c;
+    if (c < 0xF020 || c > 0xF0FF)
+        return c;
+    const char byte = static_cast<char>(c - 0xF000);
+    return decode(QByteArray(1, byte), Symbol).front().unicode();
 }
 
 } // namespace RtfCodepage

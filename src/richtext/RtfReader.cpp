@@ -96,15 +96,18 @@ bool RtfReader::read(const QByteArray& rtf)
     const bool undo = m_doc->isUndoRedoEnabled();
     m_doc->setUndoRedoEnabled(false); // a read-only text needs no history
     m_cursor = QTextCursor(m_doc);
+    m_cursor.beginEditBlock(); // one layout pass at the end instead of one per insertion
     m_stack.assign(1, State{}); // the state outside every group
     m_overflow = 0;
     m_fallbackLeft = 0;
     m_pendingBreak = false;
+    m_textState = CharState{};
+    m_pieces = 0;
 
     const QByteArray body = rtf.mid(rtf.indexOf('{')); // past a byte order mark and blanks
     RtfLexer lexer(body);
     bool open = true;
-    while (open) {
+    while (open && m_pieces < kMaxPieces) {
         const RtfLexer::Token t = lexer.next();
         switch (t.kind) {
         case RtfLexer::End:
@@ -144,13 +147,13 @@ bool RtfReader::read(const QByteArray& rtf)
     if (!m_pendingBreak)
         endParagraph();
     m_lists.clear();
+    m_cursor.endEditBlock();
     m_doc->setUndoRedoEnabled(undo);
     return true;
 }
 
 void RtfReader::groupStart()
 {
-    flushText();
     m_fallbackLeft = 0;
     if (int(m_stack.size()) > kMaxDepth) {
         ++m_overflow;
@@ -163,7 +166,6 @@ void RtfReader::groupStart()
 
 bool RtfReader::groupEnd()
 {
-    flushText();
     m_fallbackLeft = 0;
     if (m_overflow > 0) {
         --m_overflow;
@@ -183,7 +185,6 @@ bool RtfReader::groupEnd()
 
 void RtfReader::controlWord(const RtfLexer::Token& t)
 {
-    flushText();
     if (top().destination == Destination::Skip)
         return;
     if (consumeFallback())
@@ -455,6 +456,7 @@ void RtfReader::emitBytes(const QByteArray& bytes)
     case Destination::Text: {
         if (s.chr.hidden)
             return;
+        startRun();
         const int codepage = currentCodepage();
         if (!m_bytes.isEmpty() && codepage != m_bytesCodepage) {
             m_text += RtfCodepage::decode(m_bytes, m_bytesCodepage);
@@ -503,6 +505,7 @@ void RtfReader::emitChar(char16_t c)
     if (d == Destination::Text) {
         if (top().chr.hidden)
             return;
+        startRun();
         if (!m_bytes.isEmpty()) {
             m_text += RtfCodepage::decode(m_bytes, m_bytesCodepage);
             m_bytes.clear();
@@ -540,9 +543,18 @@ int RtfReader::currentCodepage() const
     return codepage ? codepage : m_documentCodepage;
 }
 
-QTextCharFormat RtfReader::charFormat() const
+// Text is gathered in runs of one formatting, so that a document of many
+// control words still becomes a few fragments.
+void RtfReader::startRun()
 {
-    const CharState& c = top().chr;
+    if (top().chr == m_textState)
+        return;
+    flushText();
+    m_textState = top().chr;
+}
+
+QTextCharFormat RtfReader::charFormat(const CharState& c) const
+{
     QTextCharFormat f;
     const auto font = m_fonts.constFind(c.font);
     if (font != m_fonts.cend() && !font->family.isEmpty() && font->codepage != RtfCodepage::Symbol) {
@@ -567,8 +579,9 @@ void RtfReader::ensureBlock()
 {
     if (!m_pendingBreak)
         return;
-    m_cursor.insertBlock(QTextBlockFormat(), charFormat());
+    m_cursor.insertBlock(QTextBlockFormat(), charFormat(top().chr));
     m_pendingBreak = false;
+    ++m_pieces;
 }
 
 void RtfReader::flushText()
@@ -580,8 +593,9 @@ void RtfReader::flushText()
     if (m_text.isEmpty())
         return;
     ensureBlock();
-    m_cursor.insertText(m_text, charFormat());
+    m_cursor.insertText(m_text, charFormat(m_textState));
     m_text.clear();
+    ++m_pieces;
 }
 
 // Gives the paragraph just read its format and list; the next paragraph's
@@ -605,7 +619,7 @@ void RtfReader::endParagraph()
     if (!listed || !applyList(p)) {
         // A marker without a list it belongs to is shown as the writer wrote it.
         if (!m_marker.trimmed().isEmpty())
-            QTextCursor(m_cursor.block()).insertText(m_marker, charFormat());
+            QTextCursor(m_cursor.block()).insertText(m_marker, charFormat(top().chr));
         // Numbering of older writers' lists starts again after a plain paragraph.
         for (auto it = m_lists.begin(); it != m_lists.end();)
             it = it.key() < 0 ? m_lists.erase(it) : std::next(it);

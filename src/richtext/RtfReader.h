@@ -24,10 +24,12 @@ class QTextList;
 // It never fails on bad input: unbalanced braces, a file cut short or binary
 // noise give the text that could be read. Groups nested deeper than kMaxDepth
 // keep the formatting of the deepest admitted group, so hostile nesting costs
-// neither stack nor memory.
+// neither stack nor memory. Reading stops after kMaxPieces paragraphs and
+// formatted runs: far beyond any real text, and each costs the document time.
 class RtfReader {
 public:
     static constexpr int kMaxDepth = 256;
+    static constexpr int kMaxPieces = 100000;
 
     explicit RtfReader(QTextDocument* doc);
 
@@ -51,6 +53,7 @@ private:
         int vertical = 0; // 1 superscript, -1 subscript
         int color = 0;
         int background = 0;
+        bool operator==(const CharState&) const = default;
     };
 
     // Paragraph properties; measures in twips as the file gives them.
@@ -95,13 +98,14 @@ private:
     void emitChar(char16_t c);
     bool consumeFallback();
 
+    void startRun();
     void flushText();
     void ensureBlock();
     void endParagraph();
     bool applyList(const ParaState& p);
     void commitFont();
     int currentCodepage() const;
-    QTextCharFormat charFormat() const;
+    QTextCharFormat charFormat(const CharState& c) const;
 
     State& top() { return m_stack.back(); }
     const State& top() const { return m_stack.back(); }
@@ -125,7 +129,9 @@ private:
     QByteArray m_bytes;       // undecoded text of the current run
     int m_bytesCodepage = 0;
     QString m_text;           // decoded text of the current run
+    CharState m_textState;    // the formatting of the current run
     QString m_marker;         // \listtext or \pntext of the current paragraph
-    bool m_pendingBreak = false; // a paragraph has ended; its successor opens with the next text
+    bool m_pendingBreak = false;
+    int m_pieces = 0;         // paragraphs and runs put into the document // a paragraph has ended; its successor opens with the next text
     QHash<qint64, QTextList*> m_lists;
 };

@@ -175,7 +175,7 @@ TEST_F(RichTextTest, TextOfControlWordsAndSymbols)
 TEST_F(RichTextTest, FormattingFollowsGroupsAndResets)
 {
     load(R"({\rtf1\deff0{\fonttbl{\f0 Arial;}{\f1\fmodern Courier New;}}{\colortbl;\red0\green0\blue255;})"
-         R"(\fs20 a{\b\i\fs40\f1\cf1 b}c\b d\b0 e\b f\plain g\strike h\strike0\super i\nosupersub )"
+         R"(\fs20 a{\b\i\fs40\f1\cf1 b}c\b d\b0 e\b f\plain g\strike h\strike0\super i\nosupersub {\b\u233?x\'e8y})"
          R"(\pard\qc\li1440\ri720\sb300\sa150 centro\par\pard fuori})");
     EXPECT_DOUBLE_EQ(formatOf(doc, "a").fontPointSize(), 10.0);
     const QTextCharFormat b = formatOf(doc, "b");
@@ -196,6 +196,7 @@ TEST_F(RichTextTest, FormattingFollowsGroupsAndResets)
     EXPECT_DOUBLE_EQ(g.fontPointSize(), 12.0);
     EXPECT_TRUE(formatOf(doc, "h").fontStrikeOut());
     EXPECT_EQ(formatOf(doc, "i").verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(formatOf(doc, QString::fromUtf8("éxèy")).fontWeight(), QFont::Bold); // one run
 
     const QTextBlockFormat centred = blockWith(doc, "centro").blockFormat();
     EXPECT_EQ(centred.alignment(), Qt::AlignHCenter);
@@ -259,6 +260,15 @@ TEST_F(RichTextTest, BrokenInputShowsWhatIsReadable)
         EXPECT_TRUE(doc.toPlainText().contains(QString::fromUtf8(c.readable))) << c.name << ": "
                                                                               << doc.toPlainText().toStdString();
     }
+
+    // A flood of paragraphs is read up to a limit, from its start.
+    QByteArray flood = "{\\rtf1 ";
+    for (int i = 0; i < 150000; ++i)
+        flood += "x\\par ";
+    EXPECT_TRUE(RichText::Carica_Rtf(flood, &doc));
+    EXPECT_GT(doc.blockCount(), 1000);
+    EXPECT_LE(doc.blockCount(), 100001);
+    EXPECT_EQ(doc.begin().text(), "x");
 
     // Every cut of a real file and random damage to it read without harm.
     const QByteArray word = fixture("word97.rtf");
