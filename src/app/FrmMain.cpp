@@ -1,12 +1,15 @@
 #include "app/FrmMain.h"
 
-#include "app/Agganci.h"
 #include "app/Immagini.h"
 #include "app/Main.h"
 #include "app/frmSplash.h"
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
+#include "document/CreazioneDocumento.h"
+#include "inventory/Inventario.h"
+#include "inventory/RapportoInventario.h"
+#include "online/Aggiornamento.h"
 #include "questionnaire/QuestionarioView.h"
 #include "richtext/RichText.h"
 #include "system/Twips.h"
@@ -79,6 +82,7 @@ FrmMain::FrmMain(QWidget* parent)
     PictureQuestionario = new QuestionarioView(m_questionario, PictureMain);
     PictureQuestionario->hide();
     connect(PictureQuestionario, &QuestionarioView::comandoDocumento, this, &FrmMain::Comando_Documento);
+    connect(PictureQuestionario, &QuestionarioView::fineEvidenziata, this, &FrmMain::Evidenzia_Fine);
     Crea_Menu();
 }
 
@@ -119,6 +123,11 @@ void FrmMain::Crea_Sezione_Documentazione()
     RichTextBox1 = new QTextEdit(PictureDoc);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setReadOnly(true);
+    // The inventory report: kept by the window, shown by no section.
+    RichTextBox3 = new QTextEdit(this);
+    RichTextBox3->setObjectName(QStringLiteral("RichTextBox3"));
+    RichTextBox3->setReadOnly(true);
+    RichTextBox3->hide();
     Command3 = new QPushButton(QStringLiteral("Testo unico legislazione"), PictureDoc);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setGeometry(TwipsRect(3420, 5220, 2535, 315));
@@ -149,9 +158,11 @@ bool FrmMain::Carica()
     try {
         m_questionario.Conta_Domande();
         Posiziona_Controlli();
-        Agganci::Carica_Definizione_Inventory();
-        if (G().Inventario_Disponibile)
-            Agganci::Carica_Tutto_Inventory();
+        Carica_Definizione_Inventory();
+        if (G().Inventario_Disponibile) {
+            Carica_Tutto_Inventory();
+            Mostra_Rapporto_Inventario(*RichTextBox3->document());
+        }
         Setta_Check_esecuzioni();
         if (G().Stato_Esecuzioni[0])
             disabilita_modifica_questionario();
@@ -159,7 +170,7 @@ bool FrmMain::Carica()
             m_questionario.Mostra_Domanda(1, true);
         PictureQuestionario->Aggiorna();
         Mostra_Documentazione();
-        Agganci::chiedi_aggiornamento();
+        chiedi_aggiornamento();
     } catch (const ErroreDatabase& e) {
         Chiudi_Database();
         ui().MsgBox(e.descrizione(), Ui::vbCritical);
@@ -298,10 +309,18 @@ void FrmMain::Stampa_Documentazione()
         RichTextBox1->print(&printer);
 }
 
-void FrmMain::Comando_Documento(int)
+void FrmMain::Comando_Documento(int index)
 {
-    ui().MsgBox(QStringLiteral("Il documento DPS non è ancora disponibile in questa versione del programma."),
-                Ui::vbInformation);
+    Command6_Click(index, {[this] { disabilita_modifica_questionario(); }, [this] { Setta_Check_esecuzioni(); }});
+    PictureQuestionario->Aggiorna();
+}
+
+void FrmMain::Evidenzia_Fine(bool evidenziata)
+{
+    QLabel* fine = PictureCommand[2];
+    const QString nome = evidenziata ? QStringLiteral("menu_2_evidenziato") : QStringLiteral("menu_2");
+    fine->setPixmap(Immagini::Immagine(nome, fine->size(), devicePixelRatioF()));
+    fine->setProperty("evidenziato", evidenziata);
 }
 
 bool FrmMain::event(QEvent* event)

@@ -45,6 +45,7 @@ private:
     void Image2_Click();
     void Stampa_Documentazione();
     void Comando_Documento(int index);
+    void Evidenzia_Fine(bool evidenziata);
 
     Questionario m_questionario;
     QLabel* PictureCommand[3] = {};
@@ -55,6 +56,7 @@ private:
     QWidget* PictureDoc = nullptr;
     QuestionarioView* PictureQuestionario = nullptr;
     QTextEdit* RichTextBox1 = nullptr;
+    QTextEdit* RichTextBox3 = nullptr;
     QPushButton* Command3 = nullptr;
     QPushButton* Command6_3 = nullptr;
 };

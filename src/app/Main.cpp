@@ -1,11 +1,11 @@
 #include "app/Main.h"
 
-#include "app/Agganci.h"
 #include "app/FrmMain.h"
 #include "app/frmSplash.h"
 #include "data/Database.h"
 #include "data/Module1.h"
 #include "data/Valori.h"
+#include "inventory/Inventario.h"
 #include "system/Mod_Registry.h"
 
 #include <QCoreApplication>
@@ -117,7 +117,7 @@ bool Leggi_Impostazioni()
 
     g.Splash_Iniziale = true;
     g.Stato_Esecuzioni[0] = Questionario_Eseguito();
-    g.Inventario_Disponibile = Agganci::Verifica_Inventario();
+    g.Inventario_Disponibile = Verifica_Inventario();
     g.Stato_Esecuzioni[1] = true;
     g.Firewall_Installato = false;
     return true;

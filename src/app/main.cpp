@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "app/Immagini.h"
 #include "app/WidgetUi.h"
+#include "online/FrmMandaDati.h"
 #include "questionnaire/FrmHelp.h"
 #include "questionnaire/FrmWarning.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
         return FrmWarning::Chiedi(declaration, caption, QApplication::activeWindow());
     };
     widgetUi.help = [](const QString& text) { FrmHelp::Mostra(text, QApplication::activeWindow()); };
+    widgetUi.profilo = [] { FrmMandaDati::Mostra(QApplication::activeWindow()); };
     setUi(&widgetUi);
     const bool avviato = Main();
     const int esito = avviato ? QApplication::exec() : 1;

@@ -56,11 +56,21 @@ protected:
         ASSERT_TRUE(Scrivi_Registro(Chiave_Applicazione(), G().Versione_Questionario, testo));
     }
 
+    // The load ends by offering the update check (answered No): take that question off the record.
+    void Togli_Offerta_Aggiornamento()
+    {
+        ASSERT_FALSE(fake.messages.isEmpty());
+        EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("verificare la disponibilità di un aggiornamento")));
+        EXPECT_EQ(fake.messages[0].buttonsAndIcon, int(Ui::vbYesNo) | Ui::vbQuestion);
+        fake.messages.removeFirst();
+    }
+
     // A loaded, shown main window.
     std::unique_ptr<FrmMain> Apri()
     {
         auto w = std::make_unique<FrmMain>();
         EXPECT_TRUE(w->Carica());
+        Togli_Offerta_Aggiornamento();
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         return w;
@@ -111,6 +121,7 @@ TEST_F(Finestre, LoSplashSiChiudeDaSoloPoiAppareLaFinestra)
     finestra->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(G().Connessione.State(), 0);
+    Togli_Offerta_Aggiornamento();
     EXPECT_TRUE(fake.messages.isEmpty());
 }
 
@@ -194,9 +205,12 @@ TEST_F(Finestre, QuestionarioEseguitoMostraSoloVisualizzaDps)
     EXPECT_EQ(w->Motore().Form().RichTextBox2.Text,
               QStringLiteral("IL QUESTIONARIO DEL ") + G().Data_Questionario + QStringLiteral(" RISULTA GIA' ESEGUITO"));
 
+    // The document is gone: "Visualizza DPS" makes it again, offers the profile, then opens it.
     Clicca(documento);
     ASSERT_EQ(fake.messages.size(), 1);
-    EXPECT_EQ(fake.messages[0].buttonsAndIcon, int(Ui::vbInformation));
+    EXPECT_TRUE(fake.messages[0].text.startsWith(QStringLiteral("Documento DPS creato correttamente")));
+    EXPECT_EQ(fake.messages[0].buttonsAndIcon, int(Ui::vbYesNo) | Ui::vbQuestion);
+    EXPECT_EQ(fake.opened, QStringList{app.file(QStringLiteral("VELAR_") + G().Versione_Questionario + QStringLiteral(".PDF"))});
 }
 
 TEST_F(Finestre, QuestionarioSparitoPrimaDellaFinestraLaChiude)
