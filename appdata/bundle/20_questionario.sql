@@ -76,7 +76,7 @@ INSERT INTO DOMANDE (DOMANDA_ID, Sezione, Testo_Domanda, Spiegazione_Domanda, Mi
   'Contare anche i portatili. L''inventario automatico di questo computer {ESECUZIONE_INVENTORY}. Alla domanda seguente si descrive ogni computer.',
   0, 0, 'Computer usati per il trattamento:'),
  (22, 'Strumenti elettronici', 'Descrivere i computer dello studio.',
-  'Una riga per computer: nome, locale in cui si trova, sistema operativo, chi lo usa, se contiene dati sanitari e se è collegato in rete. Sistema operativo rilevato su questo computer: {SISTEMA|SISTEMA_OPERATIVO}.',
+  'Una riga per computer: nome, locale in cui si trova, sistema operativo, chi lo usa, se contiene dati sanitari e se è collegato in rete. Sistema operativo rilevato su questo computer: {SistemaOperativo|Nome}.',
   1, 20, 'Elenco dei computer'),
  (23, 'Strumenti elettronici', 'Come sono collegati tra loro i computer?',
   'La domanda compare perché nello studio c''è più di un computer.',

@@ -1,6 +1,5 @@
 -- The questionnaire database. Text columns compare without regard to case;
 -- Yes/No columns are BOOLEAN holding 0 or 1.
-PRAGMA journal_mode = DELETE;
 
 CREATE TABLE DOMANDE (
   DOMANDA_ID              INTEGER PRIMARY KEY,

@@ -55,6 +55,11 @@ void TempAppFolder::exec(const QString& sql) const
 
 QString TempAppFolder::builtDatabase()
 {
+    return qEnvironmentVariable("VELAR_BINARY_DIR") + QStringLiteral("/Q.LYT.small");
+}
+
+QString TempAppFolder::builtBundledDatabase()
+{
     return qEnvironmentVariable("VELAR_BINARY_DIR") + QStringLiteral("/Q.LYT.fresh");
 }
 

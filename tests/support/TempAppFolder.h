@@ -3,7 +3,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A fresh application folder holding a copy of the built "Q.LYT" (and, on request, the
+// A fresh application folder holding a copy of the tests' small questionnaire as "Q.LYT"
+// (built from appdata/sql/; the shipped one is builtBundledDatabase()) and, on request, the
 // other application files); installs itself in the globals as Percorso_Applicazione and
 // Stringa_Connessione. The globals are reset when it goes.
 class TempAppFolder {
@@ -18,7 +19,8 @@ public:
     // Runs SQL on the copy through the sqlite3 C API (for test set-up), failing the test on error.
     void exec(const QString& sql) const;
 
-    static QString builtDatabase();              // the freshly built Q.LYT of this build
+    static QString builtDatabase();              // the small questionnaire of this build
+    static QString builtBundledDatabase();       // the questionnaire the program ships
     static QString sourceDir();                  // the repository, for fixtures
 
 private:
