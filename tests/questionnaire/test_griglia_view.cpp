@@ -1,0 +1,167 @@
+// The grid of a table question on real widgets: one edit through each kind of editor.
+#include "FixtureGriglia.h"
+
+#include "questionnaire/GrigliaView.h"
+#include "questionnaire/QuestionarioView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+namespace {
+
+int argc = 1;
+char arg0[] = "test";
+char* argv[] = {arg0, nullptr};
+
+class GrigliaViewTest : public FixtureGriglia {
+public:
+    GrigliaViewTest()
+    {
+        static QApplication* application = new QApplication(argc, argv);
+        Q_UNUSED(application);
+        view = std::make_unique<QuestionarioView>(q);
+        view->resize(503, 377);
+        view->show();
+        view->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(view.get()));
+        grid = view->findChild<GrigliaView*>(QStringLiteral("GridEX1"));
+    }
+    void mostra(int domanda)
+    {
+        q.Mostra_Domanda(domanda, true);
+        view->Aggiorna();
+        ASSERT_TRUE(grid->isVisible());
+    }
+    // Opens the editor of a cell and returns it.
+    template <typename T>
+    T* apri(int riga, int colonna, const QString& nome)
+    {
+        const QModelIndex i = m.index(riga, colonna);
+        grid->setFocus();
+        grid->setCurrentIndex(i);
+        grid->edit(i);
+        T* editor = grid->findChild<T*>(nome);
+        EXPECT_NE(editor, nullptr) << nome.toStdString();
+        return editor;
+    }
+    // A key to a widget; the grid commits an edit on the next turn of the event loop.
+    static void tasto(QWidget* w, Qt::Key key)
+    {
+        QTest::keyClick(w, key);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Typing into the current cell: the first key opens its text box, the rest go into it.
+    void scrivi(const QString& testo)
+    {
+        QTest::keyClicks(grid, testo.left(1));
+        QTest::keyClicks(QApplication::focusWidget(), testo.mid(1));
+        tasto(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QString cella(int riga, int colonna, int ruolo = Qt::DisplayRole)
+    {
+        return m.data(m.index(riga, colonna), ruolo).toString();
+    }
+
+    std::unique_ptr<QuestionarioView> view;
+    GrigliaView* grid = nullptr;
+};
+
+TEST_F(GrigliaViewTest, StaffRowThroughTextComboAndListEditors)
+{
+    mostra(21);
+    EXPECT_EQ(m.headerData(1, Qt::Horizontal).toString(), "Ruolo");
+
+    // Kind 1: typing on the new-row line opens a text box; Enter writes the cell.
+    grid->setFocus();
+    grid->setCurrentIndex(m.index(0, 0));
+    scrivi(QStringLiteral("Anna Rossi"));
+    EXPECT_EQ(cella(0, 0), "Anna Rossi");
+
+    // Kind -1: the answer's combo box, with its list; Escape leaves the cell as it was.
+    auto* combo = apri<QComboBox>(0, 1, QStringLiteral("Combo1_2"));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 4);
+    combo->setEditText(QStringLiteral("Primario"));
+    tasto(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(cella(0, 1), "");
+    combo = apri<QComboBox>(0, 1, QStringLiteral("Combo1_2"));
+    ASSERT_NE(combo, nullptr);
+    combo->setEditText(QStringLiteral("  Infermiere "));
+    tasto(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(cella(0, 1), "Infermiere");
+
+    // Kind 3: the column's value list; the value is stored, the text shown.
+    auto* elenco = apri<QComboBox>(0, 2, QStringLiteral("Elenco_3"));
+    ASSERT_NE(elenco, nullptr);
+    elenco->setCurrentIndex(1);
+    tasto(elenco, Qt::Key_Return);
+    EXPECT_EQ(cella(0, 2), "Inserimento e modifica");
+    EXPECT_EQ(cella(0, 2, Qt::EditRole), "2");
+
+    // Nothing is written until the row is committed; ">" commits, checks and saves.
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM PERSONALE_INCARICATO"), "0");
+    QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("Command1_2")), Qt::LeftButton);
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastMessage().toStdString();
+    EXPECT_EQ(valore("SELECT NOMINATIVO || '|' || RUOLO || '|' || PROFILO FROM PERSONALE_INCARICATO"),
+              "Anna Rossi|Infermiere|2");
+    EXPECT_EQ(q.Domanda_Corrente, 5);
+    EXPECT_FALSE(grid->isVisible());
+}
+
+TEST_F(GrigliaViewTest, ComputerRowThroughDropDownGridCheckBoxHelpAndDelete)
+{
+    app.exec("INSERT INTO POSTAZIONI (ID, NOME_PC, SISTEMA_OPERATIVO) VALUES (3, 'Segreteria', 'Windows 11')");
+    mostra(20);
+
+    // Kind 5: the drop-down grid shows both columns and stores the second.
+    auto* tendina = apri<QComboBox>(0, 2, QStringLiteral("GridEX2"));
+    ASSERT_NE(tendina, nullptr);
+    EXPECT_EQ(tendina->currentText(), "Windows 11");
+    EXPECT_EQ(tendina->model()->columnCount(), 2);
+    EXPECT_EQ(tendina->model()->index(2, 0).data().toString(), "Linux");
+    tendina->setCurrentIndex(2);
+    tasto(tendina, Qt::Key_Return);
+    EXPECT_EQ(valore("SELECT SISTEMA_OPERATIVO FROM POSTAZIONI WHERE ID = 3"), "Debian");
+
+    // Kind 2: Space on the cell ticks the box and writes it.
+    grid->setFocus();
+    grid->setCurrentIndex(m.index(0, 3));
+    QTest::keyClick(grid, Qt::Key_Space);
+    EXPECT_EQ(valore("SELECT ANTIVIRUS FROM POSTAZIONI WHERE ID = 3"), "True");
+
+    // Kind 0: no editor; a double click shows the whole text in the help window.
+    const QRect rect = grid->visualRect(m.index(0, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(fake.helps, QStringList({"3"}));
+    EXPECT_EQ(grid->findChild<QLineEdit*>(), nullptr);
+
+    // Delete asks first: No keeps the row, Yes removes it.
+    grid->setCurrentIndex(m.index(0, 1));
+    fake.answers.enqueue(Ui::vbNo);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_EQ(fake.lastMessage(), "Conferma l'eliminazione della riga?");
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM POSTAZIONI"), "1");
+    fake.answers.enqueue(Ui::vbYes);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM POSTAZIONI"), "0");
+    EXPECT_EQ(m.rowCount(), 1);
+}
+
+TEST_F(GrigliaViewTest, LeavingTheGridAddsTheRowTypedOnTheNewRowLine)
+{
+    mostra(20);
+    grid->setFocus();
+    grid->setCurrentIndex(m.index(0, 1));
+    scrivi(QStringLiteral("Ambulatorio"));
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM POSTAZIONI"), "0");
+    view->findChild<QPushButton*>(QStringLiteral("Command1_0"))->setFocus();
+    EXPECT_EQ(valore("SELECT NOME_PC FROM POSTAZIONI"), "Ambulatorio");
+    EXPECT_EQ(m.rowCount(), 2);
+}
+
+} // namespace
