@@ -35,11 +35,11 @@ INSERT INTO DOMANDE (DOMANDA_ID, NUMERO, Sezione, Testo_Domanda, Spiegazione_Dom
 VALUES
  (20, 4, 'Strumenti', 'Quali computer sono usati nello studio?',
   'Una riga per computer: scrivere il nome nella riga segnata con *, scegliere il sistema operativo dall''elenco e spuntare la casella se è installato un antivirus. Per togliere una riga selezionarla e premere Canc.',
-  4, 21, 2, 0, 1, 302, 0, NULL, 'postazioni.json', 'Computer dello studio',
+  4, 21, 2, 0, 1, 302, 0, NULL, 'prova_postazioni.json', 'Computer dello studio',
   'SELECT NOME_PC, SISTEMA_OPERATIVO, ANTIVIRUS, NOTE FROM POSTAZIONI ORDER BY ID'),
  (21, 4, 'Strumenti', 'Quali persone usano i computer dello studio?',
   'Una riga per persona incaricata del trattamento, con il suo ruolo e il livello di accesso ai dati.',
-  20, 5, 2, 0, 1, 302, 0, NULL, 'incaricati.json', 'Persone incaricate',
+  20, 5, 2, 0, 1, 302, 0, NULL, 'prova_incaricati.json', 'Persone incaricate',
   'SELECT NOMINATIVO, RUOLO, PROFILO FROM PERSONALE_INCARICATO ORDER BY ID');
 
 UPDATE DOMANDE SET Domanda_Next = 20 WHERE DOMANDA_ID = 4;
