@@ -1,0 +1,118 @@
+#include "CartellaBench.h"
+
+#include "data/Database.h"
+#include "data/Module1.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+CartellaBench::CartellaBench()
+{
+    if (!m_dir.isValid())
+        return;
+    m_valida = true;
+    const QDir app(QStringLiteral(VELAR_APP_DIR));
+    for (const QFileInfo& f : app.entryInfoList(QDir::Files)) {
+        if (!f.isExecutable() && f.fileName() != QLatin1String("Q.LYT"))
+            m_valida &= QFile::copy(f.filePath(), m_dir.filePath(f.fileName()));
+    }
+    m_valida &= QFile::copy(QStringLiteral(VELAR_BENCH_QLYT), m_dir.filePath(QStringLiteral("Q.LYT")));
+    QFile::setPermissions(m_dir.filePath(QStringLiteral("Q.LYT")), QFile::ReadOwner | QFile::WriteOwner);
+
+    Module1& g = G();
+    g.Percorso_Applicazione = path();
+    g.Stringa_Connessione = QStringLiteral("Data Source=") + path() + QStringLiteral("Q.LYT;");
+    g.Max_Len_Risposte = QStringLiteral("250");
+    if (m_valida && Apri_Database()) {
+        g.Versione_Questionario = Leggi_Variabile(QStringLiteral("VERSIONE_QUESTIONARIO"), QString());
+        Chiudi_Database();
+    }
+    if (!m_valida)
+        std::fprintf(stderr, "cartella di prova non pronta in %s\n", qPrintable(path()));
+}
+
+QString CartellaBench::path() const
+{
+    return m_dir.path() + QLatin1Char('/');
+}
+
+bool CartellaBench::esegui(const QString& sql) const
+{
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open(QFile::encodeName(path() + QStringLiteral("Q.LYT")).constData(), &db) == SQLITE_OK;
+    char* errore = nullptr;
+    ok = ok && sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &errore) == SQLITE_OK;
+    if (!ok)
+        std::fprintf(stderr, "SQL di preparazione: %s\n", errore ? errore : sqlite3_errmsg(db));
+    sqlite3_free(errore);
+    sqlite3_close(db);
+    return ok;
+}
+
+bool CartellaBench::rispondi_a_tutto(int righeTabella) const
+{
+    QString sql = QStringLiteral(
+        "BEGIN;"
+        "UPDATE DOMANDE SET DOMANDA_SELEZIONATA = 1;"
+        "UPDATE RISPOSTE SET RISPOSTA_SELEZIONATA = 1 WHERE TIPO = 1 OR TIPO = 2 OR TIPO = 3;"
+        "UPDATE RISPOSTE SET RISPOSTA_SELEZIONATA = 1 WHERE TIPO = 4 AND RISPOSTA_ID IN"
+        " (SELECT MIN(RISPOSTA_ID) FROM RISPOSTE WHERE TIPO = 4 GROUP BY DOMANDA_ID);"
+        "UPDATE RISPOSTE SET TESTO_RISPOSTA = CASE FORMATO WHEN 2 THEN '3' WHEN 3 THEN '2.5'"
+        " WHEN 4 THEN '15/01/2026' ELSE 'Risposta di prova, studio medico Rossi' END"
+        " WHERE RISPOSTA_SELEZIONATA <> 0 AND (TIPO = 2 OR TIPO = 3 OR Prevede_Input <> 0);"
+        "INSERT INTO TRATTAMENTI (DESCRIZIONE, FINALITA, CATEGORIE, STRUMENTI, SANITARI) VALUES"
+        " ('Cartelle cliniche', 'Cura dei pazienti', 'Dati sanitari', 'Computer e archivio', 1),"
+        " ('Fatturazione', 'Adempimenti fiscali', 'Dati comuni', 'Computer', 0),"
+        " ('Appuntamenti', 'Organizzazione', 'Dati comuni', 'Agenda', 0);"
+        "INSERT INTO COMPUTER (NOME_PC, COLLOCAZIONE, SISTEMA_OPERATIVO, UTILIZZATORI, DATI_SANITARI, IN_RETE) VALUES"
+        " ('PC-STUDIO', 'Studio medico', 'Linux', 'Titolare', 1, 1),"
+        " ('PC-SEGRETERIA', 'Segreteria', 'Linux', 'Segretaria', 0, 1);"
+        "INSERT INTO PROVE_RIPRISTINO (NUMERO_PROVA, DESCRIZIONE, PERIODO) VALUES"
+        " (1, 'Ripristino delle cartelle', 'Giugno'), (2, 'Ripristino completo', 'Dicembre');"
+        "INSERT INTO AFFIDAMENTI (SOGGETTO, ATTIVITA, DATI_AFFIDATI, RESPONSABILE_ESTERNO, GARANZIE_SCRITTE) VALUES"
+        " ('Laboratorio Analisi Sud', 'Analisi cliniche', 'Campioni e referti', 1, 1),"
+        " ('Studio Bianchi', 'Contabilita', 'Fatture', 1, 0);");
+    // The people in charge: one statement per row keeps the set-up simple at any size.
+    for (int i = 1; i <= righeTabella; ++i)
+        sql += QStringLiteral("INSERT INTO INCARICATI (NOMINATIVO, MANSIONE, AMBITO, ACCESSO_PC, NOMINA_SCRITTA)"
+                              " VALUES ('Incaricato %1 Esposito', 'Assistente di studio', 'Accoglienza e archivio', 1, 1);")
+                   .arg(i);
+    return esegui(sql + QStringLiteral("COMMIT;"));
+}
+
+double mediana_ms(int volte, const std::function<void()>& operazione, const std::function<void()>& preparazione)
+{
+    std::vector<double> tempi;
+    for (int i = 0; i < volte; ++i) {
+        if (preparazione)
+            preparazione();
+        QElapsedTimer t;
+        t.start();
+        operazione();
+        tempi.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(tempi.begin(), tempi.end());
+    return tempi[tempi.size() / 2];
+}
+
+double memoria_massima_mib()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss / 1024.0; // kilobytes on Linux
+}
+
+void riga(const QString& misura, const QString& valore, const QString& obiettivo)
+{
+    std::printf("| %-64s | %14s | %-22s |\n", qPrintable(misura), qPrintable(valore), qPrintable(obiettivo));
+    std::fflush(stdout);
+}
