@@ -1,0 +1,30 @@
+# Installed layout: the program and its application files together in lib/velar-vozud/ (the
+# program finds its files beside itself, and copies them to the user's data folder on first
+# start when that folder is not writable), a bin/ link to start it, and the desktop entry.
+set(VELAR_INSTALL_APP_DIR lib/velar-vozud)
+
+install(TARGETS velar-vozud RUNTIME DESTINATION ${VELAR_INSTALL_APP_DIR})
+
+# The questionnaire as built, never the copy in build/app/ that may hold a developer's answers.
+install(FILES ${CMAKE_BINARY_DIR}/Q.LYT.fresh DESTINATION ${VELAR_INSTALL_APP_DIR} RENAME Q.LYT)
+
+# Texts, the legislation summary, images and grid layouts; documents made by a test run stay out.
+install(DIRECTORY ${VELAR_APP_DIR}/ DESTINATION ${VELAR_INSTALL_APP_DIR}
+  FILES_MATCHING
+    PATTERN "*.lyt" PATTERN "*.pdf" PATTERN "*.gif" PATTERN "*.png" PATTERN "*.jpg" PATTERN "*.jpeg"
+    PATTERN "*.json" PATTERN "*.ini"
+    PATTERN "VELAR_*" EXCLUDE)
+
+# bin/velar-vozud -> ../lib/velar-vozud/velar-vozud: the program resolves its own path through
+# the link, so it still finds its files.
+install(CODE "
+  set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
+  file(MAKE_DIRECTORY \"\${bin}\")
+  file(REMOVE \"\${bin}/velar-vozud\")
+  file(CREATE_LINK \"../${VELAR_INSTALL_APP_DIR}/velar-vozud\" \"\${bin}/velar-vozud\" SYMBOLIC)
+  message(STATUS \"Installing: \${bin}/velar-vozud -> ../${VELAR_INSTALL_APP_DIR}/velar-vozud\")
+")
+
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/velar-vozud.desktop DESTINATION share/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/icona.svg DESTINATION share/icons/hicolor/scalable/apps
+        RENAME velar-vozud.svg)
