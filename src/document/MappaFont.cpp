@@ -40,14 +40,18 @@ FontMappato mappaFont(const QString& nome)
     const QString chiave = famiglia.join(u' ');
 
     const Famiglia* scelta = &kFamiglie[0];
+    bool noto = false;
     for (const Famiglia& f : kFamiglie) {
-        if (QString::fromLatin1(f.nomi).split(u'|').contains(chiave))
+        if (QString::fromLatin1(f.nomi).split(u'|').contains(chiave)) {
             scelta = &f;
+            noto = true;
+        }
     }
 
     static const char* const kStili[] = {"Regular", "Bold", "Italic", "BoldItalic"};
     const int stile = (grassetto ? 1 : 0) + (corsivo ? 2 : 0);
     FontMappato m;
+    m.noto = noto;
     m.file = QString::fromLatin1(scelta->file) + u'-' + QString::fromLatin1(kStili[stile]) + QStringLiteral(".ttf");
 
     QString suffisso;

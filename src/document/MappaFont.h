@@ -8,6 +8,7 @@
 struct FontMappato {
     QString file;      // TrueType file name inside the font folder
     QString standard;  // the PDF standard font with the same look
+    bool noto = false; // the name is one of the table's families (not the fallback)
 };
 
 FontMappato mappaFont(const QString& nome);
