@@ -13,7 +13,7 @@ public:
     FixtureGriglia()
     {
         for (const char* nome : {"prova_postazioni.json", "prova_incaricati.json"})
-            QFile::copy(TempAppFolder::sourceDir() + QStringLiteral("/appdata/") + QLatin1String(nome),
+            QFile::copy(TempAppFolder::sourceDir() + QStringLiteral("/tests/fixtures/qlyt/") + QLatin1String(nome),
                         app.file(QLatin1String(nome)));
         app.exec("UPDATE RISPOSTE SET RISPOSTA_SELEZIONATA = 1 WHERE RISPOSTA_ID = 302");
     }
