@@ -17,15 +17,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The hourglass for the life of a pass, whatever way it ends.
-class Clessidra {
-public:
-    Clessidra() { ui().Clessidra(true); }
-    ~Clessidra() { ui().Clessidra(false); }
-    Clessidra(const Clessidra&) = delete;
-    Clessidra& operator=(const Clessidra&) = delete;
-};
-
 bool File_Pieno(const QString& percorso)
 {
     const QFileInfo f(percorso);
@@ -91,7 +82,7 @@ bool Genera_PDF(bool Conta_Pagine, bool Bozza)
                     Ui::vbCritical);
         return false;
     }
-    Clessidra clessidra;
+    ClessidraAttiva clessidra;
     StatoDocumento& s = Stato_Documento();
     Inizia_Passaggio(s, Bozza);
     Dimentica_Elenco_File();

@@ -18,15 +18,6 @@
 
 namespace {
 
-// Restores the default pointer however a step ends.
-class Clessidra {
-public:
-    Clessidra() { ui().Clessidra(true); }
-    ~Clessidra() { ui().Clessidra(false); }
-    Clessidra(const Clessidra&) = delete;
-    Clessidra& operator=(const Clessidra&) = delete;
-};
-
 QString Numero_Testo(double value)
 {
     return QString::number(value, 'g', 15);
@@ -324,7 +315,7 @@ void Questionario::Command1_Click(int index)
 
     OperazioneDatabase operazione;
     f.RichTextBox2.Visible = false;
-    Clessidra clessidra;
+    ClessidraAttiva clessidra;
     ABILITA_TASTI_FLUSSO(false);
     switch (index) {
     case 0:

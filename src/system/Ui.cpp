@@ -22,3 +22,13 @@ void setUi(Ui* instance)
 {
     g_ui = instance;
 }
+
+ClessidraAttiva::ClessidraAttiva()
+{
+    ui().Clessidra(true);
+}
+
+ClessidraAttiva::~ClessidraAttiva()
+{
+    ui().Clessidra(false);
+}

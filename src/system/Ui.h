@@ -40,6 +40,15 @@ public:
     virtual void DoEvents() = 0;
 };
 
+// The hourglass for the life of a step, whatever way the step ends.
+class ClessidraAttiva {
+public:
+    ClessidraAttiva();
+    ~ClessidraAttiva();
+    ClessidraAttiva(const ClessidraAttiva&) = delete;
+    ClessidraAttiva& operator=(const ClessidraAttiva&) = delete;
+};
+
 // The process-wide Ui; the application installs its own, tests install a fake.
 Ui& ui();
 void setUi(Ui* instance);

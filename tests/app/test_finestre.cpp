@@ -6,6 +6,7 @@
 #include "data/Module1.h"
 #include "system/Mod_Registry.h"
 
+#include "ApplicazioneTest.h"
 #include "FakeUi.h"
 #include "TempAppFolder.h"
 
@@ -23,16 +24,6 @@
 
 namespace {
 
-QApplication& Applicazione()
-{
-    static int argc = 1;
-    static char nome[] = "test_finestre";
-    static char* argv[] = {nome, nullptr};
-    // Never destroyed: tearing Qt down among other static objects at exit is not safe.
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
-
 template <typename T>
 T* Trova(QWidget* w, const char* nome)
 {
@@ -45,7 +36,7 @@ class Finestre : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Applicazione();
+        Applicazione_Test();
         QFile::remove(Percorso_Archivio_Registro());
         ASSERT_TRUE(Leggi_Impostazioni());
     }
@@ -276,7 +267,7 @@ namespace {
 
 TEST(WidgetUiTest, SiNoConTitoloDelProgrammaEClessidraAnnidata)
 {
-    Applicazione();
+    Applicazione_Test();
     WidgetUi qt;
     QString titolo;
     QTimer::singleShot(0, [&] {

@@ -10,23 +10,15 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 
-namespace {
+#include "VistaProva.h"
 
-int argc = 1;
-char arg0[] = "test";
-char* argv[] = {arg0, nullptr};
+namespace {
 
 class GrigliaViewTest : public FixtureGriglia {
 public:
     GrigliaViewTest()
     {
-        static QApplication* application = new QApplication(argc, argv);
-        Q_UNUSED(application);
-        view = std::make_unique<QuestionarioView>(q);
-        view->resize(503, 377);
-        view->show();
-        view->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(view.get()));
+        view = Apri_Vista(q);
         grid = view->findChild<GrigliaView*>(QStringLiteral("GridEX1"));
     }
     void mostra(int domanda)

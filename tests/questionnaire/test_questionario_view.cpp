@@ -18,23 +18,15 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
-namespace {
+#include "VistaProva.h"
 
-int argc = 1;
-char arg0[] = "test";
-char* argv[] = {arg0, nullptr};
+namespace {
 
 class QuestionarioViewTest : public FixtureQuestionario {
 public:
     QuestionarioViewTest()
     {
-        static QApplication* application = new QApplication(argc, argv);
-        Q_UNUSED(application);
-        view = std::make_unique<QuestionarioView>(q);
-        view->resize(503, 377);
-        view->show();
-        view->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(view.get()));
+        view = Apri_Vista(q);
     }
     template <typename T>
     T* widget(const QString& name)
