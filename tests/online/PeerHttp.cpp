@@ -32,6 +32,9 @@ PeerHttp::PeerHttp()
     m_server->Get(".*", gestore);
     m_porta = m_server->bind_to_any_port("127.0.0.1");
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    // A stop() that comes before the loop runs would be lost and the join would wait for ever.
+    while (!m_server->is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 PeerHttp::~PeerHttp()
