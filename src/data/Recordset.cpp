@@ -56,13 +56,6 @@ void Recordset::Carica(Connessione& conn, const QString& sqliteStatement, const 
         c.origin = fromUtf8(sqlite3_column_origin_name(stmt, i));
         const QString decl = fromUtf8(sqlite3_column_decltype(stmt, i)).toUpper();
         c.isBoolean = decl == QLatin1String("BOOLEAN") || decl == QLatin1String("YESNO") || decl == QLatin1String("BIT");
-        if (!c.table.isEmpty()) {
-            int primaryKey = 0;
-            sqlite3_table_column_metadata(conn.handle(), nullptr, c.table.toUtf8().constData(),
-                                          c.origin.toUtf8().constData(), nullptr, nullptr, nullptr, &primaryKey,
-                                          nullptr);
-            c.isKey = primaryKey != 0;
-        }
         columns.append(c);
     }
     QList<Row> rows;
@@ -266,6 +259,15 @@ void Recordset::Delete()
     r.deleted = true;
 }
 
+// Asked only when a row is written back: most recordsets are only read.
+bool Recordset::isKey(const Column& c) const
+{
+    int primaryKey = 0;
+    sqlite3_table_column_metadata(m_conn->handle(), nullptr, c.table.toUtf8().constData(), c.origin.toUtf8().constData(),
+                                  nullptr, nullptr, nullptr, &primaryKey, nullptr);
+    return primaryKey != 0;
+}
+
 // Finds the row in its base table by the key columns the result holds, or by every
 // column of that table it holds when there is no key, and writes it (or deletes it).
 void Recordset::writeBack(Row& row, bool remove)
@@ -291,7 +293,7 @@ void Recordset::writeBack(Row& row, bool remove)
             if (c.table.compare(table, Qt::CaseInsensitive) != 0)
                 continue;
             all << i;
-            if (c.isKey)
+            if (isKey(c))
                 keys << i;
             if (!remove && row.changed[i]) {
                 sets << quoted(c.origin) + QStringLiteral(" = ?");

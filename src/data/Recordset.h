@@ -56,7 +56,6 @@ private:
         QString table;     // base table, empty for an expression
         QString origin;    // column name in its base table
         bool isBoolean = false;
-        bool isKey = false;
     };
     struct Row {
         QVariantList values;
@@ -70,6 +69,7 @@ private:
     const Row& current() const;
     Row& current();
     void skipDeleted(int step);
+    bool isKey(const Column& c) const;
     void writeBack(Row& row, bool remove);
 
     Connessione* m_conn = nullptr;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QSaveFile>
@@ -132,6 +133,7 @@ int PdfLib::open_file(const QString& percorso)
     pagine_ = 0;
     font_.clear();
     immagini_.clear();
+    giaCaricate_.clear();
     fontCorrente_ = 0;
     dimensione_ = 0;
     x_ = y_ = inizioRiga_ = 0;
@@ -473,6 +475,13 @@ int PdfLib::open_image_file(const QString& tipo, const QString& percorso, const 
                                       QStringLiteral("tiff")};
     if (!pronto("open_image_file", false) || !kTipi.contains(tipo))
         return -1;
+    const QString chiave = tipo + QLatin1Char('\n') + QFileInfo(percorso).absoluteFilePath();
+    if (const auto gia = giaCaricate_.value(chiave)) {
+        auto copia = std::make_shared<ImmagineCaricata>(*gia);
+        copia->aperta = true;
+        immagini_ << copia;
+        return int(immagini_.size());
+    }
     // Decoding the whole picture first is what tells a broken file from a good one.
     QImageReader lettore(percorso, tipo.toLatin1());
     const QImage img = lettore.read();
@@ -523,6 +532,7 @@ int PdfLib::open_image_file(const QString& tipo, const QString& percorso, const 
     i->larghezza = img.width();
     i->altezza = img.height();
     immagini_ << i;
+    giaCaricate_.insert(chiave, std::make_shared<ImmagineCaricata>(*i));
     return int(immagini_.size());
 }
 

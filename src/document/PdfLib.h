@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -109,6 +110,8 @@ private:
 
     QList<std::shared_ptr<FontCaricato>> font_;
     QList<std::shared_ptr<ImmagineCaricata>> immagini_;
+    // Pictures already in this document by type and path: placing one again reuses it.
+    QHash<QString, std::shared_ptr<ImmagineCaricata>> giaCaricate_;
     int fontCorrente_ = 0;
     double dimensione_ = 0;
     double x_ = 0;
