@@ -12,10 +12,11 @@ larghezza() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {split($2, g, "x"
 # answers No), then the main window: the first wide window once the offer is answered.
 principale=""
 risposto=0
-for _ in $(seq 150); do
+for _ in $(seq 300); do
   for w in $(xdotool search --onlyvisible --pid "$pid" --name "VELAR Vozud" 2>/dev/null); do
     if [ "$(larghezza "$w")" -lt 600 ]; then
-      xdotool windowfocus --sync "$w" key Escape 2>/dev/null && risposto=1
+      # Without a window manager focusing may fail on a busy machine: send the key to the window then.
+      { xdotool windowfocus --sync "$w" key Escape 2>/dev/null || xdotool key --window "$w" Escape 2>/dev/null; } && risposto=1
     elif [ $risposto -eq 1 ]; then
       principale=$w
     fi
