@@ -74,8 +74,7 @@ int main(int argc, char* argv[])
     const bool splashIntero = argc > 1 && QByteArray(argv[1]) == "--splash-intero";
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("VELAR Vozud"));
-    QApplication::setOrganizationName(QStringLiteral("Brunaldi srl"));
+    Imposta_Nomi_Applicazione();
     NullUi nessunaFinestra;
     setUi(&nessunaFinestra);
     Osservatore osservatore(!splashIntero);

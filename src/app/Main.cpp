@@ -123,6 +123,12 @@ bool Leggi_Impostazioni()
     return true;
 }
 
+void Imposta_Nomi_Applicazione()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("VELAR Vozud"));
+    QCoreApplication::setOrganizationName(QStringLiteral("VELAR"));
+}
+
 bool Main()
 {
     G().Percorso_Applicazione = Cartella_Applicazione();

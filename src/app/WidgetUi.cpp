@@ -1,5 +1,9 @@
 #include "app/WidgetUi.h"
 
+#include "online/FrmMandaDati.h"
+#include "questionnaire/FrmHelp.h"
+#include "questionnaire/FrmWarning.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -106,4 +110,13 @@ bool WidgetUi::Apri_Con_Desktop(const QString& pathOrUrl)
 void WidgetUi::DoEvents()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void WidgetUi::Collega_Dialoghi()
+{
+    warning = [](const QString& declaration, const QString& caption) {
+        return FrmWarning::Chiedi(declaration, caption, QApplication::activeWindow());
+    };
+    help = [](const QString& text) { FrmHelp::Mostra(text, QApplication::activeWindow()); };
+    profilo = [] { FrmMandaDati::Mostra(QApplication::activeWindow()); };
 }

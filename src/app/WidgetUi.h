@@ -15,6 +15,9 @@ public:
     std::function<void(const QString& text)> help;
     std::function<void()> profilo;
 
+    // Routes the three hooks to the program's own dialogs, over the active window.
+    void Collega_Dialoghi();
+
     int MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title) override;
     bool Conferma_Warning(const QString& declaration, const QString& caption) override;
     void Mostra_Help(const QString& text) override;

@@ -8,7 +8,6 @@
 #include "data/Module1.h"
 #include "online/FrmMandaDati.h"
 #include "questionnaire/FrmHelp.h"
-#include "questionnaire/FrmWarning.h"
 #include "system/Mod_Registry.h"
 
 #include <QAbstractItemView>
@@ -91,12 +90,9 @@ protected:
         static char* argv[] = {nome, nullptr};
         if (!qApp) {
             new QApplication(argc, argv);
-            QApplication::setApplicationName(QStringLiteral("VELAR Vozud"));
-            QApplication::setOrganizationName(QStringLiteral("Brunaldi srl"));
+            Imposta_Nomi_Applicazione();
         }
-        m_ui.warning = [](const QString& d, const QString& c) { return FrmWarning::Chiedi(d, c, QApplication::activeWindow()); };
-        m_ui.help = [](const QString& text) { FrmHelp::Mostra(text, QApplication::activeWindow()); };
-        m_ui.profilo = [] { FrmMandaDati::Mostra(QApplication::activeWindow()); };
+        m_ui.Collega_Dialoghi();
         setUi(&m_ui);
     }
 
