@@ -216,10 +216,14 @@ TEST_F(EndToEnd, AnswerEverythingCreateTheDpsAndStayReadOnly)
     ASSERT_NE(avanti, nullptr);
     ASSERT_TRUE(avanti->isVisible());
 
+    // Pictures of every answered screen for a look by eye: VELAR_SCREENSHOT_DIR=/tmp ctest -L e2e
+    const QString cartellaFoto = qEnvironmentVariable("VELAR_SCREENSHOT_DIR");
     int passi = 0;
     while (!q.Riepilogo_Visibile() && passi++ < 200) {
         const int domanda = q.Domanda_Corrente;
         rispondi(f, domanda);
+        if (!cartellaFoto.isEmpty())
+            f->grab().save(cartellaFoto + QStringLiteral("/domanda_%1.png").arg(domanda, 2, 10, QLatin1Char('0')));
         risponditore.messaggi.clear();
         QTest::mouseClick(avanti, Qt::LeftButton);
         QTest::qWait(30); // a declaration or a message box is answered on the next tick
@@ -227,6 +231,8 @@ TEST_F(EndToEnd, AnswerEverythingCreateTheDpsAndStayReadOnly)
             << "question " << domanda << " not accepted: " << risponditore.messaggi.join(" / ").toStdString();
     }
     ASSERT_TRUE(q.Riepilogo_Visibile());
+    if (!cartellaFoto.isEmpty())
+        f->grab().save(cartellaFoto + QStringLiteral("/riepilogo.png"));
 
     risponditore.messaggi.clear();
     auto* crea = f->findChild<QPushButton*>(QStringLiteral("Command6_0"));
