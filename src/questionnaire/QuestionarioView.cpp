@@ -129,6 +129,8 @@ QuestionarioView::QuestionarioView(Questionario& engine, QWidget* parent)
         m_engine.VScroll1_Change(value);
         Aggiorna();
     });
+    // The mouse wheel over the answers moves the scroll bar, as over any list.
+    w.Picture1->installEventFilter(this);
     w.Picture2 = new QWidget(w.Picture1);
     w.Picture2->setObjectName(QStringLiteral("Picture2"));
     w.Picture2->setAutoFillBackground(true);
@@ -170,6 +172,8 @@ QuestionarioView::~QuestionarioView()
 
 bool QuestionarioView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_w->Picture1 && event->type() == QEvent::Wheel && m_w->VScroll1->isVisible())
+        return QCoreApplication::sendEvent(m_w->VScroll1, event);
     if (watched == m_w->RichTextBox2) {
         const QEvent::Type t = event->type();
         if (t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::FocusOut) {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -101,6 +102,15 @@ TEST_F(QuestionarioViewTest, ScrollBarMovesTheWindow)
     bar->setValue(2);
     EXPECT_FALSE(widget<QCheckBox>("Check1_1")->isVisible());
     EXPECT_TRUE(widget<QCheckBox>("Check1_12")->isVisible());
+
+    // The wheel over the answers (an answer passes it on to its area) scrolls back up.
+    QWidget* area = widget<QWidget>("Picture1");
+    const QPoint punto = area->rect().center();
+    QWheelEvent rotella(punto, area->mapToGlobal(punto), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(area, &rotella);
+    EXPECT_EQ(bar->value(), 1) << "one page of the bar a turn, as the bar itself scrolls";
+    EXPECT_TRUE(widget<QCheckBox>("Check1_2")->isVisible());
 }
 
 TEST_F(QuestionarioViewTest, WalkToTheClosingPageAndBack)
