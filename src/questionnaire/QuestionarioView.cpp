@@ -99,6 +99,9 @@ QuestionarioView::QuestionarioView(Questionario& engine, QWidget* parent)
     w.TestoDomanda->setObjectName(QStringLiteral("TestoDomanda"));
     w.TestoDomanda->setReadOnly(true);
     w.TestoDomanda->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Wrapped at the box width: only the vertical bar is ever needed.
+    w.TestoDomanda->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    w.TestoDomanda->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     w.TestoDomanda->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: rgb(255, 192, 128); }"));
 
     w.Command4 = new QToolButton(this);
