@@ -15,6 +15,8 @@ function(velar_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE velar_testsupport ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  # Tables of cases name only the fields that matter to each row.
+  target_compile_options(${name} PRIVATE -Wno-missing-field-initializers)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;VELAR_SOURCE_DIR=${CMAKE_SOURCE_DIR};VELAR_APP_DIR=${VELAR_APP_DIR};VELAR_BINARY_DIR=${CMAKE_BINARY_DIR}"

@@ -118,8 +118,9 @@ TEST_F(QuestionarioSpedito, ISuoiDatiStannoInsieme)
     for (const QString& immagine : righe("SELECT DISTINCT testo FROM pdf_dati WHERE Tipo = 12"))
         EXPECT_TRUE(files.contains(immagine, Qt::CaseInsensitive)) << immagine.toStdString();
     for (const QString& font : righe("SELECT nome_font FROM pdf_dati UNION SELECT nome_font2 FROM pdf_dati")) {
-        if (!font.isEmpty())
+        if (!font.isEmpty()) {
             EXPECT_TRUE(mappaFont(font).noto) << font.toStdString();
+        }
     }
 }
 

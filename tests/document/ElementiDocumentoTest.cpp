@@ -32,8 +32,9 @@ protected:
     {
         modelli(sql);
         const int n = Crea_Documento(false);
-        if (n > 0)
+        if (n > 0) {
             EXPECT_EQ(controlloQpdf(file), QString());
+        }
         return n;
     }
     // The texts appear on the page in this order.

@@ -16,9 +16,11 @@ TEST(EseguibileReale, ShowsTheMainWindowAndQuitsOnFine)
     QTemporaryDir app, casa;
     ASSERT_TRUE(app.isValid() && casa.isValid());
     const QDir costruita(qEnvironmentVariable("VELAR_APP_DIR"));
-    for (const QFileInfo& f : costruita.entryInfoList(QDir::Files))
-        if (!f.fileName().startsWith(QLatin1String("VELAR_")))
+    for (const QFileInfo& f : costruita.entryInfoList(QDir::Files)) {
+        if (!f.fileName().startsWith(QLatin1String("VELAR_"))) {
             ASSERT_TRUE(QFile::copy(f.filePath(), QDir(app.path()).filePath(f.fileName())));
+        }
+    }
 
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.remove(QStringLiteral("QT_QPA_PLATFORM"));

@@ -82,8 +82,9 @@ protected:
         qputenv("XDG_DATA_HOME", (m_casa.path() + "/data").toLocal8Bit());
         const QDir costruita(qEnvironmentVariable("VELAR_APP_DIR"));
         for (const QFileInfo& f : costruita.entryInfoList(QDir::Files)) {
-            if (!f.isExecutable() && !f.fileName().startsWith(QLatin1String("VELAR_")))
+            if (!f.isExecutable() && !f.fileName().startsWith(QLatin1String("VELAR_"))) {
                 ASSERT_TRUE(QFile::copy(f.filePath(), QDir(m_app.path()).filePath(f.fileName())));
+            }
         }
         static int argc = 1;
         static char nome[] = "velar-vozud";

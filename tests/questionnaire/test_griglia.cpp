@@ -359,10 +359,12 @@ TEST_F(GrigliaTest, RowChecksAsATable)
                                                QString::fromLatin1(caso.min));
         EXPECT_EQ(ok, caso.messaggio.isEmpty());
         EXPECT_EQ(fake.lastMessage(), caso.messaggio);
-        if (!ok)
+        if (!ok) {
             EXPECT_EQ(fake.messages.last().buttonsAndIcon, Ui::vbCritical);
-        if (caso.riga)
+        }
+        if (caso.riga) {
             EXPECT_EQ(g.Riga_Corrente, caso.riga);
+        }
         fake.messages.clear();
     }
 }
