@@ -9,22 +9,9 @@
 #include "system/Ui.h"
 #include "system/Windows1252.h"
 
-#include <QHash>
 #include <QRegularExpression>
 
 namespace {
-
-// Unicode -> Windows-1252 byte, derived from the decoder so both directions agree.
-const QHash<char32_t, uchar>& Tabella_Windows1252()
-{
-    static const QHash<char32_t, uchar> tabella = [] {
-        QHash<char32_t, uchar> t;
-        for (int b = 0; b < 256; ++b)
-            t.insert(Da_Windows1252(QByteArray(1, char(b))).at(0).unicode(), uchar(b));
-        return t;
-    }();
-    return tabella;
-}
 
 // What the numeric test accepts of an encoded value: digits, with an optional
 // exponent. Separators and signs have been escaped by the encoding.
@@ -46,13 +33,14 @@ QString Codifica_URL(const QString& testo)
 {
     static const char cifre[] = "0123456789ABCDEF";
     QString codificato;
-    for (const char32_t c : testo.toUcs4()) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
-            codificato += QChar(c);
-        } else if (c == ' ') {
+    // Only ASCII letters and digits stay themselves, and no other character encodes to one.
+    for (const char byte : In_Windows1252(testo)) {
+        const auto b = static_cast<uchar>(byte);
+        if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9')) {
+            codificato += QLatin1Char(char(b));
+        } else if (b == ' ') {
             codificato += QLatin1Char('+');
         } else {
-            const uchar b = Tabella_Windows1252().value(c, uchar('?'));
             codificato += QLatin1Char('%');
             codificato += QLatin1Char(cifre[b >> 4]);
             codificato += QLatin1Char(cifre[b & 15]);

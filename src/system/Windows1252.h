@@ -7,3 +7,7 @@
 // the code page's own characters; the five it leaves undefined map to the C1
 // controls of the same value, as Windows converts them.
 QString Da_Windows1252(const QByteArray& bytes);
+
+// The way back: each character as its byte. A character the code page cannot hold
+// becomes '?' (a surrogate pair counts as one character).
+QByteArray In_Windows1252(const QString& testo);

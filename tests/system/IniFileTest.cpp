@@ -141,4 +141,16 @@ TEST(Windows1252Test, AgreesWithTheSystemCodecOnEveryByte)
     EXPECT_EQ(nostro, QString(sistema(tutti)));
 }
 
+TEST(Windows1252Test, EncodingIsTheWayBack)
+{
+    QByteArray tutti;
+    for (int b = 0; b < 256; ++b)
+        tutti.append(char(b));
+    EXPECT_EQ(In_Windows1252(Da_Windows1252(tutti)), tutti);
+    EXPECT_EQ(In_Windows1252(QStringLiteral("città €")), QByteArray("citt\xE0 \x80"));
+    // Outside the code page: one '?' a character, a surrogate pair included.
+    EXPECT_EQ(In_Windows1252(QStringLiteral("a漢b") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("c")),
+              QByteArray("a?b?c"));
+}
+
 } // namespace

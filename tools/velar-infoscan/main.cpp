@@ -29,29 +29,6 @@ QString Una_Riga(const QString& testo)
     return r.simplified();
 }
 
-QByteArray In_Windows1252(const QString& testo)
-{
-    static const QString alti = [] {
-        QByteArray b;
-        for (int i = 0x80; i <= 0x9F; ++i)
-            b.append(char(i));
-        return Da_Windows1252(b);
-    }();
-    QByteArray out;
-    out.reserve(testo.size());
-    for (const QChar c : testo) {
-        const char16_t u = c.unicode();
-        const int alto = alti.indexOf(c);
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-            out.append(char(u));
-        else if (alto >= 0)
-            out.append(char(0x80 + alto));
-        else
-            out.append('?');
-    }
-    return out;
-}
-
 // "KEY=value" lines of a file such as /etc/os-release or /proc/meminfo.
 QString Campo(const QString& file, const QString& nome, QChar separatore)
 {
