@@ -84,8 +84,7 @@ QString Lunghezza_Massima(const QString& valore)
 
 QString Leggi_Stato_Esecuzione()
 {
-    const QString valore = Leggi_Registro(Chiave_Applicazione(), G().Versione_Questionario);
-    return valore.toUpper() == QLatin1String("ERROR") ? QString() : valore;
+    return Leggi_Registro_O_Vuoto(Chiave_Applicazione(), G().Versione_Questionario);
 }
 
 bool Questionario_Eseguito()

@@ -54,11 +54,8 @@ QString Leggi_Variabile(const QString& name, const QString& indicator)
     else if (name == QLatin1String("ESECUZIONE_QUESTIONARIO"))
         value = g.Stato_Esecuzioni[0] ? QStringLiteral("è stato compilato") : QStringLiteral("non è stato compilato");
 
-    if (value.isEmpty() && !indicator.isEmpty()) {
-        const QString fromStore = Leggi_Registro(name, indicator);
-        if (fromStore.toUpper() != QLatin1String("ERROR"))
-            value = fromStore;
-    }
+    if (value.isEmpty() && !indicator.isEmpty())
+        value = Leggi_Registro_O_Vuoto(name, indicator);
 
     // Names come from stored texts: they are bound, never spliced into the statement.
     auto lookup = [&](const QString& sql, const QVariantList& params) {

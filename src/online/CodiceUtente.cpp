@@ -10,6 +10,5 @@ const QString& Nome_Valore_Codice()
 
 QString Codice_Utente()
 {
-    const QString codice = Leggi_Registro(Chiave_Applicazione(), Nome_Valore_Codice());
-    return codice.toUpper() == QLatin1String("ERROR") ? QString() : codice;
+    return Leggi_Registro_O_Vuoto(Chiave_Applicazione(), Nome_Valore_Codice());
 }

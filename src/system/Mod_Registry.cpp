@@ -220,3 +220,9 @@ bool Scrivi_Registro(const QString& keyPath, const QString& valueName, const QSt
     a.chiavi.insert(*chiave, valori);
     return Scrivi_Archivio(a);
 }
+
+QString Leggi_Registro_O_Vuoto(const QString& keyPath, const QString& valueName)
+{
+    const QString valore = Leggi_Registro(keyPath, valueName);
+    return valore.toUpper() == QLatin1String("ERROR") ? QString() : valore;
+}

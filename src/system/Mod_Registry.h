@@ -26,6 +26,9 @@ quintptr Separa_Percorso(const QString& keyPath, QString* subKey);
 // An empty value name reads the key's unnamed (default) value.
 QString Leggi_Registro(const QString& keyPath, const QString& valueName);
 
+// Leggi_Registro as its callers take it: a failed read ("Error" in any letter case) is "".
+QString Leggi_Registro_O_Vuoto(const QString& keyPath, const QString& valueName);
+
 // Stores a string value under an existing key; keys are never created.
 bool Scrivi_Registro(const QString& keyPath, const QString& valueName, const QString& data);
 
