@@ -1,15 +1,8 @@
 #include "app/FrmMain.h"
 
 #include "app/Immagini.h"
-#include "app/Main.h"
 #include "app/frmSplash.h"
-#include "data/Database.h"
-#include "data/ErroreDatabase.h"
 #include "data/Module1.h"
-#include "document/CreazioneDocumento.h"
-#include "inventory/Inventario.h"
-#include "inventory/RapportoInventario.h"
-#include "online/Aggiornamento.h"
 #include "questionnaire/QuestionarioView.h"
 #include "richtext/RichText.h"
 #include "system/Twips.h"
@@ -79,14 +72,22 @@ FrmMain::FrmMain(QWidget* parent)
     PictureMain->setObjectName(QStringLiteral("PictureMain"));
     PictureMain->setAutoFillBackground(true);
     Crea_Sezione_Documentazione();
-    PictureQuestionario = new QuestionarioView(m_questionario, PictureMain);
+    PictureQuestionario = new QuestionarioView(m_controllo.Motore(), PictureMain);
     PictureQuestionario->hide();
-    connect(PictureQuestionario, &QuestionarioView::comandoDocumento, this, &FrmMain::Comando_Documento);
+    connect(PictureQuestionario, &QuestionarioView::comandoDocumento, &m_controllo, &ControlloPrincipale::Command6_Click);
     connect(PictureQuestionario, &QuestionarioView::fineEvidenziata, this, &FrmMain::Evidenzia_Fine);
     Crea_Menu();
+
+    connect(&m_controllo, &ControlloPrincipale::spunteCambiate, this, &FrmMain::Mostra_Spunte);
+    connect(&m_controllo, &ControlloPrincipale::sezioneRichiesta, this, &FrmMain::Mostra_Sezione);
+    connect(&m_controllo, &ControlloPrincipale::questionarioCambiato, PictureQuestionario, &QuestionarioView::Aggiorna);
 }
 
-FrmMain::~FrmMain() = default;
+FrmMain::~FrmMain()
+{
+    // The report belongs to the controller, which goes before the child widgets do.
+    RichTextBox3->setDocument(nullptr);
+}
 
 void FrmMain::Crea_Menu()
 {
@@ -127,12 +128,13 @@ void FrmMain::Crea_Sezione_Documentazione()
     RichTextBox3 = new QTextEdit(this);
     RichTextBox3->setObjectName(QStringLiteral("RichTextBox3"));
     RichTextBox3->setReadOnly(true);
+    RichTextBox3->setDocument(&m_controllo.Rapporto_Inventario());
     RichTextBox3->hide();
     Command3 = new QPushButton(QStringLiteral("Testo unico legislazione"), PictureDoc);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setGeometry(TwipsRect(3420, 5220, 2535, 315));
     Command3->setFont(Font_Pulsanti());
-    connect(Command3, &QPushButton::clicked, this, &FrmMain::Command3_Click);
+    connect(Command3, &QPushButton::clicked, &m_controllo, &ControlloPrincipale::Command3_Click);
     Command6_3 = new QPushButton(QStringLiteral("Stampa"), PictureDoc);
     Command6_3->setObjectName(QStringLiteral("Command6_3"));
     Command6_3->setFont(Font_Pulsanti());
@@ -141,43 +143,13 @@ void FrmMain::Crea_Sezione_Documentazione()
 
 bool FrmMain::Carica()
 {
-    if (!Apri_Database()) {
-        ui().MsgBox(QStringLiteral("Errore nel caricamento del questionario"), Ui::vbCritical);
-        return false;
-    }
-    // Opened only to prove it can be; each operation below opens it again for itself.
-    Chiudi_Database();
-
     if (const QScreen* schermo = screen()) {
         const QRect area = schermo->geometry();
         move(area.x() + (area.width() - Twips(kLarghezzaFinestra)) / 2,
              area.y() + (area.height() - Twips(kAltezzaFinestra)) / 2);
     }
-    // The engine reports its own failures; one that still escapes must not leave a
-    // half-loaded window behind.
-    try {
-        m_questionario.Conta_Domande();
-        Posiziona_Controlli();
-        Carica_Definizione_Inventory();
-        if (G().Inventario_Disponibile) {
-            Carica_Tutto_Inventory();
-            Mostra_Rapporto_Inventario(*RichTextBox3->document());
-        }
-        Setta_Check_esecuzioni();
-        if (G().Stato_Esecuzioni[0])
-            disabilita_modifica_questionario();
-        else
-            m_questionario.Mostra_Domanda(1, true);
-        PictureQuestionario->Aggiorna();
-        Mostra_Documentazione();
-        chiedi_aggiornamento();
-    } catch (const ErroreDatabase& e) {
-        Chiudi_Database();
-        ui().MsgBox(e.descrizione(), Ui::vbCritical);
-        ui().MsgBox(QStringLiteral("Errore nel caricamento del questionario"), Ui::vbCritical);
-        return false;
-    }
-    return true;
+    Posiziona_Controlli();
+    return m_controllo.Carica();
 }
 
 void FrmMain::Posiziona_Controlli()
@@ -187,7 +159,7 @@ void FrmMain::Posiziona_Controlli()
     PictureQuestionario->resize(PictureMain->size());
     RichTextBox1->setGeometry(TwipsRect(0, 0, kMainWidth - 40, 5155));
 
-    FormQuestionario& f = m_questionario.Form();
+    FormQuestionario& f = m_controllo.Motore().Form();
     f.RichTextBox2.Left = 0;
     f.RichTextBox2.Top = 0;
     f.RichTextBox2.Width = kMainWidth - 40;
@@ -204,13 +176,21 @@ void FrmMain::Posiziona_Controlli()
     PictureQuestionario->Aggiorna();
 }
 
-void FrmMain::Setta_Check_esecuzioni()
+void FrmMain::Mostra_Spunte(bool documentazione, bool questionario, bool fine)
 {
-    Module1& g = G();
-    g.Stato_Esecuzioni[0] = Questionario_Eseguito();
-    ImageCheck[0]->setVisible(g.Stato_Esecuzioni[1]);
-    ImageCheck[1]->setVisible(g.Stato_Esecuzioni[0]);
-    ImageCheck[2]->setVisible(g.Stato_Esecuzioni[0]);
+    ImageCheck[0]->setVisible(documentazione);
+    ImageCheck[1]->setVisible(questionario);
+    ImageCheck[2]->setVisible(fine);
+}
+
+void FrmMain::Mostra_Sezione(int sezione)
+{
+    switch (sezione) {
+    case ControlloPrincipale::Documentazione: Mostra_Documentazione(); break;
+    case ControlloPrincipale::Sezione_Questionario: Mostra_Questionario(); break;
+    case ControlloPrincipale::Fine: close(); break;
+    default: break;
+    }
 }
 
 void FrmMain::Mostra_Documentazione()
@@ -228,38 +208,17 @@ void FrmMain::Mostra_Documentazione()
     }
 }
 
-void FrmMain::Esegui_Questionario()
+void FrmMain::Mostra_Questionario()
 {
-    FormQuestionario& f = m_questionario.Form();
-    f.GridEX1.Visible = false;
     PictureDoc->hide();
     PictureQuestionario->setGeometry(0, 0, PictureMain->width(), PictureMain->height());
-    f.RichTextBox2.Visible = false;
-    if (G().Stato_Esecuzioni[0]) {
-        m_questionario.Compila_Riepilogo();
-        m_questionario.disabilita_modifica_questionario();
-    }
-    PictureQuestionario->Aggiorna();
     PictureQuestionario->show();
-}
-
-void FrmMain::disabilita_modifica_questionario()
-{
-    m_questionario.disabilita_modifica_questionario();
-    PictureQuestionario->Aggiorna();
 }
 
 void FrmMain::PictureCommand_Click(int index)
 {
     Evidenzia(index);
-    Aggiorna_Stato_Esecuzioni();
-    Setta_Check_esecuzioni();
-    switch (index) {
-    case 0: Mostra_Documentazione(); break;
-    case 1: Esegui_Questionario(); break;
-    case 2: close(); break;
-    default: break;
-    }
+    m_controllo.PictureCommand_Click(index);
 }
 
 void FrmMain::Evidenzia(int index)
@@ -270,23 +229,6 @@ void FrmMain::Evidenzia(int index)
         PictureCommand[i]->setPixmap(Immagini::Immagine(nome, PictureCommand[i]->size(), devicePixelRatioF()));
         PictureCommand[i]->setProperty("evidenziato", acceso);
     }
-}
-
-void FrmMain::Command3_Click()
-{
-    const QString testo = G().Percorso_Applicazione + QStringLiteral("TestoUnico.pdf");
-    if (!QFileInfo::exists(testo))
-        return;
-    if (!ui().Apri_Con_Desktop(testo))
-        ui().MsgBox(QStringLiteral("Impossibile aprire il documento: ") + QStringLiteral("\r\n")
-                        + QStringLiteral("E' necessario installare Adobe Acrobat Reader disponibile nel CDROM ")
-                        + Ui::Titolo_Applicazione(),
-                    Ui::vbCritical);
-}
-
-void FrmMain::Image1_Click()
-{
-    ui().Apri_Con_Desktop(G().Indirizzo_Sito);
 }
 
 void FrmMain::Image2_Click()
@@ -309,12 +251,6 @@ void FrmMain::Stampa_Documentazione()
         RichTextBox1->print(&printer);
 }
 
-void FrmMain::Comando_Documento(int index)
-{
-    Command6_Click(index, {[this] { disabilita_modifica_questionario(); }, [this] { Setta_Check_esecuzioni(); }});
-    PictureQuestionario->Aggiorna();
-}
-
 void FrmMain::Evidenzia_Fine(bool evidenziata)
 {
     QLabel* fine = PictureCommand[2];
@@ -325,10 +261,8 @@ void FrmMain::Evidenzia_Fine(bool evidenziata)
 
 bool FrmMain::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::FocusIn) {
-        Aggiorna_Stato_Esecuzioni();
-        Setta_Check_esecuzioni();
-    }
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::FocusIn)
+        m_controllo.Attivazione();
     return QWidget::event(event);
 }
 
@@ -345,7 +279,7 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event)
                     return true;
                 }
             if (watched == Image1)
-                Image1_Click();
+                m_controllo.Image1_Click();
             else if (watched == Image2)
                 Image2_Click();
             return true;
@@ -362,6 +296,6 @@ void FrmMain::paintEvent(QPaintEvent*)
 
 void FrmMain::closeEvent(QCloseEvent* event)
 {
-    Chiudi_Database();
+    m_controllo.Chiusura();
     event->accept();
 }

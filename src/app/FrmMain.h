@@ -1,6 +1,6 @@
 #pragma once
 
-#include "questionnaire/Questionario.h"
+#include "controller/ControlloPrincipale.h"
 
 #include <QWidget>
 
@@ -10,7 +10,8 @@ class QTextEdit;
 class QuestionarioView;
 
 // The main window: the picture menu on the left with its ticks, and one content area
-// (PictureMain) showing either the documentation or the questionnaire section.
+// (PictureMain) showing either the documentation or the questionnaire section. What it
+// shows is decided by its ControlloPrincipale; the window only lays out and mirrors.
 class FrmMain : public QWidget {
     Q_OBJECT
 public:
@@ -22,13 +23,10 @@ public:
     bool Carica();
 
     void Posiziona_Controlli();
-    void Setta_Check_esecuzioni();
-    void Mostra_Documentazione();
-    void Esegui_Questionario();
-    void disabilita_modifica_questionario();
     void PictureCommand_Click(int index);
 
-    Questionario& Motore() { return m_questionario; }
+    Questionario& Motore() { return m_controllo.Motore(); }
+    ControlloPrincipale& Controllo_Principale() { return m_controllo; }
 
 protected:
     bool event(QEvent* event) override;
@@ -40,14 +38,15 @@ private:
     void Crea_Menu();
     void Crea_Sezione_Documentazione();
     void Evidenzia(int index);
-    void Command3_Click();
-    void Image1_Click();
+    void Mostra_Spunte(bool documentazione, bool questionario, bool fine);
+    void Mostra_Sezione(int sezione);
+    void Mostra_Documentazione();
+    void Mostra_Questionario();
     void Image2_Click();
     void Stampa_Documentazione();
-    void Comando_Documento(int index);
     void Evidenzia_Fine(bool evidenziata);
 
-    Questionario m_questionario;
+    ControlloPrincipale m_controllo;
     QLabel* PictureCommand[3] = {};
     QLabel* ImageCheck[3] = {};
     QLabel* Image1 = nullptr;

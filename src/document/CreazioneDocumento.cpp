@@ -8,7 +8,6 @@
 #include "document/RenderingPagina.h"
 #include "document/SelezionePagine.h"
 #include "system/DocumentoAperto.h"
-#include "system/Mod_Registry.h"
 #include "system/Ui.h"
 
 #include <QFileInfo>
@@ -158,20 +157,19 @@ void Apri_Documento(bool Bozza)
     const QString file = File_Documento(Bozza);
     if (!QFileInfo::exists(file))
         Crea_Documento(Bozza);
-    if (!File_Pieno(file))
-        return;
-    if (!ui().Apri_Con_Desktop(file))
-        ui().MsgBox(QStringLiteral("Impossibile aprire il documento: ") + kCrLf
-                        + QStringLiteral("E' necessario installare Adobe Acrobat Reader disponibile nel CDROM ")
-                        + Ui::Titolo_Applicazione(),
-                    Ui::vbCritical);
+    if (File_Pieno(file))
+        Apri_Nel_Visualizzatore(file);
 }
 
-bool Registra_Esecuzione()
+bool Apri_Nel_Visualizzatore(const QString& file)
 {
-    if (!File_Pieno(File_Documento(false)))
-        return false;
-    return Scrivi_Registro(Chiave_Applicazione(), G().Versione_Questionario, QStringLiteral("Eseguito"));
+    if (ui().Apri_Con_Desktop(file))
+        return true;
+    ui().MsgBox(QStringLiteral("Impossibile aprire il documento: ") + kCrLf
+                    + QStringLiteral("E' necessario installare Adobe Acrobat Reader disponibile nel CDROM ")
+                    + Ui::Titolo_Applicazione(),
+                Ui::vbCritical);
+    return false;
 }
 
 void Conferma_Creazione()
@@ -183,31 +181,4 @@ void Conferma_Creazione()
                                      int(Ui::vbYesNo) | Ui::vbQuestion);
     if (risposta == Ui::vbYes)
         ui().Mostra_Profilo();
-}
-
-void Command6_Click(int Index, const FinestraDocumento& finestra)
-{
-    switch (Index) {
-    case 0:
-        if (G().Stato_Esecuzioni[0]) {
-            Apri_Documento(false);
-        } else if (Crea_Documento(false) > 0) {
-            Apri_Documento(false);
-            if (Registra_Esecuzione()) {
-                if (finestra.disabilita_modifica_questionario)
-                    finestra.disabilita_modifica_questionario();
-            } else {
-                ui().MsgBox(QStringLiteral("Errore nel salvataggio"), Ui::vbCritical);
-            }
-        }
-        if (finestra.Setta_Check_esecuzioni)
-            finestra.Setta_Check_esecuzioni();
-        break;
-    case 4:
-        if (Crea_Documento(true) > 0)
-            Apri_Documento(true);
-        break;
-    default: // 1 and 2 do nothing; 3 prints in the main window
-        break;
-    }
 }

@@ -4,10 +4,7 @@
 
 #include <QString>
 
-#include <functional>
-
-// Making the document: the two rendering passes, opening the file in the
-// viewer, registering the questionnaire as executed, and the document buttons.
+// Making the document: the two rendering passes and opening the file in the viewer.
 
 // "VELAR_" + version + ".PDF" in the application folder. A draft made once the
 // questionnaire is executed goes to "VELAR_" + version + "_BOZZA.PDF" instead,
@@ -29,21 +26,11 @@ bool Genera_PDF(bool Conta_Pagine, bool Bozza);
 // Opens the document in the viewer, making it first when it is missing.
 void Apri_Documento(bool Bozza);
 
-// Records this questionnaire version as executed once its document exists.
-bool Registra_Esecuzione();
+// Opens a file in the desktop's viewer; when none can, says that one must be installed.
+bool Apri_Nel_Visualizzatore(const QString& file);
 
 // Another program has the document in hand.
 bool Documento_Aperto(bool Bozza = false);
 
 // Announces success and offers to send the profile.
 void Conferma_Creazione();
-
-// What the document buttons ask of the main window.
-struct FinestraDocumento {
-    std::function<void()> disabilita_modifica_questionario;
-    std::function<void()> Setta_Check_esecuzioni;
-};
-
-// Click of the document buttons: 0 "Crea DPS" / "Visualizza DPS", 4 "Verifica DPS"
-// (3 "Stampa" is the main window's own).
-void Command6_Click(int Index, const FinestraDocumento& finestra);

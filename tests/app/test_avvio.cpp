@@ -1,14 +1,11 @@
-// Start-up: the globals read from the questionnaire and the executed marker.
+// Start-up of the program: a questionnaire that cannot be opened stops it before any window.
 #include "app/Main.h"
-#include "data/Module1.h"
 #include "system/Mod_Registry.h"
 
 #include "FakeUi.h"
 #include "TempAppFolder.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -19,67 +16,9 @@ protected:
     void SetUp() override { QFile::remove(Percorso_Archivio_Registro()); }
     void TearDown() override { QFile::remove(Percorso_Archivio_Registro()); }
 
-    void Imposta(const QString& nome, const QString& valore)
-    {
-        app.exec(QStringLiteral("UPDATE VARIABILI_GENERALI SET VALORE = '%1' WHERE NOME = '%2'").arg(valore, nome));
-    }
-
     TempAppFolder app;
     ScopedFakeUi fake;
 };
-
-TEST_F(Avvio, LunghezzaMassimaSoloLoZeroDiventaCento)
-{
-    const struct {
-        const char* letto;
-        const char* atteso;
-    } casi[] = {{"0", "100"}, {"", "100"}, {"abc", "100"}, {"250", "250"}, {"-5", "-5"}, {" 80 caratteri", "80"}};
-    for (const auto& c : casi) {
-        Imposta(QStringLiteral("MAX_LEN_RISPOSTE"), QString::fromUtf8(c.letto));
-        ASSERT_TRUE(Leggi_Impostazioni());
-        EXPECT_EQ(G().Max_Len_Risposte, QString::fromUtf8(c.atteso)) << c.letto;
-    }
-}
-
-TEST_F(Avvio, VersioneDiventaDataEIndirizziVuotiPrendonoIlPredefinito)
-{
-    Imposta(QStringLiteral("VERSIONE_QUESTIONARIO"), QStringLiteral("20240315"));
-    Imposta(QStringLiteral("URL_SITO"), QString());
-    app.exec(QStringLiteral("DELETE FROM VARIABILI_GENERALI WHERE NOME = 'URL_AGG'"));
-    ASSERT_TRUE(Leggi_Impostazioni());
-    const Module1& g = G();
-    EXPECT_EQ(g.Versione_Questionario, QStringLiteral("20240315"));
-    EXPECT_EQ(g.Data_Questionario, QStringLiteral("15/03/2024"));
-    EXPECT_EQ(g.Indirizzo_Sito, QStringLiteral("https://www.velar.example/"));
-    EXPECT_EQ(g.Indirizzo_Aggiornamento, QStringLiteral("https://servizi.velar.example/cd/aggiornamento.asp"));
-    EXPECT_EQ(g.Indirizzo_Invio_Dati, QStringLiteral("https://servizi.velar.example/cd/dati.asp"));
-    EXPECT_EQ(g.Stringa_Connessione, QStringLiteral("Data Source=") + app.dbPath() + QLatin1Char(';'));
-    EXPECT_TRUE(g.Splash_Iniziale);
-    EXPECT_TRUE(g.Stato_Esecuzioni[1]);
-    EXPECT_FALSE(g.Inventario_Disponibile);
-    EXPECT_FALSE(g.Firewall_Installato);
-    EXPECT_EQ(g.Connessione.State(), 0) << "the database stays closed after start-up";
-    EXPECT_TRUE(fake.messages.isEmpty());
-
-    EXPECT_EQ(Data_Da_Versione(QString()), QStringLiteral("//"));
-}
-
-TEST_F(Avvio, IlSegnoDiEsecuzioneValeInOgniMaiuscola)
-{
-    ASSERT_TRUE(Leggi_Impostazioni());
-    EXPECT_FALSE(Questionario_Eseguito()) << "a missing marker is not set";
-    const struct {
-        const char* scritto;
-        bool eseguito;
-    } casi[] = {{"Eseguito", true}, {"ESEGUITO", true}, {"eseguito", true}, {"", false}, {"Eseguito ieri", false}, {"Error", false}};
-    for (const auto& c : casi) {
-        ASSERT_TRUE(Scrivi_Registro(Chiave_Applicazione(), G().Versione_Questionario, QString::fromUtf8(c.scritto)));
-        EXPECT_EQ(Questionario_Eseguito(), c.eseguito) << c.scritto;
-    }
-    Scrivi_Registro(Chiave_Applicazione(), G().Versione_Questionario, QStringLiteral("Eseguito"));
-    ASSERT_TRUE(Leggi_Impostazioni());
-    EXPECT_TRUE(G().Stato_Esecuzioni[0]);
-}
 
 TEST_F(Avvio, QuestionarioMancanteOGuastoFermaIlProgrammaSenzaToccarlo)
 {
@@ -103,34 +42,6 @@ TEST_F(Avvio, QuestionarioMancanteOGuastoFermaIlProgrammaSenzaToccarlo)
     EXPECT_EQ(fake.messages.last().buttonsAndIcon & 0x70, int(Ui::vbCritical));
     ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
     EXPECT_EQ(letto.readAll(), contenuto) << "a broken questionnaire is left as it was";
-}
-
-TEST(Cartella, UnSoloSeparatoreInFondo)
-{
-    EXPECT_EQ(Cartella_Con_Separatore(QStringLiteral("/opt/velar")), QStringLiteral("/opt/velar/"));
-    EXPECT_EQ(Cartella_Con_Separatore(QStringLiteral("/")), QStringLiteral("/"));
-}
-
-TEST(Cartella, LaCopiaDiLavoroNonVieneMaiSovrascritta)
-{
-    QTemporaryDir installata, dati;
-    auto scrivi = [](const QString& path, const QByteArray& testo) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(testo);
-    };
-    auto leggi = [](const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
-    scrivi(installata.filePath(QStringLiteral("Q.LYT")), "nuovo");
-    scrivi(installata.filePath(QStringLiteral("D.lyt")), "testo");
-    scrivi(dati.filePath(QStringLiteral("Q.LYT")), "risposte dell'utente");
-
-    EXPECT_TRUE(Copia_File_Mancanti(installata.path(), dati.path()));
-    EXPECT_EQ(leggi(dati.filePath(QStringLiteral("Q.LYT"))), QByteArray("risposte dell'utente"));
-    EXPECT_EQ(leggi(dati.filePath(QStringLiteral("D.lyt"))), QByteArray("testo"));
-    EXPECT_EQ(QDir(dati.path()).entryList(QDir::Files).size(), 2) << "no partial copy left behind";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/WidgetUi.h"
 #include "app/frmSplash.h"
+#include "controller/Impostazioni.h"
 #include "data/Module1.h"
 #include "system/Mod_Registry.h"
 

@@ -6,37 +6,14 @@
 
 #include "data/Module1.h"
 #include "system/DocumentoAperto.h"
-#include "system/Mod_Registry.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 
-class CreazioneDocumento : public ProvaDocumento {
-protected:
-    QStringList chiamate; // main-window callbacks, in order
-    FinestraDocumento finestra{[this] { chiamate << "disabilita"; }, [this] { chiamate << "check"; }};
+class CreazioneDocumento : public ProvaDocumento {};
 
-    void pagineSemplici(int n)
-    {
-        QString sql;
-        for (int i = 1; i <= n; ++i)
-            sql += pagina(i, i) + elemento({.pagina = i, .tipo = 0, .testo = QStringLiteral("Capitolo %1").arg(i),
-                                            .top = 100});
-        modelli(sql);
-    }
-    bool marcato() { return Leggi_Registro(Chiave_Applicazione(), G().Versione_Questionario) == u"Eseguito"; }
-    QStringList testi()
-    {
-        QStringList t;
-        for (const FakeUi::Message& m : fake.messages)
-            t << m.text;
-        return t;
-    }
-};
-
-const QString kConferma = QStringLiteral("Documento DPS creato correttamente\r\nSi desidera salvare il proprio profilo?");
 const QString kAperto =
     QStringLiteral("Impossibile creare il documento se è aperto.\r\nChiudere il documento e riprovare");
 
@@ -74,83 +51,6 @@ TEST_F(CreazioneDocumento, EveryFooterKnowsTheTotalAndADraftIsWatermarkedOnEvery
     ASSERT_EQ(Crea_Documento(false), 7);
     for (int i = 1; i <= 7; ++i)
         EXPECT_FALSE(testoPagina(file, i).contains("BOZZA")) << i;
-}
-
-TEST_F(CreazioneDocumento, CreaDpsOpensRegistersAndTurnsTheWindowReadOnly)
-{
-    pagineSemplici(1);
-    fake.answers.enqueue(Ui::vbYes);
-    Command6_Click(0, finestra);
-    EXPECT_EQ(testi(), QStringList{kConferma});
-    EXPECT_EQ(fake.profileShown, 1);
-    EXPECT_EQ(fake.opened, QStringList{file}); // after the confirmation
-    EXPECT_TRUE(marcato());
-    EXPECT_EQ(chiamate, (QStringList{"disabilita", "check"}));
-
-    // Executed: the same button only shows the document, remaking it if it was deleted.
-    G().Stato_Esecuzioni[0] = true;
-    chiamate.clear();
-    Command6_Click(0, finestra);
-    EXPECT_EQ(fake.opened.size(), 2);
-    EXPECT_EQ(chiamate, QStringList{"check"});
-    QFile::remove(file);
-    Command6_Click(0, finestra);
-    EXPECT_TRUE(QFileInfo(file).size() > 0);
-    EXPECT_EQ(fake.opened.size(), 3);
-    EXPECT_EQ(testi().count(kConferma), 2);
-}
-
-TEST_F(CreazioneDocumento, ADraftNeverReplacesTheRegisteredDocument)
-{
-    pagineSemplici(2);
-    Command6_Click(0, finestra);
-    const QByteArray definitivo = [this] { QFile f(file); f.open(QIODevice::ReadOnly); return f.readAll(); }();
-    G().Stato_Esecuzioni[0] = true;
-    Command6_Click(4, finestra);
-    const QString bozza = app.file("VELAR_20240101_BOZZA.PDF");
-    EXPECT_TRUE(testoPagina(bozza, 1).contains("BOZZA"));
-    EXPECT_EQ(fake.opened.last(), bozza);
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), definitivo);
-}
-
-TEST_F(CreazioneDocumento, NoViewerIsReportedAndTheRegistrationStillHappens)
-{
-    pagineSemplici(1);
-    fake.openSucceeds = false;
-    Command6_Click(0, finestra);
-    EXPECT_EQ(fake.lastMessage(), QStringLiteral("Impossibile aprire il documento: \r\nE' necessario installare Adobe "
-                                                 "Acrobat Reader disponibile nel CDROM VELAR Vozud"));
-    EXPECT_EQ(fake.messages.last().buttonsAndIcon, Ui::vbCritical);
-    EXPECT_TRUE(marcato());
-}
-
-TEST_F(CreazioneDocumento, TheMarkerNeedsADocumentThatIsNotEmpty)
-{
-    EXPECT_FALSE(Registra_Esecuzione()); // missing
-    QFile(file).open(QIODevice::WriteOnly);
-    EXPECT_FALSE(Registra_Esecuzione()); // empty
-    Apri_Documento(false);               // an empty file is neither made again nor opened
-    EXPECT_TRUE(fake.opened.isEmpty());
-    EXPECT_FALSE(marcato());
-    pagineSemplici(1);
-    ASSERT_GT(Crea_Documento(false), 0);
-    EXPECT_TRUE(Registra_Esecuzione());
-    EXPECT_TRUE(marcato());
-}
-
-TEST_F(CreazioneDocumento, ADocumentWithoutPagesSaysSoAndMakesNothing)
-{
-    modelli(pagina(1, 1, 77) + elemento({.pagina = 1, .testo = "x"}) + pagina(2, 2)); // dropped; no elements
-    Command6_Click(0, finestra);
-    EXPECT_EQ(fake.messages.size(), 1);
-    EXPECT_EQ(fake.messages[0].buttonsAndIcon, Ui::vbExclamation);
-    EXPECT_FALSE(QFile::exists(file));
-    EXPECT_TRUE(fake.opened.isEmpty());
-    EXPECT_FALSE(marcato());
-    EXPECT_EQ(chiamate, QStringList{"check"});
-    EXPECT_EQ(fake.busyDepth, 0);
 }
 
 TEST_F(CreazioneDocumento, ABrokenDatabaseLeavesNoFileBehind)

@@ -57,3 +57,11 @@ void ProvaDocumento::risposteDate() const
         "UPDATE RISPOSTE SET RISPOSTA_SELEZIONATA = 1, TESTO_RISPOSTA = 'Armadio chiuso a chiave in segreteria.' "
         "WHERE RISPOSTA_ID = 701;"));
 }
+
+void ProvaDocumento::pagineSemplici(int n) const
+{
+    QString sql;
+    for (int i = 1; i <= n; ++i)
+        sql += pagina(i, i) + elemento({.pagina = i, .tipo = 0, .testo = QStringLiteral("Capitolo %1").arg(i), .top = 100});
+    modelli(sql);
+}

@@ -46,4 +46,6 @@ protected:
     static QString elemento(const Elemento& e);
     // Every answer of the small questionnaire given, as a user would have saved them.
     void risposteDate() const;
+    // n pages in order, each with one heading "Capitolo <i>".
+    void pagineSemplici(int n) const;
 };

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "questionnaire/Questionario.h"
+
+#include <QObject>
+#include <QTextDocument>
+
+// The main window's decisions, without its widgets: the load sequence, the menu, the
+// document buttons, the ticks of the executed state. It owns the questionnaire engine
+// and the inventory report; the window shows what the signals below announce.
+// Workflows that run at start or on a menu item belong here.
+class ControlloPrincipale : public QObject {
+    Q_OBJECT
+public:
+    // The items of the picture menu, in their order.
+    enum Sezione { Documentazione = 0, Sezione_Questionario = 1, Fine = 2 };
+
+    explicit ControlloPrincipale(QObject* parent = nullptr);
+    ~ControlloPrincipale() override;
+
+    Questionario& Motore() { return m_questionario; }
+    // The report of the inventory scanner, filled at load when one is available.
+    QTextDocument& Rapporto_Inventario() { return m_rapporto; }
+
+    // The load, in its fixed order: the questionnaire must open, the engine counts its
+    // questions, the inventory is read, the ticks are set, the questionnaire is shown
+    // read-only or at its first question, the documentation comes up and the update
+    // check is offered. False when the questionnaire cannot be opened (the reason has
+    // been shown): the program then ends.
+    bool Carica();
+
+    // A click on the menu item `index` (a Sezione).
+    void PictureCommand_Click(int index);
+    // The window became active: the marker may have changed meanwhile.
+    void Attivazione();
+    // The document buttons: 0 "Crea DPS" / "Visualizza DPS", 4 "Verifica DPS"
+    // (3 "Stampa" is the window's own).
+    void Command6_Click(int index);
+    // "Testo unico legislazione": the law's text in the viewer, when it is there.
+    void Command3_Click();
+    // The logo: the maker's site.
+    void Image1_Click();
+    // The window closes: nothing stays open.
+    void Chiusura();
+
+    void Setta_Check_esecuzioni();
+    void disabilita_modifica_questionario();
+
+Q_SIGNALS:
+    // The ticks beside the menu items.
+    void spunteCambiate(bool documentazione, bool questionario, bool fine);
+    // The section to show; Fine means the window closes.
+    void sezioneRichiesta(int sezione);
+    // The engine's controls changed: the section's view copies them again.
+    void questionarioCambiato();
+    // The questionnaire was registered as executed by its document.
+    void questionarioEseguito();
+
+private:
+    void Esegui_Questionario();
+
+    Questionario m_questionario;
+    QTextDocument m_rapporto;
+};

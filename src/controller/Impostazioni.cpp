@@ -1,0 +1,104 @@
+#include "controller/Impostazioni.h"
+
+#include "controller/StatoEsecuzione.h"
+#include "data/Database.h"
+#include "data/Module1.h"
+#include "data/Valori.h"
+#include "inventory/Inventario.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace {
+
+// The maker's services until the questionnaire names real ones.
+const QLatin1String kIndirizzoInvioDati("https://servizi.velar.example/cd/dati.asp");
+const QLatin1String kIndirizzoAggiornamento("https://servizi.velar.example/cd/aggiornamento.asp");
+const QLatin1String kIndirizzoSito("https://www.velar.example/");
+
+QString Indirizzo(const QString& nome, QLatin1String predefinito)
+{
+    const QString valore = Leggi_Variabile(nome, QString());
+    return valore.isEmpty() ? QString(predefinito) : valore;
+}
+
+} // namespace
+
+bool Copia_File_Mancanti(const QString& da, const QString& a)
+{
+    if (!QDir().mkpath(a))
+        return false;
+    bool riuscito = true;
+    for (const QFileInfo& file : QDir(da).entryInfoList(QDir::Files)) {
+        const QString destinazione = QDir(a).filePath(file.fileName());
+        if (file.isExecutable() || QFileInfo::exists(destinazione))
+            continue;
+        // Copied under another name first: a copy cut short never passes for the real file.
+        const QString parziale = destinazione + QStringLiteral(".part");
+        QFile::remove(parziale);
+        if (!QFile::copy(file.filePath(), parziale) || !QFile::rename(parziale, destinazione)) {
+            QFile::remove(parziale);
+            riuscito = false;
+        }
+    }
+    return riuscito;
+}
+
+QString Cartella_Applicazione()
+{
+    const QString installata = QCoreApplication::applicationDirPath();
+    if (QFileInfo(installata).isWritable())
+        return Cartella_Con_Separatore(installata);
+    const QString dati = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (dati.isEmpty() || !Copia_File_Mancanti(installata, dati))
+        return Cartella_Con_Separatore(installata);
+    return Cartella_Con_Separatore(dati);
+}
+
+QString Cartella_Con_Separatore(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+QString Data_Da_Versione(const QString& versione)
+{
+    return versione.right(2) + QLatin1Char('/') + versione.mid(4, 2) + QLatin1Char('/') + versione.left(4);
+}
+
+QString Lunghezza_Massima(const QString& valore)
+{
+    const double numero = Valore_Numerico(valore);
+    if (numero == 0)
+        return QStringLiteral("100");
+    if (std::trunc(numero) == numero && std::abs(numero) < 1e15)
+        return QString::number(qint64(numero));
+    return QString::number(numero, 'g', 15);
+}
+
+bool Leggi_Impostazioni()
+{
+    Module1& g = G();
+    g.Stringa_Connessione = QStringLiteral("Data Source=") + g.Percorso_Applicazione + QStringLiteral("Q.LYT;");
+    if (!Apri_Database())
+        return false;
+
+    g.Versione_Questionario = Leggi_Variabile(QStringLiteral("VERSIONE_QUESTIONARIO"), QString());
+    g.Data_Questionario = Data_Da_Versione(g.Versione_Questionario);
+    g.Indirizzo_Invio_Dati = Indirizzo(QStringLiteral("URL_INVIO_DATI"), kIndirizzoInvioDati);
+    g.Indirizzo_Aggiornamento = Indirizzo(QStringLiteral("URL_AGG"), kIndirizzoAggiornamento);
+    g.Indirizzo_Sito = Indirizzo(QStringLiteral("URL_SITO"), kIndirizzoSito);
+    g.Max_Len_Risposte = Lunghezza_Massima(Leggi_Variabile(QStringLiteral("MAX_LEN_RISPOSTE"), QString()));
+    Chiudi_Database();
+
+    g.Splash_Iniziale = true;
+    g.Stato_Esecuzioni[0] = Questionario_Eseguito();
+    g.Inventario_Disponibile = Verifica_Inventario();
+    g.Stato_Esecuzioni[1] = true;
+    g.Firewall_Installato = false;
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Start-up settings: where the program's files are and what the questionnaire says of itself.
+
+// The folder of the program's files: the executable's, unless the user cannot write
+// there (an installed copy); then the user's data folder, filled once from it.
+QString Cartella_Applicazione();
+
+// Copies into "a" every plain file of "da" that "a" does not hold yet; never overwrites
+// (the copied Q.LYT holds the user's answers). False when something could not be copied.
+bool Copia_File_Mancanti(const QString& da, const QString& a);
+
+// The executable's folder as the program names it: always ending in one "/".
+QString Cartella_Con_Separatore(const QString& folder);
+
+// Steps after the folder is known (Percorso_Applicazione set): connection string, general
+// variables, the executed marker, the inventory check. False when "Q.LYT" cannot be opened
+// (the reason has been shown).
+bool Leggi_Impostazioni();
+
+// "YYYYMMDD" -> "DD/MM/YYYY", character by character (a short text gives a short date).
+QString Data_Da_Versione(const QString& versione);
+
+// MAX_LEN_RISPOSTE as read: its numeric value as text, "100" when that is 0.
+QString Lunghezza_Massima(const QString& valore);

@@ -1,0 +1,115 @@
+// The document buttons of the main window, routed by its controller: make, open, register.
+#include "controller/ControlloPrincipale.h"
+#include "controller/StatoEsecuzione.h"
+
+#include "ProvaDocumento.h"
+#include "PagineDocumento.h"
+
+#include "data/Module1.h"
+#include "document/CreazioneDocumento.h"
+#include "system/Mod_Registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+class ComandiDocumento : public ProvaDocumento {
+protected:
+    ControlloPrincipale controllo;
+    QStringList chiamate; // what the window is told, in order
+
+    ComandiDocumento()
+    {
+        QObject::connect(&controllo, &ControlloPrincipale::questionarioEseguito, [this] { chiamate << "disabilita"; });
+        QObject::connect(&controllo, &ControlloPrincipale::spunteCambiate, [this] { chiamate << "check"; });
+    }
+    bool marcato() { return Leggi_Registro(Chiave_Applicazione(), G().Versione_Questionario) == u"Eseguito"; }
+    QStringList testi()
+    {
+        QStringList t;
+        for (const FakeUi::Message& m : fake.messages)
+            t << m.text;
+        return t;
+    }
+};
+
+const QString kConferma = QStringLiteral("Documento DPS creato correttamente\r\nSi desidera salvare il proprio profilo?");
+
+TEST_F(ComandiDocumento, CreaDpsOpensRegistersAndTurnsTheWindowReadOnly)
+{
+    pagineSemplici(1);
+    fake.answers.enqueue(Ui::vbYes);
+    controllo.Command6_Click(0);
+    EXPECT_EQ(testi(), QStringList{kConferma});
+    EXPECT_EQ(fake.profileShown, 1);
+    EXPECT_EQ(fake.opened, QStringList{file}); // after the confirmation
+    EXPECT_TRUE(marcato());
+    EXPECT_EQ(chiamate, (QStringList{"disabilita", "check"}));
+    EXPECT_EQ(controllo.Motore().Form().Command6[0].Caption, QStringLiteral("Visualizza DPS"));
+
+    // Executed: the same button only shows the document, remaking it if it was deleted.
+    G().Stato_Esecuzioni[0] = true;
+    chiamate.clear();
+    controllo.Command6_Click(0);
+    EXPECT_EQ(fake.opened.size(), 2);
+    EXPECT_EQ(chiamate, QStringList{"check"});
+    QFile::remove(file);
+    controllo.Command6_Click(0);
+    EXPECT_TRUE(QFileInfo(file).size() > 0);
+    EXPECT_EQ(fake.opened.size(), 3);
+    EXPECT_EQ(testi().count(kConferma), 2);
+}
+
+TEST_F(ComandiDocumento, ADraftNeverReplacesTheRegisteredDocument)
+{
+    pagineSemplici(2);
+    controllo.Command6_Click(0);
+    const QByteArray definitivo = [this] { QFile f(file); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    G().Stato_Esecuzioni[0] = true;
+    controllo.Command6_Click(4);
+    const QString bozza = app.file("VELAR_20240101_BOZZA.PDF");
+    EXPECT_TRUE(testoPagina(bozza, 1).contains("BOZZA"));
+    EXPECT_EQ(fake.opened.last(), bozza);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), definitivo);
+}
+
+TEST_F(ComandiDocumento, NoViewerIsReportedAndTheRegistrationStillHappens)
+{
+    pagineSemplici(1);
+    fake.openSucceeds = false;
+    controllo.Command6_Click(0);
+    EXPECT_EQ(fake.lastMessage(), QStringLiteral("Impossibile aprire il documento: \r\nE' necessario installare Adobe "
+                                                 "Acrobat Reader disponibile nel CDROM VELAR Vozud"));
+    EXPECT_EQ(fake.messages.last().buttonsAndIcon, Ui::vbCritical);
+    EXPECT_TRUE(marcato());
+}
+
+TEST_F(ComandiDocumento, TheMarkerNeedsADocumentThatIsNotEmpty)
+{
+    EXPECT_FALSE(Registra_Esecuzione()); // missing
+    QFile(file).open(QIODevice::WriteOnly);
+    EXPECT_FALSE(Registra_Esecuzione()); // empty
+    Apri_Documento(false);               // an empty file is neither made again nor opened
+    EXPECT_TRUE(fake.opened.isEmpty());
+    EXPECT_FALSE(marcato());
+    pagineSemplici(1);
+    ASSERT_GT(Crea_Documento(false), 0);
+    EXPECT_TRUE(Registra_Esecuzione());
+    EXPECT_TRUE(marcato());
+}
+
+TEST_F(ComandiDocumento, ADocumentWithoutPagesSaysSoAndMakesNothing)
+{
+    modelli(pagina(1, 1, 77) + elemento({.pagina = 1, .testo = "x"}) + pagina(2, 2)); // dropped; no elements
+    controllo.Command6_Click(0);
+    EXPECT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.messages[0].buttonsAndIcon, Ui::vbExclamation);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(fake.opened.isEmpty());
+    EXPECT_FALSE(marcato());
+    EXPECT_EQ(chiamate, QStringList{"check"});
+    EXPECT_EQ(fake.busyDepth, 0);
+}
+
