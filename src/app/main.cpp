@@ -1,11 +1,17 @@
 #include "app/Immagini.h"
 #include "app/Main.h"
+#include "app/RigaComando.h"
 #include "app/WidgetUi.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 int main(int argc, char* argv[])
 {
+    if (Chiede_Documento(argc, argv)) { // no window: no display needed either
+        QCoreApplication app(argc, argv);
+        return Documento_Da_Riga_Comando(QCoreApplication::arguments());
+    }
     QApplication app(argc, argv);
     Imposta_Nomi_Applicazione();
     QApplication::setWindowIcon(Immagini::Icona_Applicazione());

@@ -4,6 +4,7 @@
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
 #include "document/FileApplicazione.h"
+#include "document/InfoDocumento.h"
 #include "document/OperazioniPagina.h"
 #include "document/RenderingPagina.h"
 #include "document/SelezionePagine.h"
@@ -31,6 +32,7 @@ void Errore_Creazione(const QString& motivo)
 bool Disegna_Pagine(StatoDocumento& s)
 {
     try {
+        Scrivi_Informazioni(s);
         for (const PaginaDocumento& p : Pagine_Documento()) {
             if (!p.Da_Stampare)
                 continue;
@@ -68,9 +70,20 @@ StatoDocumento& Stato_Documento()
     return s;
 }
 
+namespace {
+
+// The file this pass writes.
+QString File_Uscita(bool Bozza)
+{
+    const QString& altro = Stato_Documento().File_Uscita;
+    return altro.isEmpty() ? File_Documento(Bozza) : altro;
+}
+
+} // namespace
+
 bool Documento_Aperto(bool Bozza)
 {
-    return File_Aperto(File_Documento(Bozza));
+    return File_Aperto(File_Uscita(Bozza));
 }
 
 bool Genera_PDF(bool Conta_Pagine, bool Bozza)
@@ -85,7 +98,7 @@ bool Genera_PDF(bool Conta_Pagine, bool Bozza)
     StatoDocumento& s = Stato_Documento();
     Inizia_Passaggio(s, Bozza);
     Dimentica_Elenco_File();
-    if (s.pdf->open_file(File_Documento(Bozza)) == -1) {
+    if (s.pdf->open_file(File_Uscita(Bozza)) == -1) {
         s.pdf.reset();
         ui().MsgBox(QStringLiteral("Errore nella creazione del documento"));
         return false;
@@ -135,6 +148,7 @@ int Crea_Documento(bool Bozza)
 {
     StatoDocumento& s = Stato_Documento();
     s.Totale_Pagine = 0;
+    s.Pagine_Capitoli.clear();
     bool ok = Genera_PDF(true, Bozza);
     if (ok && s.Totale_Pagine == 0) {
         ui().MsgBox(QStringLiteral("Il documento non è stato creato: nessuna pagina corrisponde alle risposte "
@@ -147,9 +161,18 @@ int Crea_Documento(bool Bozza)
     // A drawing pass that failed leaves no new document: nothing to announce or register.
     if (!ok)
         return 0;
-    if (!Bozza)
+    if (!Bozza && s.File_Uscita.isEmpty())
         Conferma_Creazione();
     return s.Totale_Pagine;
+}
+
+int Crea_Documento_In(const QString& file, bool Bozza)
+{
+    StatoDocumento& s = Stato_Documento();
+    s.File_Uscita = file;
+    const int pagine = Crea_Documento(Bozza);
+    s.File_Uscita.clear();
+    return pagine;
 }
 
 void Apri_Documento(bool Bozza)

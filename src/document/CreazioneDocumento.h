@@ -18,6 +18,9 @@ StatoDocumento& Stato_Documento();
 // when nothing was made.
 int Crea_Documento(bool Bozza);
 
+// The document written to `file` instead, for the command line: nothing is announced.
+int Crea_Documento_In(const QString& file, bool Bozza);
+
 // One rendering pass; false when it refused to start or failed. The counting
 // pass only measures: the file is written by the drawing pass alone, whole,
 // replacing the previous one at the end.

@@ -21,5 +21,13 @@ ElementoPdf ElementoPdf::Leggi(const Recordset& rs)
     e.DIPENDE_DA_RISPOSTA = rs.Intero(QStringLiteral("DIPENDE_DA_RISPOSTA"));
     e.DOMANDA_SELEZIONATA = rs.Booleano(QStringLiteral("DOMANDA_SELEZIONATA"));
     e.RISPOSTA_SELEZIONATA = rs.Booleano(QStringLiteral("RISPOSTA_SELEZIONATA"));
+    if (rs.HasField(QStringLiteral("ID")))
+        e.ID = rs.Intero(QStringLiteral("ID"));
+    if (rs.HasField(QStringLiteral("con_successivo")))
+        e.con_successivo = rs.Booleano(QStringLiteral("con_successivo"));
+    if (rs.HasField(QStringLiteral("voce_indice")))
+        e.voce_indice = rs.Testo(QStringLiteral("voce_indice")).trimmed();
+    if (rs.HasField(QStringLiteral("livello_indice")))
+        e.livello_indice = rs.Intero(QStringLiteral("livello_indice")) >= 2 ? 2 : 1;
     return e;
 }

@@ -23,6 +23,11 @@ struct ElementoPdf {
     int DIPENDE_DA_RISPOSTA = 0;
     bool DOMANDA_SELEZIONATA = false;
     bool RISPOSTA_SELEZIONATA = false;
+    // Columns a questionnaire may lack (it then prints as before):
+    int ID = 0;
+    bool con_successivo = false; // kept on one page with the first line of what follows
+    QString voce_indice;         // the chapter this element starts, for the index and the bookmarks
+    int livello_indice = 1;      // 1 chapter, 2 section within it
 
     // Resolved before drawing.
     int y = 0;               // -top after the defaults
@@ -48,4 +53,5 @@ enum TipoElemento {
     Elemento_Testo_Righe = 10,
     Elemento_Immagine_Nel_Testo = 11,
     Elemento_Immagine = 12,
+    Elemento_Indice = 13, // the chapters with their page numbers
 };

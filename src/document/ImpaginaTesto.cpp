@@ -136,3 +136,53 @@ Impaginazione impagina(const QString& t, double x, double y, double larghezza, d
     }
     return r;
 }
+
+QStringList aCapo(const QString& testo, double primaRiga, double larghezza,
+                  const std::function<double(const QString&)>& misura)
+{
+    if (misura(testo) <= primaRiga + kTolleranza)
+        return {testo};
+    QStringList righe;
+    double spazio = primaRiga;
+    QString riga;
+    const auto entra = [&](const QString& t) { return misura(t) <= spazio + kTolleranza; };
+    const auto chiudi = [&] {
+        righe << riga;
+        riga.clear();
+        spazio = larghezza;
+    };
+    qsizetype i = 0;
+    while (i < testo.size()) {
+        qsizetype inizio = i; // the blanks before the word go with it, unless it opens a line
+        while (i < testo.size() && testo[i] == u' ')
+            ++i;
+        const qsizetype inizioParola = i;
+        while (i < testo.size() && testo[i] != u' ')
+            ++i;
+        if (i == inizioParola) // blanks at the end
+            break;
+        if (riga.trimmed().isEmpty())
+            inizio = righe.isEmpty() ? inizio : inizioParola;
+        const QString pezzo = testo.mid(inizio, i - inizio);
+        if (entra(riga + pezzo)) {
+            riga += pezzo;
+            continue;
+        }
+        const QString parola = testo.mid(inizioParola, i - inizioParola);
+        if (!riga.trimmed().isEmpty() || (righe.isEmpty() && spazio < larghezza)) {
+            chiudi(); // the word starts the next line
+            if (entra(parola)) {
+                riga = parola;
+                continue;
+            }
+        }
+        // A word wider than a whole line: as many characters as fit on each.
+        for (const QChar c : parola) {
+            if (!riga.isEmpty() && !entra(riga + c))
+                chiudi();
+            riga += c;
+        }
+    }
+    righe << riga;
+    return righe;
+}

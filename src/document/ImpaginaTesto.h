@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -37,3 +38,11 @@ struct MisureFont {
 // the box. A box of width and height 0 is a single line anchored at (x, y).
 Impaginazione impagina(const QString& testo, double x, double y, double larghezza, double altezza,
                        Allineamento allineamento, const MisureFont& misure);
+
+// One line of text broken into lines no wider than their room: the first line has
+// `primaRiga` points (the rest of a line already begun), the others `larghezza`.
+// Breaks between words; a word wider than a whole line is cut between characters,
+// so every character is kept. A first line with no room for the first word is "".
+// A text that fits comes back unchanged, as one line.
+QStringList aCapo(const QString& testo, double primaRiga, double larghezza,
+                  const std::function<double(const QString&)>& misura);

@@ -1,5 +1,7 @@
 #include "document/OperazioniPagina.h"
 
+#include "document/ImpaginaTesto.h"
+
 #include <cmath>
 
 namespace {
@@ -8,6 +10,8 @@ constexpr double kLarghezzaPagina = 595;
 constexpr double kAltezzaPagina = 842;
 constexpr int kMargineInferiore = 25;
 constexpr int kRigaDopoSalto = 780;
+// Text starting too close to the right edge still gets this much room.
+constexpr double kLarghezzaMinima = 40;
 
 const QString kFontDecorazioni = QStringLiteral("Arial");
 const QString kCodifica = QStringLiteral("winansi");
@@ -30,6 +34,16 @@ void scriviRiga(StatoDocumento& s, const QString& riga, int& font, int& Y, int& 
     Controlla_Fine_Pagina(s, font, Y, n, nome, dim, Bozza);
     s.pdf->continue_text(riga);
     s.Pagina_Vuota = false;
+}
+
+// A caller without a font of its own measures with the one in force.
+int fontDiMisura(PdfLib& p, int font)
+{
+    if (font > 0)
+        return font;
+    if (p.font_in_uso() > 0)
+        return p.font_in_uso();
+    return p.findfont(kFontDecorazioni, kCodifica, 0);
 }
 
 } // namespace
@@ -61,6 +75,16 @@ void Inizia_Passaggio(StatoDocumento& s, bool Bozza)
     s.Altezza_Riga = 0;
     s.Pagina_Vuota = false;
     s.Bozza = Bozza;
+    s.Voci_Indice.clear();
+    s.Segnalibro_Capitolo = 0;
+}
+
+void Pagina_Seguente(StatoDocumento& s)
+{
+    int y = 0;
+    Chiudi_Pagina(s, s.Numero_Pagina);
+    Nuova_Pagina(s, s.Bozza, y);
+    ++s.Numero_Pagina;
 }
 
 bool Fine_Passaggio(StatoDocumento& s, QString* Errore_Passaggio)
@@ -144,17 +168,19 @@ void Imposta_Font(StatoDocumento& s, const QString& nome, int& dim, int& font, i
 void Controlla_Fine_Pagina(StatoDocumento& s, int& font, int& Y, int& n, const QString& nome, int& dim, bool Bozza)
 {
     PdfLib& p = *s.pdf;
-    // A caller without a font of its own measures with the one in force.
-    int misura = font > 0 ? font : p.font_in_uso();
-    if (misura < 1)
-        misura = p.findfont(kFontDecorazioni, kCodifica, 0);
+    const int misura = fontDiMisura(p, font);
     const double h = Altezza_Font(dim == 0 ? 10 : dim, p.get_value(QStringLiteral("capheight"), misura),
                                   p.get_value(QStringLiteral("ascender"), misura),
                                   p.get_value(QStringLiteral("descender"), misura));
     Y = Arrotonda(p.get_value(QStringLiteral("texty"), 0));
-    if (Riga_Entra(h, Y))
-        return;
+    if (!Riga_Entra(h, Y))
+        Salta_Pagina(s, font, Y, n, nome, dim, Bozza);
+}
 
+void Salta_Pagina(StatoDocumento& s, int& font, int& Y, int& n, const QString& nome, int& dim, bool Bozza)
+{
+    PdfLib& p = *s.pdf;
+    const int misura = fontDiMisura(p, font);
     p.continue_text(QString());
     const double x = p.get_value(QStringLiteral("textx"), 0);
     // The footer sets its own font: remember the one in force before it.
@@ -180,6 +206,49 @@ void Controlla_Fine_Pagina(StatoDocumento& s, int& font, int& Y, int& n, const Q
         ++n;
 }
 
+QStringList Pezzi_Testo(const QString& testo)
+{
+    QStringList pezzi;
+    if (testo.isEmpty())
+        return pezzi;
+    qsizetype inizio = 0;
+    for (qsizetype cr = testo.indexOf(u"\r\n"); cr >= 0; cr = testo.indexOf(u"\r\n", inizio)) {
+        // The next piece starts at the LF, which the removal drops.
+        pezzi << testo.mid(inizio, cr - inizio).remove(u'\n');
+        inizio = cr + 1;
+    }
+    if (inizio < testo.size())
+        pezzi << senzaBianchiAiLati(testo.mid(inizio)).remove(u'\n');
+    return pezzi;
+}
+
+double Larghezza_Testo(StatoDocumento& s, const QString& testo, int font, double dim)
+{
+    PdfLib& p = *s.pdf;
+    const int f = fontDiMisura(p, font);
+    if (dim <= 0)
+        dim = p.dimensione_in_uso() > 0 ? p.dimensione_in_uso() : 10;
+    return p.stringwidth(testo, f, dim);
+}
+
+QStringList A_Capo(StatoDocumento& s, const QString& riga, double primaRiga, double larghezza, int font, double dim)
+{
+    return aCapo(riga, primaRiga, qMax(larghezza, kLarghezzaMinima),
+                 [&](const QString& t) { return Larghezza_Testo(s, t, font, dim); });
+}
+
+void Mostra_Testo(StatoDocumento& s, const QString& testo, int& font, int& Y, int& n, const QString& nome, int& dim,
+                  bool Bozza)
+{
+    PdfLib& p = *s.pdf;
+    const double x = p.get_value(QStringLiteral("textx"), 0);
+    const double inizio = p.inizio_riga();
+    const QStringList righe = A_Capo(s, testo, Margine_Destro - x, Margine_Destro - inizio, 0, 0);
+    p.show(righe.first());
+    for (qsizetype i = 1; i < righe.size(); ++i)
+        scriviRiga(s, righe[i], font, Y, n, nome, dim, Bozza);
+}
+
 void Scrivi_Testo_Righe(StatoDocumento& s, const QString& testo, int& font, int& Y, int& n, const QString& nome,
                         int& dim, bool Bozza)
 {
@@ -188,12 +257,10 @@ void Scrivi_Testo_Righe(StatoDocumento& s, const QString& testo, int& font, int&
     if (testo.isEmpty())
         return;
     p.show(QString());
-    qsizetype inizio = 0;
-    for (qsizetype cr = testo.indexOf(u"\r\n"); cr >= 0; cr = testo.indexOf(u"\r\n", inizio)) {
-        // The next piece starts at the LF, which the removal drops.
-        scriviRiga(s, testo.mid(inizio, cr - inizio).remove(u'\n'), font, Y, n, nome, dim, Bozza);
-        inizio = cr + 1;
+    // Lines wider than the room to the right margin go on as many lines as they need.
+    const double larghezza = Margine_Destro - p.inizio_riga();
+    for (const QString& pezzo : Pezzi_Testo(testo)) {
+        for (const QString& riga : A_Capo(s, pezzo, larghezza, larghezza, 0, 0))
+            scriviRiga(s, riga, font, Y, n, nome, dim, Bozza);
     }
-    if (inizio < testo.size())
-        scriviRiga(s, senzaBianchiAiLati(testo.mid(inizio)).remove(u'\n'), font, Y, n, nome, dim, Bozza);
 }

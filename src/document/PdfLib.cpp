@@ -4,6 +4,7 @@
 #include "document/MappaFont.h"
 #include "document/WinAnsi.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,6 +55,25 @@ bool allineamento(const QString& modo, Allineamento& a)
     else
         return false;
     return true;
+}
+
+void dataCreazione(HPDF_Doc d)
+{
+    const QDateTime ora = QDateTime::currentDateTime();
+    const QDate g = ora.date();
+    const QTime t = ora.time();
+    const int scarto = ora.offsetFromUtc() / 60;
+    HPDF_Date data{};
+    data.year = g.year();
+    data.month = g.month();
+    data.day = g.day();
+    data.hour = t.hour();
+    data.minutes = t.minute();
+    data.seconds = t.second();
+    data.ind = scarto == 0 ? 'Z' : scarto > 0 ? '+' : '-';
+    data.off_hour = qAbs(scarto) / 60;
+    data.off_minutes = qAbs(scarto) % 60;
+    HPDF_SetInfoDateAttr(d, HPDF_INFO_CREATION_DATE, data);
 }
 
 } // namespace
@@ -125,6 +145,9 @@ int PdfLib::open_file(const QString& percorso)
     if (HPDF_NewDoc(doc(doc_)) != HPDF_OK)
         return -1;
     HPDF_SetCompressionMode(doc(doc_), HPDF_COMP_ALL);
+    // Information and bookmarks are Windows-1252 text, written by the library as Unicode.
+    HPDF_SetCurrentEncoder(doc(doc_), "WinAnsiEncoding");
+    dataCreazione(doc(doc_));
     file_ = std::move(file);
     errore_.clear();
     operazione_.clear();
@@ -132,6 +155,7 @@ int PdfLib::open_file(const QString& percorso)
     pagina_ = nullptr;
     pagine_ = 0;
     font_.clear();
+    segnalibri_.clear();
     immagini_.clear();
     giaCaricate_.clear();
     fontCorrente_ = 0;
@@ -559,4 +583,56 @@ void PdfLib::close_image(int immagine)
         return;
     }
     immagini_[immagine - 1]->aperta = false;
+}
+
+int PdfLib::add_bookmark(const QString& testo, int genitore, int aperto)
+{
+    if (!pronto("add_bookmark"))
+        return 0;
+    if (genitore < 0 || genitore > segnalibri_.size()) {
+        fallisci(QStringLiteral("segnalibro %1 inesistente").arg(genitore));
+        return 0;
+    }
+    HPDF_Outline padre = genitore == 0 ? nullptr : static_cast<HPDF_Outline>(segnalibri_[genitore - 1]);
+    const QByteArray t = inWinAnsi(testo);
+    HPDF_Outline s = HPDF_CreateOutline(doc(doc_), padre, t.constData(), HPDF_GetEncoder(doc(doc_), "WinAnsiEncoding"));
+    if (s) {
+        HPDF_Outline_SetDestination(s, HPDF_Page_CreateDestination(pag(pagina_)));
+        HPDF_Outline_SetOpened(s, aperto != 0 ? HPDF_TRUE : HPDF_FALSE);
+    }
+    if (!controlla("add_bookmark") || !s)
+        return 0;
+    segnalibri_ << s;
+    return int(segnalibri_.size());
+}
+
+void PdfLib::set_info(const QString& chiave, const QString& valore)
+{
+    static const QHash<QString, HPDF_InfoType> kChiavi = {
+        {QStringLiteral("Title"), HPDF_INFO_TITLE},     {QStringLiteral("Author"), HPDF_INFO_AUTHOR},
+        {QStringLiteral("Subject"), HPDF_INFO_SUBJECT}, {QStringLiteral("Creator"), HPDF_INFO_CREATOR},
+        {QStringLiteral("Keywords"), HPDF_INFO_KEYWORDS},
+    };
+    if (!pronto("set_info", false))
+        return;
+    if (!kChiavi.contains(chiave)) {
+        fallisci(QStringLiteral("informazione \"%1\" sconosciuta").arg(chiave));
+        return;
+    }
+    if (valore.isEmpty())
+        return;
+    HPDF_SetInfoAttr(doc(doc_), kChiavi.value(chiave), inWinAnsi(valore).constData());
+    controlla("set_info");
+}
+
+void PdfLib::set_parameter(const QString& chiave, const QString& valore)
+{
+    if (!pronto("set_parameter", false))
+        return;
+    if (chiave != u"openmode" || (valore != u"bookmarks" && valore != u"none")) {
+        fallisci(QStringLiteral("parametro \"%1\" = \"%2\" non valido").arg(chiave, valore));
+        return;
+    }
+    HPDF_SetPageMode(doc(doc_), valore == u"bookmarks" ? HPDF_PAGE_MODE_USE_OUTLINE : HPDF_PAGE_MODE_USE_NONE);
+    controlla("set_parameter");
 }

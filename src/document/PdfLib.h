@@ -76,10 +76,21 @@ public:
     void place_image(int immagine, double x, double y, double scala);
     void close_image(int immagine);
 
+    // A bookmark to the top of the page in hand, under `genitore` (0: top level),
+    // its children shown when `aperto`; its handle (> 0), 0 on failure.
+    int add_bookmark(const QString& testo, int genitore, int aperto);
+    // Document information: "Title", "Author", "Subject", "Creator", "Keywords".
+    // The creation date is set by open_file.
+    void set_info(const QString& chiave, const QString& valore);
+    // "openmode": "bookmarks" opens the document with its bookmarks shown, "none" without.
+    void set_parameter(const QString& chiave, const QString& valore);
+
     bool fallito() const { return !errore_.isEmpty(); }
     QString errore() const { return errore_; }
     bool pagina_aperta() const { return pagina_ != nullptr; }
     int pagine() const { return pagine_; }
+    // Where continue_text starts its line.
+    double inizio_riga() const { return inizioRiga_; }
     // The font and size set last (0 when none), kept across pages.
     int font_in_uso() const { return fontCorrente_; }
     double dimensione_in_uso() const { return dimensione_; }
@@ -109,6 +120,7 @@ private:
     int pagine_ = 0;
 
     QList<std::shared_ptr<FontCaricato>> font_;
+    QList<void*> segnalibri_; // HPDF_Outline, by handle - 1
     QList<std::shared_ptr<ImmagineCaricata>> immagini_;
     // Pictures already in this document by type and path: placing one again reuses it.
     QHash<QString, std::shared_ptr<ImmagineCaricata>> giaCaricate_;

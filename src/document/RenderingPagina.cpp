@@ -3,6 +3,7 @@
 #include "data/Module1.h"
 #include "document/BlocchiRisposte.h"
 #include "document/FileApplicazione.h"
+#include "document/IndiceDocumento.h"
 #include "document/OperazioniPagina.h"
 #include "system/Ui.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr double kLarghezzaPagina = 595;
 constexpr double kAltezzaPagina = 842;
+constexpr double kMargineInferiore = 25;
+constexpr double kCimaTesto = 800;
 
 int testoY(StatoDocumento& s)
 {
@@ -34,8 +37,9 @@ void cambiaPagina(StatoDocumento& s, int idPagina)
     }
 }
 
-// The question and answer conditions; the answer also supplies the answer text.
-void applicaCondizioni(ElementoPdf& e)
+} // namespace
+
+void Applica_Condizioni(ElementoPdf& e)
 {
     Recordset& rs = G().Rs_Secondario;
     if (e.DIPENDE_DA_DOMANDA > 0) {
@@ -58,6 +62,8 @@ void applicaCondizioni(ElementoPdf& e)
         rs.Close();
     }
 }
+
+namespace {
 
 void applicaPredefiniti(StatoDocumento& s, ElementoPdf& e)
 {
@@ -85,6 +91,31 @@ void testoNelRiquadro(StatoDocumento& s, const ElementoPdf& e, const QString& te
 {
     s.pdf->show_boxed(testo, e.left, y, e.Width, e.Height, e.modo, QString());
     s.Pagina_Vuota = false;
+}
+
+// A box whose lower part lies under the bottom margin: what does not fit above the
+// margin goes on at the top of the next pages, in the same box width.
+void testoCheSegue(StatoDocumento& s, ElementoPdf& e, const QString& testo, double y)
+{
+    PdfLib& p = *s.pdf;
+    double cima = y + e.Height;
+    if (y >= kMargineInferiore || cima <= kMargineInferiore) {
+        testoNelRiquadro(s, e, testo, y);
+        return;
+    }
+    QString resto = testo;
+    for (;;) {
+        const int avanzo = p.show_boxed(resto, e.left, kMargineInferiore, e.Width, cima - kMargineInferiore, e.modo,
+                                        QString());
+        s.Pagina_Vuota = false;
+        // Nothing more, or nothing fits even on a whole page: stop.
+        if (avanzo <= 0 || (avanzo >= resto.size() && cima >= kCimaTesto) || p.fallito())
+            break;
+        resto = resto.right(avanzo);
+        Pagina_Seguente(s);
+        Usa_Font(s, e.nome_font, e.dim_font);
+        cima = kCimaTesto;
+    }
 }
 
 void rigaOrizzontale(StatoDocumento& s, const ElementoPdf& e)
@@ -133,6 +164,119 @@ void immagine(StatoDocumento& s, const ElementoPdf& e)
     s.Pagina_Vuota = false;
 }
 
+// A flowing text governed by an answer takes the answer's text in place of "{RISPOSTA}".
+QString testoConRisposta(const ElementoPdf& e)
+{
+    return e.DIPENDE_DA_RISPOSTA > 0 && e.testo.contains(QStringLiteral("{RISPOSTA}")) ? e.Testo_Risposta : e.testo;
+}
+
+double dimensioneDi(StatoDocumento& s, const ElementoPdf& e)
+{
+    if (!e.nome_font.isEmpty())
+        return e.dim_font == 0 ? 10 : e.dim_font;
+    return s.pdf->dimensione_in_uso() > 0 ? s.pdf->dimensione_in_uso() : 10;
+}
+
+// Lines of a text written from x with the font in force.
+int righeDi(StatoDocumento& s, const QString& testo, double larghezza)
+{
+    int righe = 0;
+    for (const QString& pezzo : Pezzi_Testo(testo))
+        righe += int(A_Capo(s, pezzo, larghezza, larghezza).size());
+    return righe;
+}
+
+// The height a flowing element takes from the line in hand; 0 for the others.
+double altezzaPropria(StatoDocumento& s, const ElementoPdf& e)
+{
+    const double d = dimensioneDi(s, e);
+    switch (e.Tipo) {
+    case Elemento_A_Capo:
+        return d;
+    case Elemento_Testo_Righe:
+        return e.testo.isEmpty() ? 0 : (1 + righeDi(s, e.testo, Margine_Destro - e.left)) * d;
+    case Elemento_Testo_Dalla_Riga:
+        return righeDi(s, QString(e.testo).replace(QLatin1Char('\n'), QLatin1Char(' ')), e.Width) * d + 0.2 * d;
+    default:
+        return 0;
+    }
+}
+
+// The height, below the element before them, of what must not be parted from it:
+// line feeds, then the first line of text or the head of a question block.
+double altezzaSeguente(StatoDocumento& s, const QList<ElementoPdf>& seguenti)
+{
+    double h = 0;
+    for (ElementoPdf f : seguenti) {
+        Applica_Condizioni(f);
+        if (f.left == -1)
+            f.left = 50;
+        const double d = dimensioneDi(s, f);
+        switch (f.Tipo) {
+        case Elemento_Non_Stampato:
+            continue;
+        case Elemento_A_Capo:
+            h += d;
+            continue;
+        case Elemento_Testo_Righe:
+            if (f.testo.isEmpty())
+                continue;
+            return h + 2.4 * d;
+        case Elemento_Testo_Dalla_Riga:
+            return h + 1.2 * d;
+        case Elemento_Tabella:
+        case Elemento_Tutte_Risposte:
+        case Elemento_Risposte_Scelte:
+            return f.top == 0 ? h + 25 + Altezza_Testa_Blocco(s, f) : h;
+        default:
+            return h;
+        }
+    }
+    return h;
+}
+
+// Begins the next page, the font in force kept (the watermark sets its own).
+void saltaPagina(StatoDocumento& s)
+{
+    PdfLib& p = *s.pdf;
+    const int font = p.font_in_uso();
+    const double dim = p.dimensione_in_uso();
+    Pagina_Seguente(s);
+    if (font > 0)
+        p.setfont(font, dim);
+}
+
+// A heading that would end the page goes to the next one with what follows it.
+void tieniConSeguenti(StatoDocumento& s, ElementoPdf& e, const QList<ElementoPdf>& seguenti)
+{
+    if (!e.con_successivo || s.Pagina_Vuota || !s.pdf->pagina_aperta())
+        return;
+    const double proprio = altezzaPropria(s, e);
+    if (proprio <= 0)
+        return;
+    if (testoY(s) - proprio - altezzaSeguente(s, seguenti) >= kMargineInferiore)
+        return;
+    saltaPagina(s);
+    e.y = int(kCimaTesto);
+}
+
+// A question block starting a chapter is moved before its page is recorded.
+void segnaCapitolo(StatoDocumento& s, ElementoPdf& e)
+{
+    if (e.voce_indice.isEmpty())
+        return;
+    const bool blocco = e.Tipo == Elemento_Tabella || e.Tipo == Elemento_Tutte_Risposte
+        || e.Tipo == Elemento_Risposte_Scelte;
+    if (blocco && !s.Pagina_Vuota) {
+        const double h = Altezza_Testa_Blocco(s, e);
+        if (h > 0 && e.y - h < kMargineInferiore) {
+            saltaPagina(s);
+            e.y = int(kCimaTesto);
+        }
+    }
+    Segna_Capitolo(s, e);
+}
+
 } // namespace
 
 QString Tipo_Immagine(const QString& percorso, bool* bmp)
@@ -155,11 +299,20 @@ QString Tipo_Immagine(const QString& percorso, bool* bmp)
 
 void Disegna_Elemento(StatoDocumento& s, ElementoPdf& e)
 {
+    Disegna_Elemento(s, e, {});
+}
+
+void Disegna_Elemento(StatoDocumento& s, ElementoPdf& e, const QList<ElementoPdf>& seguenti)
+{
     PdfLib& p = *s.pdf;
     cambiaPagina(s, e.id_pagina_pdf);
-    applicaCondizioni(e);
+    Applica_Condizioni(e);
     applicaPredefiniti(s, e);
     Usa_Font(s, e.nome_font, e.dim_font);
+    if (e.Tipo != Elemento_Non_Stampato) {
+        tieniConSeguenti(s, e, seguenti);
+        segnaCapitolo(s, e);
+    }
 
     switch (e.Tipo) {
     case Elemento_Testo:
@@ -170,10 +323,11 @@ void Disegna_Elemento(StatoDocumento& s, ElementoPdf& e)
         rigaOrizzontale(s, e);
         break;
     case Elemento_Risposta:
-        testoNelRiquadro(s, e, e.Testo_Risposta, e.y);
+        testoCheSegue(s, e, e.Testo_Risposta, e.y);
         break;
     case Elemento_Risposta_In_Linea:
-        p.show(QLatin1Char(' ') + e.Testo_Risposta + QLatin1Char(' '));
+        Mostra_Testo(s, QLatin1Char(' ') + e.Testo_Risposta + QLatin1Char(' '), s.Font_Corrente, s.Y_Corrente,
+                     s.Numero_Pagina, e.nome_font, e.dim_font, s.Bozza);
         s.Pagina_Vuota = false;
         break;
     case Elemento_Tabella:
@@ -186,7 +340,8 @@ void Disegna_Elemento(StatoDocumento& s, ElementoPdf& e)
         Disegna_Risposte_Scelte(s, e);
         break;
     case Elemento_Testo_In_Linea:
-        p.show(QLatin1Char(' ') + e.testo + QLatin1Char(' '));
+        Mostra_Testo(s, QLatin1Char(' ') + e.testo + QLatin1Char(' '), s.Font_Corrente, s.Y_Corrente,
+                     s.Numero_Pagina, e.nome_font, e.dim_font, s.Bozza);
         s.Pagina_Vuota = false;
         break;
     case Elemento_A_Capo:
@@ -195,7 +350,7 @@ void Disegna_Elemento(StatoDocumento& s, ElementoPdf& e)
         break;
     case Elemento_Testo_Dalla_Riga: // the box starts at the line in hand, whatever its top
         s.Y_Corrente = testoY(s);
-        testoNelRiquadro(s, e, e.testo, s.Y_Corrente - kAltezzaPagina);
+        testoCheSegue(s, e, testoConRisposta(e), s.Y_Corrente - kAltezzaPagina);
         break;
     case Elemento_Testo_Righe:
         s.Y_Corrente = testoY(s);
@@ -203,13 +358,16 @@ void Disegna_Elemento(StatoDocumento& s, ElementoPdf& e)
         if (!e.testo.isEmpty()) {
             p.show(QString());
             p.continue_text(QString());
-            Scrivi_Testo_Righe(s, e.testo, s.Font_Corrente, s.Y_Corrente, s.Numero_Pagina, e.nome_font, e.dim_font,
+            Scrivi_Testo_Righe(s, testoConRisposta(e), s.Font_Corrente, s.Y_Corrente, s.Numero_Pagina, e.nome_font, e.dim_font,
                                s.Bozza);
         }
         break;
     case Elemento_Immagine_Nel_Testo:
     case Elemento_Immagine:
         immagine(s, e);
+        break;
+    case Elemento_Indice:
+        Disegna_Indice(s, e);
         break;
     default:
         break;
@@ -221,9 +379,11 @@ void Disegna_Pagina(StatoDocumento& s, int idPagina)
     Recordset& rs = G().Rs_Documento;
     rs.Open(QStringLiteral("select * from pdf_dati where id_pagina_pdf = %1 order by ordine").arg(idPagina),
             G().Connessione);
-    for (; !rs.Eof() && !s.pdf->fallito(); rs.MoveNext()) {
-        ElementoPdf e = ElementoPdf::Leggi(rs);
-        Disegna_Elemento(s, e);
-    }
+    // Read whole first: a heading kept with what follows looks ahead at the next elements.
+    QList<ElementoPdf> elementi;
+    for (; !rs.Eof(); rs.MoveNext())
+        elementi << ElementoPdf::Leggi(rs);
     rs.Close();
+    for (qsizetype i = 0; i < elementi.size() && !s.pdf->fallito(); ++i)
+        Disegna_Elemento(s, elementi[i], elementi[i].con_successivo ? elementi.mid(i + 1) : QList<ElementoPdf>());
 }

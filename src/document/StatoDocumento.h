@@ -2,7 +2,18 @@
 
 #include "document/PdfLib.h"
 
+#include <QHash>
+#include <QList>
+#include <QString>
+
 #include <memory>
+
+// A chapter of the document, as the index lists it and the bookmarks show it.
+struct VoceIndice {
+    int elemento = 0; // the element that starts it
+    QString titolo;
+    int livello = 1;  // 1 chapter, 2 section
+};
 
 // The state of a rendering pass, carried from element to element, and the
 // page total that outlives the pass (the counting pass sets it for the next).
@@ -16,4 +27,10 @@ struct StatoDocumento {
     bool Pagina_Vuota = false;   // the page in hand carries nothing but its watermark
     int Totale_Pagine = 0;       // pages of the last counting pass
     bool Bozza = false;          // draft: every page carries the watermark
+    // Where each chapter starts, by its element: recorded by every pass, read by the
+    // index, which comes before the chapters and so uses the counting pass's pages.
+    QHash<int, int> Pagine_Capitoli;
+    QList<VoceIndice> Voci_Indice; // the chapters of this pass, in order (read when an index is drawn)
+    int Segnalibro_Capitolo = 0;   // the bookmark sections go under
+    QString File_Uscita;           // where the document goes instead of its own file
 };

@@ -93,7 +93,7 @@ TEST_F(QuestionarioSpedito, ISuoiDatiStannoInsieme)
         {"elements belong to a page", "SELECT ID FROM pdf_dati WHERE id_pagina_pdf NOT IN (SELECT ID_PAGINA_PDF FROM pdf_pagine)"},
         {"elements depend on a question", "SELECT ID FROM pdf_dati WHERE DIPENDE_DA_DOMANDA > 0 AND DIPENDE_DA_DOMANDA NOT IN (SELECT DOMANDA_ID FROM DOMANDE)"},
         {"elements depend on an answer", "SELECT ID FROM pdf_dati WHERE DIPENDE_DA_RISPOSTA > 0 AND DIPENDE_DA_RISPOSTA NOT IN (SELECT RISPOSTA_ID FROM RISPOSTE)"},
-        {"element types known", "SELECT ID FROM pdf_dati WHERE Tipo NOT BETWEEN 0 AND 12"},
+        {"element types known", "SELECT ID FROM pdf_dati WHERE Tipo NOT BETWEEN 0 AND 13"},
     };
     for (const auto& c : checks)
         EXPECT_EQ(righe(QString::fromUtf8(c.sql)), QStringList()) << c.what;

@@ -1,0 +1,88 @@
+#include "app/RigaComando.h"
+
+#include "app/Main.h"
+#include "data/Module1.h"
+#include "document/CreazioneDocumento.h"
+#include "system/Ui.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cstring>
+
+namespace {
+
+// Messages go to standard error; a question cannot be asked and is answered No.
+class UiRigaComando : public Ui {
+public:
+    int MsgBox(const QString& prompt, int buttonsAndIcon, const QString&) override
+    {
+        if ((buttonsAndIcon & 7) == vbYesNo)
+            return vbNo;
+        QTextStream(stderr) << QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << Qt::endl;
+        return vbOK;
+    }
+    bool Conferma_Warning(const QString&, const QString&) override { return false; }
+    void Mostra_Help(const QString&) override {}
+    void Mostra_Profilo() override {}
+    void Clessidra(bool) override {}
+    bool Apri_Con_Desktop(const QString&) override { return false; }
+    void DoEvents() override {}
+};
+
+constexpr int kErroreUso = 2;
+
+int errore(const QString& messaggio, int esito = 1)
+{
+    QTextStream(stderr) << messaggio << Qt::endl;
+    return esito;
+}
+
+} // namespace
+
+bool Chiede_Documento(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--pdf") == 0)
+            return true;
+    return false;
+}
+
+int Documento_Da_Riga_Comando(const QStringList& argomenti)
+{
+    const QString uso = QStringLiteral("Uso: velar-vozud --pdf FILE [--bozza] [--cartella CARTELLA]");
+    QString file;
+    QString cartella;
+    bool bozza = false;
+    for (qsizetype i = 1; i < argomenti.size(); ++i) {
+        const QString& a = argomenti[i];
+        if ((a == u"--pdf" || a == u"--cartella") && i + 1 < argomenti.size())
+            (a == u"--pdf" ? file : cartella) = argomenti[++i];
+        else if (a == u"--bozza")
+            bozza = true;
+        else
+            return errore(QStringLiteral("Argomento non riconosciuto: %1\n%2").arg(a, uso), kErroreUso);
+    }
+    if (file.isEmpty())
+        return errore(QStringLiteral("Manca il nome del file da creare.\n") + uso, kErroreUso);
+
+    Imposta_Nomi_Applicazione();
+    UiRigaComando testuale;
+    setUi(&testuale);
+    Module1& g = G();
+    g.Percorso_Applicazione = cartella.isEmpty() ? Cartella_Applicazione()
+                                                 : Cartella_Con_Separatore(QDir(cartella).absolutePath());
+    int esito = 1;
+    if (!QFileInfo(g.Percorso_Applicazione + QStringLiteral("Q.LYT")).isFile()) {
+        errore(QStringLiteral("Questionario non trovato: ") + g.Percorso_Applicazione + QStringLiteral("Q.LYT"));
+    } else if (Leggi_Impostazioni()) {
+        const QString percorso = QFileInfo(file).absoluteFilePath();
+        if (Crea_Documento_In(percorso, bozza) > 0) {
+            QTextStream(stdout) << percorso << Qt::endl;
+            esito = 0;
+        }
+    }
+    setUi(nullptr);
+    return esito;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+// The document from the command line, for scripts and tests:
+//   velar-vozud --pdf FILE [--bozza] [--cartella FOLDER]
+// writes the document of the answers in FOLDER's Q.LYT (default: the application
+// folder) to FILE, a draft with --bozza, without a window and without registering
+// anything. Prints the file's path on standard output, or the reason on standard
+// error with a non-zero exit code.
+
+// The arguments ask for the document: no window is to be opened.
+bool Chiede_Documento(int argc, char* argv[]);
+
+// Makes the document the arguments ask for (the program's own arguments, the
+// first being its name); the exit code. Needs a QCoreApplication.
+int Documento_Da_Riga_Comando(const QStringList& argomenti);

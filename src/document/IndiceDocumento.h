@@ -1,0 +1,22 @@
+#pragma once
+
+#include "document/ElementoPdf.h"
+#include "document/StatoDocumento.h"
+
+// The chapters of the document: the page where each starts, its bookmark, and
+// the index that lists them with their page numbers.
+//
+// An element whose voce_indice is not empty starts a chapter (livello_indice 2:
+// a section within the chapter before it). Every pass records the page where
+// such an element is drawn and gives it a bookmark (sections under their
+// chapter); the document then opens with its bookmarks shown. The index (element
+// type 13) comes before the chapters, so it prints the pages the counting pass
+// recorded; it lists every chapter the selected pages hold and whose element's
+// conditions hold, in document order, so both passes give it the same lines.
+
+// Records the page of the element's chapter and adds its bookmark.
+void Segna_Capitolo(StatoDocumento& s, const ElementoPdf& e);
+
+// Type 13: one line per chapter from the line in hand: its title in the first font
+// (sections in the second, indented), leaders and its page number at the right edge.
+void Disegna_Indice(StatoDocumento& s, ElementoPdf& e);

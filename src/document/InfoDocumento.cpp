@@ -1,0 +1,50 @@
+#include "document/InfoDocumento.h"
+
+#include "data/Database.h"
+#include "data/ErroreDatabase.h"
+#include "data/Module1.h"
+#include "data/Valori.h"
+#include "system/Ui.h"
+
+namespace {
+
+QString variabile(const QString& nome, const QString& predefinito)
+{
+    const QString valore = Leggi_Variabile(nome, QString()).simplified();
+    return valore.isEmpty() ? predefinito : valore;
+}
+
+// The text typed for the answer with that id; "" when there is none.
+QString testoRisposta(int id)
+{
+    if (id <= 0)
+        return {};
+    Recordset& rs = G().Rs_Secondario;
+    rs.Open(QStringLiteral("SELECT * FROM RISPOSTE WHERE RISPOSTA_ID = ?"), G().Connessione, {id});
+    const QString testo = rs.Eof() ? QString() : rs.Testo(QStringLiteral("TESTO_RISPOSTA")).simplified();
+    rs.Close();
+    return testo;
+}
+
+} // namespace
+
+QString Creatore_Documento()
+{
+    return Ui::Titolo_Applicazione() + QStringLiteral(" %1.%2, questionario %3")
+                                           .arg(VELAR_VERSION_MAJOR)
+                                           .arg(VELAR_VERSION_MINOR)
+                                           .arg(G().Versione_Questionario);
+}
+
+void Scrivi_Informazioni(StatoDocumento& s)
+{
+    PdfLib& p = *s.pdf;
+    p.set_info(QStringLiteral("Title"),
+               variabile(QStringLiteral("PDF_TITOLO"), QStringLiteral("Documento programmatico sulla sicurezza")));
+    p.set_info(QStringLiteral("Subject"),
+               variabile(QStringLiteral("PDF_SOGGETTO"),
+                         QStringLiteral("Misure di sicurezza per la protezione dei dati personali")));
+    p.set_info(QStringLiteral("Creator"), Creatore_Documento());
+    const int autore = qRound(Valore_Numerico(Leggi_Variabile(QStringLiteral("PDF_AUTORE"), QString())));
+    p.set_info(QStringLiteral("Author"), testoRisposta(autore));
+}
