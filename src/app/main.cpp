@@ -1,7 +1,7 @@
 #include "app/Immagini.h"
 #include "app/Main.h"
-#include "app/RigaComando.h"
 #include "app/WidgetUi.h"
+#include "controller/RigaComando.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,6 +10,7 @@ int main(int argc, char* argv[])
 {
     if (Chiede_Documento(argc, argv)) { // no window: no display needed either
         QCoreApplication app(argc, argv);
+        Imposta_Nomi_Applicazione();
         return Documento_Da_Riga_Comando(QCoreApplication::arguments());
     }
     QApplication app(argc, argv);

@@ -13,5 +13,5 @@
 bool Chiede_Documento(int argc, char* argv[]);
 
 // Makes the document the arguments ask for (the program's own arguments, the
-// first being its name); the exit code. Needs a QCoreApplication.
+// first being its name); the exit code. Needs a QCoreApplication with the program's names.
 int Documento_Da_Riga_Comando(const QStringList& argomenti);

@@ -1,6 +1,6 @@
-#include "app/RigaComando.h"
+#include "controller/RigaComando.h"
 
-#include "app/Main.h"
+#include "controller/Impostazioni.h"
 #include "data/Module1.h"
 #include "document/CreazioneDocumento.h"
 #include "system/Ui.h"
@@ -67,7 +67,6 @@ int Documento_Da_Riga_Comando(const QStringList& argomenti)
     if (file.isEmpty())
         return errore(QStringLiteral("Manca il nome del file da creare.\n") + uso, kErroreUso);
 
-    Imposta_Nomi_Applicazione();
     UiRigaComando testuale;
     setUi(&testuale);
     Module1& g = G();
