@@ -81,12 +81,19 @@ bool CartellaBench::rispondi_a_tutto(int righeTabella) const
         "INSERT INTO AFFIDAMENTI (SOGGETTO, ATTIVITA, DATI_AFFIDATI, RESPONSABILE_ESTERNO, GARANZIE_SCRITTE) VALUES"
         " ('Laboratorio Analisi Sud', 'Analisi cliniche', 'Campioni e referti', 1, 1),"
         " ('Studio Bianchi', 'Contabilita', 'Fatture', 1, 0);");
-    // The people in charge: one statement per row keeps the set-up simple at any size.
-    for (int i = 1; i <= righeTabella; ++i)
-        sql += QStringLiteral("INSERT INTO INCARICATI (NOMINATIVO, MANSIONE, AMBITO, ACCESSO_PC, NOMINA_SCRITTA)"
-                              " VALUES ('Incaricato %1 Esposito', 'Assistente di studio', 'Accoglienza e archivio', 1, 1);")
-                   .arg(i);
+    sql += Sql_Incaricati(righeTabella);
     return esegui(sql + QStringLiteral("COMMIT;"));
+}
+
+QString Sql_Incaricati(int righe)
+{
+    // One statement for any number of rows: the set-up stays quick at 10 000.
+    return QStringLiteral(
+               "WITH RECURSIVE n(i) AS (SELECT 1 WHERE %1 > 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+               " INSERT INTO INCARICATI (NOMINATIVO, MANSIONE, AMBITO, ACCESSO_PC, NOMINA_SCRITTA)"
+               " SELECT 'Incaricato ' || i || ' Esposito', 'Assistente di studio', 'Accoglienza e archivio', 1, 1"
+               " FROM n;")
+        .arg(righe);
 }
 
 double mediana_ms(int volte, const std::function<void()>& operazione, const std::function<void()>& preparazione)

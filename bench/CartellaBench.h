@@ -27,6 +27,9 @@ private:
     bool m_valida = false;
 };
 
+// SQL that adds `righe` rows to the table of the people in charge.
+QString Sql_Incaricati(int righe);
+
 // Median of `volte` runs of `operazione`, in milliseconds; `preparazione` runs untimed before each.
 double mediana_ms(int volte, const std::function<void()>& operazione,
                   const std::function<void()>& preparazione = {});

@@ -1,19 +1,28 @@
-// Making the DPS of the fully answered bundled questionnaire (both passes), against the floor
-// of writing the same pages' text straight through libharu; and, with --righe N, one document
-// whose table of people in charge holds N rows, for growth in time and memory.
+// Making the DPS of the fully answered bundled questionnaire (both passes), and the floor it is
+// held against: the same pages' text written straight through libharu in the same embedded fonts.
+// Each run is its own process, so that the first creation is the one a user meets first:
+//   --crea RIGHE VOLTE COPIA.pdf  VOLTE creations with RIGHE people in charge; the document is
+//                                 copied to COPIA.pdf. Prints
+//                                 "prima <ms> ripetuta <median ms> pagine <n> memoria <peak MiB>"
+//   --minimo DOCUMENTO.pdf VOLTE  VOLTE writes of the floor for that document. Prints
+//                                 "prima <ms> ripetuta <median ms> byte <size of the floor's file>"
 #include "CartellaBench.h"
 
 #include "document/CreazioneDocumento.h"
 #include "data/Module1.h"
 #include "system/NullUi.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <hpdf.h>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -83,51 +92,59 @@ bool Scrivi_Con_Libharu(const QList<QStringList>& pagine, const QString& file, c
     return ok;
 }
 
-int Confronto_Con_Libharu()
+// The first run, then the median of the others.
+struct Tempi {
+    double prima = 0;
+    double ripetuta = 0;
+};
+
+Tempi Misura(int volte, const std::function<void()>& operazione)
 {
-    CartellaBench cartella;
-    if (!cartella.valida() || !cartella.rispondi_a_tutto())
-        return 1;
-    int pagine = 0;
-    const double crea = mediana_ms(5, [&] { pagine = Crea_Documento(false); });
-    if (pagine <= 0) {
-        std::fprintf(stderr, "Crea_Documento non ha prodotto pagine\n");
-        return 1;
-    }
-    const QList<QStringList> testo = Testo_Pagine(File_Documento());
-    const QStringList fontDocumento = Font_Del_Pdf(File_Documento());
-    const QString minimo = cartella.path() + QStringLiteral("minimo.pdf");
-    bool scritto = true;
-    const double libharu = mediana_ms(5, [&] {
-        scritto &= Scrivi_Con_Libharu(testo, minimo, {QStringLiteral("LiberationSans-Regular.ttf")});
-    });
-    const double libharuFont = mediana_ms(5, [&] { scritto &= Scrivi_Con_Libharu(testo, minimo, fontDocumento); });
-    if (!scritto || testo.size() != pagine) {
-        std::fprintf(stderr, "pagine del minimo: %d su %d\n", int(testo.size()), pagine);
-        return 1;
-    }
-    riga(QStringLiteral("Crea_Documento, questionario completo (%1 pagine, 2 passate)").arg(pagine),
-         QStringLiteral("%1 ms").arg(crea, 0, 'f', 1));
-    riga(QStringLiteral("Stesso testo scritto direttamente con libharu"), QStringLiteral("%1 ms").arg(libharu, 0, 'f', 1));
-    riga(QStringLiteral("Rapporto Crea_Documento / libharu"), QStringLiteral("%1x").arg(crea / libharu, 0, 'f', 2),
-         QStringLiteral("<= 2x"));
-    riga(QStringLiteral("Stesso testo con libharu, negli stessi %1 font incorporati").arg(fontDocumento.size()),
-         QStringLiteral("%1 ms").arg(libharuFont, 0, 'f', 1));
-    riga(QStringLiteral("Rapporto Crea_Documento / libharu con gli stessi font"),
-         QStringLiteral("%1x").arg(crea / libharuFont, 0, 'f', 2), QStringLiteral("<= 2x"));
-    return 0;
+    QElapsedTimer t;
+    t.start();
+    operazione();
+    Tempi esito{t.nsecsElapsed() / 1e6, 0};
+    esito.ripetuta = volte > 1 ? mediana_ms(volte - 1, operazione) : esito.prima;
+    return esito;
 }
 
-// One document with `righe` rows in the table: "<ms> <pages> <peak MiB>".
-int Crescita(int righe)
+int Crea(int righe, int volte, const QString& copia)
 {
     CartellaBench cartella;
     if (!cartella.valida() || !cartella.rispondi_a_tutto(righe))
         return 1;
     int pagine = 0;
-    const double ms = mediana_ms(3, [&] { pagine = Crea_Documento(false); });
-    std::printf("%.1f %d %.1f\n", ms, pagine, memoria_massima_mib());
-    return pagine > 0 ? 0 : 1;
+    bool sempre = true;
+    const Tempi t = Misura(volte, [&] {
+        pagine = Crea_Documento(false);
+        sempre &= pagine > 0;
+    });
+    if (!sempre) {
+        std::fprintf(stderr, "Crea_Documento non ha prodotto pagine\n");
+        return 1;
+    }
+    QFile::remove(copia);
+    if (!QFile::copy(File_Documento(), copia))
+        return 1;
+    std::printf("prima %.1f ripetuta %.1f pagine %d memoria %.1f\n", t.prima, t.ripetuta, pagine,
+                memoria_massima_mib());
+    return 0;
+}
+
+int Minimo(const QString& documento, int volte)
+{
+    const QList<QStringList> testo = Testo_Pagine(documento);
+    const QStringList font = Font_Del_Pdf(documento);
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath(QStringLiteral("minimo.pdf"));
+    bool scritto = true;
+    const Tempi t = Misura(volte, [&] { scritto &= Scrivi_Con_Libharu(testo, file, font); });
+    if (!scritto || testo.isEmpty()) {
+        std::fprintf(stderr, "il minimo non è stato scritto\n");
+        return 1;
+    }
+    std::printf("prima %.1f ripetuta %.1f byte %lld\n", t.prima, t.ripetuta, QFileInfo(file).size());
+    return 0;
 }
 
 } // namespace
@@ -137,8 +154,14 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv); // images are decoded with Qt
     NullUi nessunaFinestra;          // the profile offer is answered No
     setUi(&nessunaFinestra);
-    const int esito = argc > 2 && QByteArray(argv[1]) == "--righe" ? Crescita(QByteArray(argv[2]).toInt())
-                                                                   : Confronto_Con_Libharu();
+    const QByteArray modo = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    int esito = 2;
+    if (modo == "--crea" && argc == 5)
+        esito = Crea(QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt(), QString::fromLocal8Bit(argv[4]));
+    else if (modo == "--minimo" && argc == 4)
+        esito = Minimo(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    else
+        std::fprintf(stderr, "uso: %s --crea RIGHE VOLTE COPIA.pdf | --minimo DOCUMENTO.pdf VOLTE\n", argv[0]);
     setUi(nullptr);
     return esito;
 }
