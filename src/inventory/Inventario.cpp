@@ -143,11 +143,14 @@ void Azzera_Inventario()
 
 bool Verifica_Inventario()
 {
-    // A scanner still at work may have left half a report.
+    // Without a report there is nothing to wait for: the running programs are looked at
+    // only then, since a scanner still at work may have left half a report.
+    if (!Rapporto_Presente())
+        return false;
     for (const QString& programma : Programmi_Inventario)
         if (Processo_Attivo(programma))
             return false;
-    return Rapporto_Presente();
+    return true;
 }
 
 void Carica_Definizione_Inventory()
