@@ -9,6 +9,7 @@
 
 #include "app/FrmMain.h"
 #include "app/Main.h"
+#include "controller/Impostazioni.h"
 #include "system/NullUi.h"
 
 #include <QAbstractButton>
