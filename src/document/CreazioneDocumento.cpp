@@ -86,14 +86,32 @@ bool Documento_Aperto(bool Bozza)
     return File_Aperto(File_Uscita(Bozza));
 }
 
+namespace {
+
+// The document is in another program's hands: said once, and nothing is written.
+bool Rifiuta_Se_Aperto(bool Bozza)
+{
+    if (!Documento_Aperto(Bozza))
+        return false;
+    ui().MsgBox(QStringLiteral("Impossibile creare il documento se è aperto.") + kCrLf
+                    + QStringLiteral("Chiudere il documento e riprovare"),
+                Ui::vbCritical);
+    return true;
+}
+
+bool Passaggio(bool Conta_Pagine, bool Bozza);
+
+} // namespace
+
 bool Genera_PDF(bool Conta_Pagine, bool Bozza)
 {
-    if (Documento_Aperto(Bozza)) {
-        ui().MsgBox(QStringLiteral("Impossibile creare il documento se è aperto.") + kCrLf
-                        + QStringLiteral("Chiudere il documento e riprovare"),
-                    Ui::vbCritical);
-        return false;
-    }
+    return !Rifiuta_Se_Aperto(Bozza) && Passaggio(Conta_Pagine, Bozza);
+}
+
+namespace {
+
+bool Passaggio(bool Conta_Pagine, bool Bozza)
+{
     ClessidraAttiva clessidra;
     StatoDocumento& s = Stato_Documento();
     Inizia_Passaggio(s, Bozza);
@@ -144,12 +162,17 @@ bool Genera_PDF(bool Conta_Pagine, bool Bozza)
     return true;
 }
 
+} // namespace
+
 int Crea_Documento(bool Bozza)
 {
     StatoDocumento& s = Stato_Documento();
     s.Totale_Pagine = 0;
     s.Pagine_Capitoli.clear();
-    bool ok = Genera_PDF(true, Bozza);
+    // Looked at once for both passes: the question is asked of every running program.
+    if (Rifiuta_Se_Aperto(Bozza))
+        return 0;
+    bool ok = Passaggio(true, Bozza);
     if (ok && s.Totale_Pagine == 0) {
         ui().MsgBox(QStringLiteral("Il documento non è stato creato: nessuna pagina corrisponde alle risposte "
                                    "del questionario."),
@@ -157,7 +180,7 @@ int Crea_Documento(bool Bozza)
         return 0;
     }
     if (ok && s.Totale_Pagine > 0)
-        ok = Genera_PDF(false, Bozza);
+        ok = Passaggio(false, Bozza);
     // A drawing pass that failed leaves no new document: nothing to announce or register.
     if (!ok)
         return 0;

@@ -1,21 +1,27 @@
 #include "system/DocumentoAperto.h"
 
-#include <QCoreApplication>
+#include "system/Processo.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 namespace {
 
-// The arguments of a process, each resolved against its working folder.
-bool Nomina_File(const QString& cartella, const QString& bersaglio)
+// The file that `percorso` names, as device and inode; false when there is none.
+bool Identita(const QString& percorso, struct stat& st)
 {
-    QFile f(cartella + QLatin1String("/cmdline"));
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray tutto = f.read(256 * 1024);
-    const QDir lavoro(QFile::symLinkTarget(cartella + QLatin1String("/cwd")));
+    return stat(QFile::encodeName(percorso).constData(), &st) == 0;
+}
+
+// One of the process's arguments, resolved against its working folder, is the file.
+bool Nomina_File(const Processo& p, const struct stat& bersaglio)
+{
+    const QByteArray tutto = p.Leggi("cmdline", 256 * 1024);
+    QString lavoro;
+    bool lavoroLetto = false;
     for (const QByteArray& a : tutto.split('\0')) {
         if (a.isEmpty())
             continue;
@@ -24,19 +30,17 @@ bool Nomina_File(const QString& cartella, const QString& bersaglio)
             arg = QUrl(arg).toLocalFile();
         if (arg.isEmpty())
             continue;
-        const QString percorso = QDir::isAbsolutePath(arg) ? arg : lavoro.absoluteFilePath(arg);
-        if (percorso == bersaglio || QFileInfo(percorso).canonicalFilePath() == bersaglio)
-            return true;
-    }
-    return false;
-}
-
-// A descriptor of the process points at the file (other users' processes are not readable).
-bool Tiene_Aperto(const QString& cartella, const QString& bersaglio)
-{
-    const QDir fd(cartella + QLatin1String("/fd"));
-    for (const QString& voce : fd.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        if (QFile::symLinkTarget(fd.filePath(voce)) == bersaglio)
+        if (!QDir::isAbsolutePath(arg)) {
+            if (!lavoroLetto) {
+                lavoro = p.Collegamento("cwd");
+                lavoroLetto = true;
+            }
+            if (lavoro.isEmpty())
+                continue;
+            arg = lavoro + QLatin1Char('/') + arg;
+        }
+        struct stat st {};
+        if (Identita(arg, st) && st.st_dev == bersaglio.st_dev && st.st_ino == bersaglio.st_ino)
             return true;
     }
     return false;
@@ -46,19 +50,10 @@ bool Tiene_Aperto(const QString& cartella, const QString& bersaglio)
 
 bool File_Aperto(const QString& percorso)
 {
-    const QString bersaglio = QFileInfo(percorso).canonicalFilePath();
-    if (bersaglio.isEmpty()) // no file, nothing to hold
+    struct stat bersaglio {};
+    if (!Identita(percorso, bersaglio)) // no file, nothing to hold
         return false;
-    const QString proprio = QString::number(QCoreApplication::applicationPid());
-    const QDir proc(QStringLiteral("/proc"));
-    for (const QString& voce : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool numero = false;
-        voce.toLongLong(&numero);
-        if (!numero || voce == proprio)
-            continue;
-        const QString cartella = proc.filePath(voce);
-        if (Tiene_Aperto(cartella, bersaglio) || Nomina_File(cartella, bersaglio))
-            return true;
-    }
-    return false;
+    return Processo::Trova(Processo::Chi::Propri, [&bersaglio](const Processo& p) {
+        return p.Tiene_Aperto(bersaglio.st_dev, bersaglio.st_ino) || Nomina_File(p, bersaglio);
+    });
 }

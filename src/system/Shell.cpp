@@ -1,29 +1,22 @@
 #include "system/Shell.h"
 
-#include <QDir>
-#include <QFile>
+#include "system/Processo.h"
+
 #include <QFileInfo>
 #include <QProcess>
 
 namespace {
 
-QByteArray Leggi_File_Proc(const QString& percorso)
-{
-    QFile file(percorso);
-    // /proc files report no size: read a bounded amount, enough for a name.
-    return file.open(QIODevice::ReadOnly) ? file.read(64 * 1024) : QByteArray();
-}
-
 // The names a process goes by: its short name (cut at 15 characters by the
 // kernel), and the file names of its executable and of its first argument.
-QStringList Nomi_Processo(const QString& cartella)
+QStringList Nomi_Processo(const Processo& p)
 {
     QStringList nomi;
-    nomi << QString::fromLocal8Bit(Leggi_File_Proc(cartella + QLatin1String("/comm"))).trimmed();
-    QString eseguibile = QFile::symLinkTarget(cartella + QLatin1String("/exe"));
+    nomi << QString::fromLocal8Bit(p.Leggi("comm")).trimmed();
+    QString eseguibile = p.Collegamento("exe");
     eseguibile.remove(QLatin1String(" (deleted)"));
     nomi << QFileInfo(eseguibile).fileName();
-    const QByteArray argomenti = Leggi_File_Proc(cartella + QLatin1String("/cmdline"));
+    const QByteArray argomenti = p.Leggi("cmdline");
     nomi << QFileInfo(QString::fromLocal8Bit(argomenti.left(argomenti.indexOf('\0')))).fileName();
     return nomi;
 }
@@ -45,18 +38,12 @@ bool Processo_Attivo(const QString& nome)
 {
     if (nome.isEmpty())
         return false;
-    const QDir proc(QStringLiteral("/proc"));
-    for (const QString& voce : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool numero = false;
-        voce.toLongLong(&numero);
-        if (!numero)
-            continue;
-        for (const QString& candidato : Nomi_Processo(proc.filePath(voce))) {
+    return Processo::Trova(Processo::Chi::Tutti, [&nome](const Processo& p) {
+        for (const QString& candidato : Nomi_Processo(p))
             if (Nome_Corrisponde(candidato, nome))
                 return true;
-        }
-    }
-    return false;
+        return false;
+    });
 }
 
 int Esegui_e_Attendi(const QString& programma, const QStringList& argomenti)
