@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QThread>
 
+#include <filesystem>
+
 class CreazioneDocumento : public ProvaDocumento {};
 
 const QString kAperto =
@@ -77,10 +79,16 @@ TEST_F(CreazioneDocumento, ADocumentOpenElsewhereIsNotRewritten)
         const char* come;
         QStringList argomenti;
     };
-    // A process holding the file open, then one naming it on its command line only.
+    // A process holding the file open, then one naming it on its command line only, then one
+    // naming it by another name (a hard link): the same file is the same device and inode.
+    const QString altroNome = app.file("collegamento.pdf");
+    std::error_code errore;
+    std::filesystem::create_hard_link(file.toStdString(), altroNome.toStdString(), errore);
+    ASSERT_FALSE(errore) << errore.message();
     const Caso casi[] = {
         {"descriptor", {"-c", "exec 3<\"$1\"; exec sleep 30", "sh", file}},
         {"command line", {"-c", "sleep 30; :", "sh", file}},
+        {"another name", {"-c", "sleep 30; :", "sh", altroNome}},
     };
     for (const Caso& c : casi) {
         QProcess p;
