@@ -2,12 +2,16 @@
 #include "app/Main.h"
 #include "app/WidgetUi.h"
 #include "controller/RigaComando.h"
+#include "data/StatoApplicazione.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 
 int main(int argc, char* argv[])
 {
+    // What the program remembers lives here and goes after everything that uses it.
+    StatoApplicazione stato;
+    StatoInstallato installato(stato);
     if (Chiede_Documento(argc, argv)) { // no window: no display needed either
         QCoreApplication app(argc, argv);
         Imposta_Nomi_Applicazione();

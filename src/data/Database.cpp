@@ -2,12 +2,9 @@
 
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
+#include "data/StatoApplicazione.h"
 #include "system/Mod_Registry.h"
 #include "system/Ui.h"
-
-namespace {
-int g_depth = 0;
-}
 
 QString Percorso_Da_Stringa(const QString& connectionString)
 {
@@ -77,15 +74,18 @@ QString Leggi_Variabile(const QString& name, const QString& indicator)
 
 bool Operazione_In_Corso()
 {
-    return g_depth > 0;
+    return Stato_Applicazione().Profondita_Operazioni > 0;
 }
 
 OperazioneDatabase::OperazioneDatabase()
 {
-    ++g_depth;
+    ++Stato_Applicazione().Profondita_Operazioni;
 }
 
 OperazioneDatabase::~OperazioneDatabase()
 {
-    --g_depth;
+    // A reset in the middle of an operation has already brought the count to zero.
+    int& profondita = Stato_Applicazione().Profondita_Operazioni;
+    if (profondita > 0)
+        --profondita;
 }

@@ -1,18 +1,21 @@
 #include "data/Module1.h"
 
-namespace {
-Module1* g_instance = nullptr;
+#include "data/StatoApplicazione.h"
+
+void Module1::Azzera()
+{
+    for (Recordset* rs : {&Rs_Principale, &Rs_Secondario, &Rs_Origine, &Rs_Documento, &Rs_Variabili})
+        *rs = Recordset();
+    Connessione.Close();
+    static_cast<Valori_Globali&>(*this) = Valori_Globali();
 }
 
 Module1& G()
 {
-    if (!g_instance)
-        g_instance = new Module1;
-    return *g_instance;
+    return Stato_Applicazione().Globali;
 }
 
 void Azzera_Globali()
 {
-    delete g_instance;
-    g_instance = new Module1;
+    Stato_Applicazione().Azzera();
 }

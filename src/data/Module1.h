@@ -5,9 +5,8 @@
 
 #include <QString>
 
-// The program-wide state: written at start-up, read everywhere; the connection and
-// its recordset slots live here too. One instance, reached through G().
-struct Module1 {
+// The program's global values, written at start-up and read everywhere.
+struct Valori_Globali {
     QString Percorso_Applicazione;   // the executable's folder, ending in "/"
     QString Stringa_Connessione;     // "Data Source=<folder>Q.LYT;"
     QString Versione_Questionario;   // YYYYMMDD
@@ -21,16 +20,25 @@ struct Module1 {
     bool Stato_Esecuzioni[2] = {false, false};
     bool Inventario_Disponibile = false;
     bool Firewall_Installato = false;
+};
 
+// The globals together with the connection and its recordset slots. It lives inside the
+// application's state (StatoApplicazione) and is reached through G().
+struct Module1 : Valori_Globali {
     ::Connessione Connessione;
     Recordset Rs_Principale;
     Recordset Rs_Secondario;
     Recordset Rs_Origine;
     Recordset Rs_Documento;
     Recordset Rs_Variabili;
+
+    // Back to the state before start-up, in place: texts empty, numbers 0, flags False,
+    // recordsets and connection closed. References to it stay valid.
+    void Azzera();
 };
 
+// The globals of the application's state.
 Module1& G();
 
-// Back to the state before start-up: texts empty, numbers 0, flags False, connection closed.
+// Resets the whole application state (the globals and every module's memory) in place.
 void Azzera_Globali();

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
+#include "data/StatoApplicazione.h"
 #include "document/FileApplicazione.h"
 #include "document/InfoDocumento.h"
 #include "document/OperazioniPagina.h"
@@ -66,8 +67,7 @@ QString File_Documento(bool Bozza)
 
 StatoDocumento& Stato_Documento()
 {
-    static StatoDocumento s;
-    return s;
+    return Stato_Applicazione().Parte<StatoDocumento>();
 }
 
 namespace {

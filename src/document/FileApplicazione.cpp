@@ -1,16 +1,21 @@
 #include "document/FileApplicazione.h"
 
+#include "data/StatoApplicazione.h"
+
 #include <QDir>
 #include <QHash>
 #include <QRegularExpression>
 
 namespace {
 
-// folder -> (upper-case name -> name as stored)
+// The module's memory in the application state: folder -> (upper-case name -> name as stored).
+struct Elenchi_Cartelle {
+    QHash<QString, QHash<QString, QString>> cartelle;
+};
+
 QHash<QString, QHash<QString, QString>>& elenchi()
 {
-    static QHash<QString, QHash<QString, QString>> e;
-    return e;
+    return Stato_Applicazione().Parte<Elenchi_Cartelle>().cartelle;
 }
 
 const QHash<QString, QString>& elenco(const QString& cartella)

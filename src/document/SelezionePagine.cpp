@@ -2,13 +2,22 @@
 
 #include "data/Database.h"
 #include "data/Module1.h"
+#include "data/StatoApplicazione.h"
 
 #include <QString>
 
+namespace {
+
+// The module's memory in the application state.
+struct Pagine_Selezionate {
+    QList<PaginaDocumento> elenco;
+};
+
+} // namespace
+
 QList<PaginaDocumento>& Pagine_Documento()
 {
-    static QList<PaginaDocumento> pagine;
-    return pagine;
+    return Stato_Applicazione().Parte<Pagine_Selezionate>().elenco;
 }
 
 namespace {

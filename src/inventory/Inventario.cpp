@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
+#include "data/StatoApplicazione.h"
 #include "data/Valori.h"
 #include "system/IniFile.h"
 #include "system/Shell.h"
@@ -17,6 +18,7 @@
 
 namespace {
 
+// The module's memory in the application state.
 struct Stato {
     QList<Voce_Inventario> tabella;
     QString testo;
@@ -25,8 +27,7 @@ struct Stato {
 
 Stato& stato()
 {
-    static Stato s;
-    return s;
+    return Stato_Applicazione().Parte<Stato>();
 }
 
 QString Percorso_Rapporto()

@@ -1,0 +1,41 @@
+#include "data/StatoApplicazione.h"
+
+namespace {
+StatoApplicazione* g_installato = nullptr;
+std::unique_ptr<StatoApplicazione> g_predefinito;
+} // namespace
+
+StatoApplicazione::~StatoApplicazione()
+{
+    // Module memory may hold recordsets or documents: it goes before the connection.
+    m_parti.clear();
+    Globali.Azzera();
+}
+
+void StatoApplicazione::Azzera()
+{
+    for (auto& [tipo, parte] : m_parti)
+        parte->Azzera();
+    Globali.Azzera();
+    Profondita_Operazioni = 0;
+}
+
+StatoApplicazione& Stato_Applicazione()
+{
+    if (g_installato)
+        return *g_installato;
+    if (!g_predefinito)
+        g_predefinito = std::make_unique<StatoApplicazione>();
+    return *g_predefinito;
+}
+
+StatoInstallato::StatoInstallato(StatoApplicazione& stato)
+    : m_precedente(g_installato)
+{
+    g_installato = &stato;
+}
+
+StatoInstallato::~StatoInstallato()
+{
+    g_installato = m_precedente;
+}
