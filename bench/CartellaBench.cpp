@@ -69,18 +69,18 @@ bool CartellaBench::rispondi_a_tutto(int righeTabella) const
         "UPDATE RISPOSTE SET TESTO_RISPOSTA = CASE FORMATO WHEN 2 THEN '3' WHEN 3 THEN '2.5'"
         " WHEN 4 THEN '15/01/2026' ELSE 'Risposta di prova, studio medico Rossi' END"
         " WHERE RISPOSTA_SELEZIONATA <> 0 AND (TIPO = 2 OR TIPO = 3 OR Prevede_Input <> 0);"
-        "INSERT INTO TRATTAMENTI (DESCRIZIONE, FINALITA, CATEGORIE, STRUMENTI, SANITARI) VALUES"
-        " ('Cartelle cliniche', 'Cura dei pazienti', 'Dati sanitari', 'Computer e archivio', 1),"
-        " ('Fatturazione', 'Adempimenti fiscali', 'Dati comuni', 'Computer', 0),"
-        " ('Appuntamenti', 'Organizzazione', 'Dati comuni', 'Agenda', 0);"
-        "INSERT INTO COMPUTER (NOME_PC, COLLOCAZIONE, SISTEMA_OPERATIVO, UTILIZZATORI, DATI_SANITARI, IN_RETE) VALUES"
+        "INSERT INTO TRATTAMENTI (DESCRIZIONE, FINALITA, BASE_GIURIDICA, CATEGORIE, STRUMENTI) VALUES"
+        " ('Cartelle cliniche', 'Cura dei pazienti', 'Cura', 'Dati sanitari', 'Carta e computer'),"
+        " ('Fatturazione', 'Adempimenti fiscali', 'Obbligo di legge', 'Dati comuni', 'Solo computer'),"
+        " ('Appuntamenti', 'Organizzazione', 'Contratto', 'Dati comuni', 'Carta e computer');"
+        "INSERT INTO COMPUTER (NOME_PC, COLLOCAZIONE, SISTEMA_OPERATIVO, UTILIZZATORI, CIFRATO, PORTATILE) VALUES"
         " ('PC-STUDIO', 'Studio medico', 'Linux', 'Titolare', 1, 1),"
         " ('PC-SEGRETERIA', 'Segreteria', 'Linux', 'Segretaria', 0, 1);"
         "INSERT INTO PROVE_RIPRISTINO (NUMERO_PROVA, DESCRIZIONE, PERIODO) VALUES"
         " (1, 'Ripristino delle cartelle', 'Giugno'), (2, 'Ripristino completo', 'Dicembre');"
-        "INSERT INTO AFFIDAMENTI (SOGGETTO, ATTIVITA, DATI_AFFIDATI, RESPONSABILE_ESTERNO, GARANZIE_SCRITTE) VALUES"
-        " ('Laboratorio Analisi Sud', 'Analisi cliniche', 'Campioni e referti', 1, 1),"
-        " ('Studio Bianchi', 'Contabilita', 'Fatture', 1, 0);");
+        "INSERT INTO RESPONSABILI (SOGGETTO, ATTIVITA, SEDE, ATTO_ART28, VERIFICATO) VALUES"
+        " ('Medisoft', 'Software house del programma gestionale', 'Italia', 1, 1),"
+        " ('Studio Bianchi', 'Elaborazione delle paghe', 'Italia', 1, 0);");
     sql += Sql_Incaricati(righeTabella);
     return esegui(sql + QStringLiteral("COMMIT;"));
 }
@@ -90,7 +90,7 @@ QString Sql_Incaricati(int righe)
     // One statement for any number of rows: the set-up stays quick at 10 000.
     return QStringLiteral(
                "WITH RECURSIVE n(i) AS (SELECT 1 WHERE %1 > 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
-               " INSERT INTO INCARICATI (NOMINATIVO, MANSIONE, AMBITO, ACCESSO_PC, NOMINA_SCRITTA)"
+               " INSERT INTO INCARICATI (NOMINATIVO, MANSIONE, AMBITO, ACCESSO_PC, AUTORIZZAZIONE_SCRITTA)"
                " SELECT 'Incaricato ' || i || ' Esposito', 'Assistente di studio', 'Accoglienza e archivio', 1, 1"
                " FROM n;")
         .arg(righe);

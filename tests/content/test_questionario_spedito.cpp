@@ -1,5 +1,6 @@
-// The questionnaire the program ships: its data hold together, a plausible office can answer
-// every question through the engine, and the document then has every page it should.
+// The questionnaire the program ships: its data hold together, offices of different kinds can
+// answer it through the engine, the risk levels follow the ratings, and the document then has
+// every chapter it should.
 #include "FakeUi.h"
 #include "StrumentiPdf.h"
 #include "TempAppFolder.h"
@@ -10,6 +11,7 @@
 #include "document/CreazioneDocumento.h"
 #include "document/MappaFont.h"
 #include "document/SelezionePagine.h"
+#include "questionnaire/Azioni.h"
 #include "questionnaire/GrigliaTabella.h"
 #include "questionnaire/LayoutGriglia.h"
 #include "questionnaire/Questionario.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMap>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -54,6 +57,7 @@ protected:
         Chiudi_Database();
         return out;
     }
+    static QString valore(const QString& sql) { return righe(sql).value(0); }
 
     TempAppFolder app{true};
     ScopedFakeUi fake;
@@ -70,39 +74,110 @@ TEST_F(QuestionarioSpedito, ISuoiDatiStannoInsieme)
         {"back question exists", "SELECT DOMANDA_ID FROM DOMANDE WHERE Domanda_Back NOT IN (SELECT DOMANDA_ID FROM DOMANDE)"},
         {"back and next agree", "SELECT a.DOMANDA_ID FROM DOMANDE a JOIN DOMANDE b ON b.DOMANDA_ID = a.Domanda_Next WHERE b.Domanda_Back <> a.DOMANDA_ID"},
         {"one end", "SELECT COUNT(*) FROM DOMANDE WHERE Domanda_Next = -1 HAVING COUNT(*) <> 1"},
+        {"numbers unique and in range", "SELECT NUMERO FROM DOMANDE GROUP BY NUMERO HAVING COUNT(*) > 1 OR NUMERO < 1 OR NUMERO > (SELECT COUNT(*) FROM DOMANDE)"},
         {"every question reachable",
          "WITH RECURSIVE r(id) AS (SELECT 1 UNION SELECT d.Domanda_Next FROM DOMANDE d JOIN r ON d.DOMANDA_ID = r.id "
          "WHERE d.Domanda_Next > 0) SELECT DOMANDA_ID FROM DOMANDE WHERE DOMANDA_ID NOT IN (SELECT id FROM r)"},
         {"jumps go forward to a question", "SELECT RISPOSTA_ID FROM RISPOSTE WHERE VAI_A_DOMANDA > 0 AND "
                                            "(VAI_A_DOMANDA NOT IN (SELECT DOMANDA_ID FROM DOMANDE) OR VAI_A_DOMANDA <= DOMANDA_ID)"},
-        {"conditions name an earlier answer",
+        {"conditions name an earlier answer and compare what they can",
          "SELECT d.DOMANDA_ID FROM DOMANDE d LEFT JOIN RISPOSTE r ON r.RISPOSTA_ID = d.DIPENDE_DA_RISPOSTA "
-         "WHERE d.DIPENDE_DA_RISPOSTA > 0 AND (r.RISPOSTA_ID IS NULL OR r.DOMANDA_ID >= d.DOMANDA_ID OR d.CONDIZIONE NOT BETWEEN 0 AND 4)"},
+         "WHERE d.DIPENDE_DA_RISPOSTA > 0 AND (r.RISPOSTA_ID IS NULL OR r.DOMANDA_ID >= d.DOMANDA_ID OR d.CONDIZIONE NOT BETWEEN 0 AND 4 "
+         "OR (d.CONDIZIONE BETWEEN 1 AND 3 AND (d.VALORE_CONDIZIONE IS NULL OR r.FORMATO NOT IN (0, 1, 2, 3))))"},
         {"resets name a question", "SELECT DOMANDA_ID FROM DOMANDE WHERE DOMANDA_CHE_MI_RESETTA > 0 AND DOMANDA_CHE_MI_RESETTA NOT IN (SELECT DOMANDA_ID FROM DOMANDE)"},
         {"resets name an answer", "SELECT DOMANDA_ID FROM DOMANDE WHERE RISPOSTA_CHE_MI_RESETTA > 0 AND RISPOSTA_CHE_MI_RESETTA NOT IN (SELECT RISPOSTA_ID FROM RISPOSTE)"},
         {"answers belong to a question", "SELECT RISPOSTA_ID FROM RISPOSTE WHERE DOMANDA_ID NOT IN (SELECT DOMANDA_ID FROM DOMANDE)"},
         {"questions have answers", "SELECT DOMANDA_ID FROM DOMANDE WHERE DOMANDA_ID NOT IN (SELECT DOMANDA_ID FROM RISPOSTE)"},
         {"types and formats known", "SELECT RISPOSTA_ID FROM RISPOSTE WHERE TIPO NOT BETWEEN 1 AND 4 OR FORMATO NOT BETWEEN 0 AND 4"},
+        {"limits only where they are tested",
+         "SELECT RISPOSTA_ID FROM RISPOSTE WHERE (Valore_Minimo IS NOT NULL OR Valore_Massimo IS NOT NULL) "
+         "AND FORMATO NOT IN (2, 3, 4) AND NOT (TIPO = 3 AND FORMATO = 1)"},
+        {"declarations on boxes and options", "SELECT RISPOSTA_ID FROM RISPOSTE WHERE RISPOSTA_WARNING IS NOT NULL AND TIPO NOT IN (1, 4)"},
         {"lists have a source", "SELECT RISPOSTA_ID FROM RISPOSTE WHERE TIPO = 3 AND IFNULL(Origine_dati, '') = ''"},
         {"defaults name a variable",
          "SELECT RISPOSTA_ID FROM RISPOSTE WHERE IFNULL(VALORE_DEFAULT, '') NOT IN ('', '{DATA}') "
          "AND VALORE_DEFAULT NOT IN (SELECT NOME FROM VARIABILI_GENERALI)"},
         {"table questions have a layout and rows", "SELECT DOMANDA_ID FROM DOMANDE WHERE Formato_Domanda = 2 AND (IFNULL(file_layout, '') = '' OR IFNULL(SELEZIONE_X_PDF, '') = '')"},
+        {"tables fit the page", "SELECT DOMANDA_ID FROM RISPOSTE WHERE DOMANDA_ID IN (SELECT DOMANDA_ID FROM DOMANDE WHERE Formato_Domanda = 2) "
+                                "GROUP BY DOMANDA_ID HAVING SUM(CASE WHEN WIDHT_PDF = 0 THEN 50 ELSE WIDHT_PDF END) > 495"},
+        {"table columns are fields of the printed rows",
+         "SELECT RISPOSTA_ID FROM RISPOSTE r JOIN DOMANDE d USING (DOMANDA_ID) WHERE d.Formato_Domanda = 2 AND "
+         "instr(' ' || replace(d.SELEZIONE_X_PDF, ',', ' ') || ' ', ' ' || r.CAPTION_RISPOSTA || ' ') = 0"},
         {"pages depend on a question", "SELECT ID_PAGINA_PDF FROM pdf_pagine WHERE dipende_da_domanda > 0 AND dipende_da_domanda NOT IN (SELECT DOMANDA_ID FROM DOMANDE)"},
-        {"pages depend on an answer", "SELECT ID_PAGINA_PDF FROM pdf_pagine WHERE dipende_da_risposta > 0 AND dipende_da_risposta NOT IN (SELECT RISPOSTA_ID FROM RISPOSTE)"},
+        {"pages depend on an answer", "SELECT ID_PAGINA_PDF FROM pdf_pagine WHERE dipende_da_risposta > 0 AND (dipende_da_domanda <= 0 "
+                                      "OR dipende_da_risposta NOT IN (SELECT RISPOSTA_ID FROM RISPOSTE))"},
         {"elements belong to a page", "SELECT ID FROM pdf_dati WHERE id_pagina_pdf NOT IN (SELECT ID_PAGINA_PDF FROM pdf_pagine)"},
+        {"pages have elements", "SELECT ID_PAGINA_PDF FROM pdf_pagine WHERE ID_PAGINA_PDF NOT IN (SELECT id_pagina_pdf FROM pdf_dati)"},
         {"elements depend on a question", "SELECT ID FROM pdf_dati WHERE DIPENDE_DA_DOMANDA > 0 AND DIPENDE_DA_DOMANDA NOT IN (SELECT DOMANDA_ID FROM DOMANDE)"},
         {"elements depend on an answer", "SELECT ID FROM pdf_dati WHERE DIPENDE_DA_RISPOSTA > 0 AND DIPENDE_DA_RISPOSTA NOT IN (SELECT RISPOSTA_ID FROM RISPOSTE)"},
-        {"element types known", "SELECT ID FROM pdf_dati WHERE Tipo NOT BETWEEN 0 AND 13"},
+        {"element types and what they need",
+         "SELECT ID FROM pdf_dati WHERE Tipo NOT BETWEEN 0 AND 13 OR (Tipo BETWEEN 4 AND 6 AND (DIPENDE_DA_DOMANDA <= 0 OR DOMANDA_SELEZIONATA <> 1)) "
+         "OR (Tipo IN (2, 3) AND DIPENDE_DA_RISPOSTA <= 0) OR (Tipo IN (0, 7, 9, 11, 12) AND IFNULL(testo, '') = '')"},
+        {"boxes fit the page", "SELECT ID FROM pdf_dati WHERE Tipo IN (0, 2, 9) AND \"left\" + (CASE WHEN Width = 0 THEN 595 ELSE Width END) > 595 "
+                               "AND NOT (Centrato = 1 AND \"left\" > 0)"},
+        // The risk assessment: each threat is rated by a question of two ratings, its measures are
+        // answers that can be chosen, and the levels cover every score once.
+        {"threat questions rate likelihood and impact",
+         "SELECT r.CODICE FROM RISCHI r WHERE (SELECT COUNT(*) FROM RISPOSTE WHERE DOMANDA_ID = r.DOMANDA_ID) <> 2 "
+         "OR (SELECT COUNT(*) FROM RISPOSTE WHERE DOMANDA_ID = r.DOMANDA_ID AND TIPO = 3 AND OBBLIGATORIA <> 0 AND "
+         "((RISPOSTA_ID % 100 = 1 AND Origine_dati LIKE '%''PROBABILITA''%') OR (RISPOSTA_ID % 100 = 2 AND Origine_dati LIKE '%''IMPATTO''%'))) <> 2"},
+        {"measures are answers one can choose",
+         "SELECT m.ID FROM MISURE_RISCHIO m LEFT JOIN RISPOSTE r USING (RISPOSTA_ID) WHERE r.TIPO IS NULL OR r.TIPO NOT IN (1, 2, 4) "
+         "OR m.CODICE NOT IN (SELECT CODICE FROM RISCHI)"},
+        {"every threat has measures", "SELECT CODICE FROM RISCHI WHERE CODICE NOT IN (SELECT CODICE FROM MISURE_RISCHIO)"},
+        {"levels cover 1 to 16 once",
+         "WITH RECURSIVE p(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM p WHERE n < 16) SELECT n FROM p "
+         "WHERE (SELECT COUNT(*) FROM LIVELLI_RISCHIO WHERE n BETWEEN MINIMO AND MASSIMO) <> 1"},
     };
     for (const auto& c : checks)
         EXPECT_EQ(righe(QString::fromUtf8(c.sql)), QStringList()) << c.what;
 
-    // Stored statements run as they are.
+    // Stored statements run as they are, and a table's rows have one field per printed column.
     for (const QString& riga : righe("SELECT RISPOSTA_ID, Origine_dati FROM RISPOSTE WHERE IFNULL(Origine_dati, '') <> '' "
                                      "UNION ALL SELECT DOMANDA_ID, SELEZIONE_X_PDF FROM DOMANDE WHERE IFNULL(SELEZIONE_X_PDF, '') <> ''")) {
         const QString sql = riga.section(QLatin1Char('|'), 1);
         EXPECT_NO_THROW(righe(sql)) << riga.toStdString();
+    }
+    for (const QString& riga : righe("SELECT d.DOMANDA_ID, d.SELEZIONE_X_PDF, COUNT(*) FROM DOMANDE d JOIN RISPOSTE r USING (DOMANDA_ID) "
+                                     "WHERE IFNULL(d.SELEZIONE_X_PDF, '') <> '' AND IFNULL(r.TESTO_RISPOSTE_PDF, '') <> '' GROUP BY d.DOMANDA_ID")) {
+        const QStringList p = riga.split(QLatin1Char('|'));
+        EXPECT_TRUE(Apri_Database());
+        Recordset rs;
+        rs.Open(p[1] + QStringLiteral(" LIMIT 0"), G().Connessione);
+        EXPECT_EQ(rs.FieldCount(), p[2].toInt()) << "question " << p[0].toStdString();
+        Chiudi_Database();
+    }
+
+    // The document writes these texts line by line: each line fits the page.
+    const struct {
+        const char* sql;
+        int massimo;
+    } testi[] = {
+        {"SELECT DOMANDA_ID, TESTO_DOMANDA_PDF FROM DOMANDE", 85},
+        {"SELECT RISPOSTA_ID, RISPOSTA_WARNING FROM RISPOSTE", 85},
+        {"SELECT RISPOSTA_ID, TESTO_RISPOSTE_PDF FROM RISPOSTE", 75},
+        {"SELECT RISPOSTA_ID, CAPTION_RISPOSTA FROM RISPOSTE", 60},
+        {"SELECT ID, testo FROM pdf_dati WHERE Tipo IN (7, 10)", 90},
+    };
+    for (const auto& t : testi)
+        for (const QString& riga : righe(QString::fromUtf8(t.sql)))
+            for (const QString& linea : riga.section(QLatin1Char('|'), 1).split(QStringLiteral("\r\n")))
+                EXPECT_LE(linea.size(), t.massimo) << riga.section(QLatin1Char('|'), 0, 0).toStdString() << ": " << linea.toStdString();
+
+    // An explanation names at most one value, and one that exists.
+    static const QRegularExpression segnaposto(QStringLiteral("\\{([^}|]*)(\\|[^}]*)?\\}"));
+    for (const QString& riga : righe("SELECT DOMANDA_ID, Spiegazione_Domanda FROM DOMANDE")) {
+        QStringList nomi;
+        for (auto it = segnaposto.globalMatch(riga); it.hasNext();) {
+            const auto m = it.next();
+            nomi << m.captured(1);
+            if (m.captured(2).isEmpty() && m.captured(1) != QLatin1String("ESECUZIONE_INVENTORY")) {
+                EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM VARIABILI_GENERALI WHERE NOME = '%1'").arg(m.captured(1))), "1")
+                    << riga.toStdString();
+            }
+        }
+        nomi.removeDuplicates();
+        EXPECT_LE(nomi.size(), 1) << riga.toStdString();
     }
 
     // Layout files exist and describe their tables; fonts and images are known.
@@ -115,7 +190,7 @@ TEST_F(QuestionarioSpedito, ISuoiDatiStannoInsieme)
         }
     }
     const QStringList files = QDir(app.path()).entryList(QDir::Files);
-    for (const QString& immagine : righe("SELECT DISTINCT testo FROM pdf_dati WHERE Tipo = 12"))
+    for (const QString& immagine : righe("SELECT DISTINCT testo FROM pdf_dati WHERE Tipo IN (11, 12)"))
         EXPECT_TRUE(files.contains(immagine, Qt::CaseInsensitive)) << immagine.toStdString();
     for (const QString& font : righe("SELECT nome_font FROM pdf_dati UNION SELECT nome_font2 FROM pdf_dati")) {
         if (!font.isEmpty()) {
@@ -124,19 +199,61 @@ TEST_F(QuestionarioSpedito, ISuoiDatiStannoInsieme)
     }
 }
 
-// Answers what is on screen the way a careful user would: every text filled to its format and
-// limits, the first option or box chosen, every list given its first value, one row per grid.
+// What to answer to one question: the boxes, options and texts by answer id (the value is the
+// text to type, "" for a box or option without text), or for a grid the values of named
+// columns, one per row.
+struct Scelte {
+    QMap<int, QString> risposte;
+    QMap<QString, QStringList> colonne;
+};
+using Copione = QMap<int, Scelte>;
+
+// Answers what is on screen: as the script says where it speaks of the question, otherwise the
+// way a careful user would: every text filled to its format and limits, the first option or
+// box that keeps to the main path, every list its first value, one row per empty grid.
 class Compilatore {
 public:
-    explicit Compilatore(Questionario& q) : q(q), f(q.Form()) {}
+    Compilatore(Questionario& q, Copione copione = {}) : q(q), f(q.Form()), copione(std::move(copione)) {}
 
     void Rispondi()
     {
-        if (q.Formato_Domanda_Corrente == 2) {
-            Riempi_Griglia();
-            return;
+        const auto voce = copione.constFind(q.Domanda_Corrente);
+        if (q.Formato_Domanda_Corrente == 2)
+            Riempi_Griglia(voce == copione.constEnd() ? Scelte{} : *voce);
+        else if (voce != copione.constEnd())
+            Segui(*voce);
+        else
+            Scegli_Da_Solo();
+    }
+
+private:
+    void Segui(const Scelte& s)
+    {
+        for (int i = 1; i <= f.LabelTipo.UBound(); ++i) {
+            if (!f.LabelTipo.Esiste(i))
+                continue;
+            const int id = f.LabelTipo(i).Tag.toInt();
+            const int tipo = f.LabelTipo(i).Caption.toInt();
+            const bool scelta = s.risposte.contains(id);
+            if (tipo == 1 && (f.Check1(i).Value == 1) != scelta) {
+                f.Check1(i).Value = scelta ? 1 : 0;
+                q.Check1_Click(i);
+            } else if (tipo == 4 && scelta) {
+                q.Pannello().Seleziona_Opzione(i);
+            }
+            if (scelta && !s.risposte[id].isEmpty()) {
+                if (tipo == 3)
+                    f.Combo1(i).Text = s.risposte[id];
+                else
+                    f.Text1(i).Text = s.risposte[id];
+            }
+            if (f.LabelNecessaria(i).Caption != QLatin1String("False"))
+                Completa(i, tipo); // optional texts stay as the script left them
         }
-        // The first box or option that keeps to the main path (no jump), else the first one.
+    }
+
+    void Scegli_Da_Solo()
+    {
         int scelta = 0;
         for (int i = f.LabelTipo.UBound(); i >= 1; --i) {
             const int tipo = f.LabelTipo.Esiste(i) ? f.LabelTipo(i).Caption.toInt() : 0;
@@ -147,20 +264,25 @@ public:
             if (!f.LabelTipo.Esiste(i))
                 continue;
             const int tipo = f.LabelTipo(i).Caption.toInt();
-            if (i == scelta && tipo == 1) {
+            if (i == scelta && tipo == 1 && f.Check1(i).Value != 1) {
                 f.Check1(i).Value = 1;
                 q.Check1_Click(i);
             } else if (i == scelta && tipo == 4) {
                 q.Pannello().Seleziona_Opzione(i);
-            } else if (tipo == 3) {
-                f.Combo1(i).Text = f.Combo1(i).Lista.value(0, QStringLiteral("Altro"));
             }
-            if (f.Text1.Esiste(i) && f.Text1(i).Visible && f.Text1(i).Enabled && (tipo == 2 || f.Text1(i).Text.isEmpty()))
-                f.Text1(i).Text = Testo_Per(f.Text1(i).Tag.toInt(), f.LabelFormato(i).Caption.toInt());
+            Completa(i, tipo);
         }
     }
 
-private:
+    // A list left empty takes its first value; a text the answer needs gets one its limits admit.
+    void Completa(int i, int tipo)
+    {
+        if (tipo == 3 && f.Combo1(i).Text.isEmpty())
+            f.Combo1(i).Text = f.Combo1(i).Lista.value(0, QStringLiteral("Altro"));
+        if (f.Text1.Esiste(i) && f.Text1(i).Visible && f.Text1(i).Enabled && f.Text1(i).Text.isEmpty())
+            f.Text1(i).Text = Testo_Per(f.Text1(i).Tag.toInt(), f.LabelFormato(i).Caption.toInt());
+    }
+
     static QString Colonna_Risposta(int risposta, const char* colonna)
     {
         QString valore;
@@ -188,7 +310,7 @@ private:
         }
     }
 
-    void Riempi_Griglia()
+    void Riempi_Griglia(const Scelte& s)
     {
         GrigliaTabella& g = q.Pannello().Griglia();
         ModelloGriglia& m = g.Modello();
@@ -196,15 +318,20 @@ private:
         for (int r = 0; r < righe; ++r) {
             for (int c = 0; c < m.columnCount(); ++c) {
                 const ColonnaGriglia& col = m.Colonna(c);
-                if (!col.Visibile || col.Tipo_Modifica == Modifica_Nessuna || !m.Valore(r, c).toString().isEmpty())
+                if (!col.Visibile || col.Tipo_Modifica == Modifica_Nessuna)
                     continue;
-                QVariant v = QStringLiteral("Voce %1").arg(r + 1);
-                if (col.Tipo_Modifica == Modifica_Casella)
-                    v = 1;
-                else if (col.Tipo_Modifica == Modifica_Elenco && !col.Valori.isEmpty())
-                    v = col.Valori.first().Valore;
-                else if (col.Tipo_Modifica == Modifica_Combo && g.Combo_Colonna(c) > 0)
-                    v = f.Combo1(g.Combo_Colonna(c)).Lista.value(0, v.toString());
+                QVariant v = s.colonne.value(col.Campo).value(r);
+                if (v.toString().isEmpty() && (s.colonne.contains(col.Campo) || !m.Valore(r, c).toString().isEmpty()))
+                    continue;
+                if (v.toString().isEmpty()) {
+                    v = QStringLiteral("Voce %1").arg(r + 1);
+                    if (col.Tipo_Modifica == Modifica_Casella)
+                        v = 1;
+                    else if (col.Tipo_Modifica == Modifica_Elenco && !col.Valori.isEmpty())
+                        v = col.Valori.first().Valore;
+                    else if (col.Tipo_Modifica == Modifica_Combo && g.Combo_Colonna(c) > 0)
+                        v = f.Combo1(g.Combo_Colonna(c)).Lista.value(0, v.toString());
+                }
                 m.setData(m.index(r, c), v);
             }
         }
@@ -213,33 +340,39 @@ private:
 
     Questionario& q;
     FormQuestionario& f;
+    Copione copione;
 };
 
-TEST_F(QuestionarioSpedito, UnoStudioLoCompilaEOttieneIlDocumentoIntero)
+// Walks the questionnaire from the first question to the closing page, the holder confirming
+// every declaration; fails at the first message. Gives the questions shown, in order.
+QList<int> Percorri(FakeUi& fake, const Copione& copione = {})
 {
     Questionario q;
     q.Pannello().TextWidth = [](const QString& text) { return int(text.size()) * 100; };
     q.Conta_Domande();
     q.Mostra_Domanda(1, true);
-    Compilatore compilatore(q);
+    Compilatore compilatore(q, copione);
     QList<int> percorso;
     for (int passi = 0; passi < 200 && !q.Riepilogo_Visibile(); ++passi) {
         percorso << q.Domanda_Corrente;
         compilatore.Rispondi();
         fake.messages.clear();
-        fake.warningAnswers.fill(true, 20); // the holder confirms every declaration
+        fake.warningAnswers.fill(true, 20);
         q.Command1_Click(2);
-        ASSERT_TRUE(fake.messages.isEmpty()) << "question " << percorso.last() << ": " << fake.lastMessage().toStdString();
+        EXPECT_TRUE(fake.messages.isEmpty()) << "question " << percorso.last() << ": " << fake.lastMessage().toStdString();
+        if (!fake.messages.isEmpty())
+            return percorso;
     }
-    ASSERT_TRUE(q.Riepilogo_Visibile()) << "the closing page is reached; path: " << [&] { QStringList s; for (int d : percorso) s << QString::number(d); return s.join(QLatin1Char(' ')).toStdString(); }();
-    EXPECT_GE(percorso.size(), 35) << "most questions are on the path";
+    QStringList s;
+    for (int d : percorso)
+        s << QString::number(d);
+    EXPECT_TRUE(q.Riepilogo_Visibile()) << "the closing page is reached; path: " << s.join(QLatin1Char(' ')).toStdString();
+    return percorso;
+}
 
-    ASSERT_GT(Crea_Documento(false), 0);
-    const QString pdf = File_Documento();
-    EXPECT_EQ(controlloQpdf(pdf), QString());
-    const QString testo = testoDelPdf(pdf).simplified();
-
-    // Every selected page shows its first heading.
+// Every page the answers select shows its first heading in the document's text.
+void Ogni_Pagina_Ha_Il_Suo_Titolo(const QString& testo, const std::function<QStringList(const QString&)>& righe)
+{
     Seleziona_Pagine();
     int pagine = 0;
     for (const PaginaDocumento& p : Pagine_Documento()) {
@@ -252,12 +385,183 @@ TEST_F(QuestionarioSpedito, UnoStudioLoCompilaEOttieneIlDocumentoIntero)
             EXPECT_TRUE(testo.contains(titolo.first().simplified())) << "page " << p.ID_PAGINA_PDF << ": " << titolo.first().toStdString();
         }
     }
-    EXPECT_GE(pagine, 10);
+    EXPECT_GE(pagine, 12);
+}
+
+TEST_F(QuestionarioSpedito, UnoStudioSoloSuCartaArrivaAllaFineEOttieneIlDocumento)
+{
+    // The first choice everywhere: paper only, so the computers and their threats are skipped.
+    const QList<int> percorso = Percorri(fake);
+    ASSERT_TRUE(fake.messages.isEmpty());
+    EXPECT_GE(percorso.size(), 25);
+    for (int saltata : {11, 15, 16, 31, 34})
+        EXPECT_FALSE(percorso.contains(saltata)) << saltata;
+
+    ASSERT_GT(Crea_Documento(false), 0);
+    const QString pdf = File_Documento();
+    EXPECT_EQ(controlloQpdf(pdf), QString());
+    const QString testo = testoDelPdf(pdf).simplified();
+    Ogni_Pagina_Ha_Il_Suo_Titolo(testo, righe);
     EXPECT_TRUE(testo.contains(QStringLiteral("Risposta 101"))) << "the office's name typed in question 1";
+    EXPECT_TRUE(testo.contains(QStringLiteral("soltanto su carta")));
     static const QRegularExpression piede(QStringLiteral("Pagina (\\d+) di (\\d+)"));
     const auto m = piede.match(testo);
     ASSERT_TRUE(m.hasMatch());
-    EXPECT_GE(m.captured(2).toInt(), 10);
+    EXPECT_GE(m.captured(2).toInt(), 12);
+}
+
+// One doctor, one assistant, two computers, a software house, a paper archive.
+Copione Studio_Tipico()
+{
+    const auto r = [](std::initializer_list<std::pair<const int, QString>> l) { return Scelte{QMap<int, QString>(l), {}}; };
+    const auto g = [](std::initializer_list<std::pair<const QString, QStringList>> l) { return Scelte{{}, QMap<QString, QStringList>(l)}; };
+    return {
+        {1, r({{101, "Studio medico dott. Mario Rossi"}, {102, "Via Roma 10"}, {103, "40121 Bologna (BO)"}, {104, "051 123456"}})},
+        {2, r({{201, ""}})},
+        {3, r({{301, "Mario Rossi"}, {302, "Medico di medicina generale"}, {304, "studio.rossi@example.it"}})},
+        {4, r({{401, "2"}})},
+        {5, r({{501, ""}})},
+        {6, r({{602, ""}})},
+        {7, r({{701, ""}, {702, ""}, {703, ""}, {704, ""}})},
+        {10, r({})},
+        {12, g({{"NOMINATIVO", {"Laura Bianchi"}}, {"MANSIONE", {"Assistente di studio"}}, {"AMBITO", {"Appuntamenti e accettazione"}},
+                {"AUTORIZZAZIONE_SCRITTA", {"1"}}, {"ACCESSO_PC", {"1"}}})},
+        {13, r({{1301, ""}})},
+        {14, r({{1401, ""}, {1402, ""}, {1403, ""}, {1404, ""}, {1405, "15/01/2026"}})},
+        {15, r({{1501, "2"}})},
+        {16, g({{"NOME_PC", {"PC-AMBULATORIO", "PC-ACCETTAZIONE"}}, {"COLLOCAZIONE", {"Ambulatorio", "Accettazione"}},
+                {"SISTEMA_OPERATIVO", {"Windows", "Windows"}}, {"UTILIZZATORI", {"Mario Rossi", "Laura Bianchi"}},
+                {"PORTATILE", {"0", "0"}}, {"CIFRATO", {"1", "1"}}})},
+        {17, r({{1701, ""}, {1704, ""}, {1706, ""}, {1707, ""}})},
+        {18, r({{1801, ""}, {1804, ""}, {1805, ""}})},
+        {19, r({{1901, ""}, {1902, ""}, {1903, ""}})},
+        {20, r({{2001, ""}, {2005, ""}})},
+        {21, r({{2101, "2"}, {2102, "10/06/2026"}})},
+        {22, g({{"PERIODO", {"Giugno", "Dicembre"}}, {"ESITO", {"Riuscita", "Da eseguire"}}, {"DATA_PROVA", {"10/06/2026", "-"}}})},
+        {23, r({{2301, ""}, {2302, ""}, {2303, ""}})},
+        {24, r({{2401, ""}})},
+        {25, r({{2501, ""}, {2503, ""}, {2504, ""}, {2505, ""}})},
+        {26, r({{2601, ""}})},
+        {27, r({{2701, ""}, {2703, ""}, {2704, ""}})},
+        {28, r({{2802, ""}, {2803, ""}, {2804, ""}})},
+        {29, r({{2901, ""}})},
+        {30, g({{"SOGGETTO", {"Medisoft srl"}}, {"VERIFICATO", {"1"}}})},
+        {31, r({{3101, "2 - Poco probabile"}, {3102, "3 - Grave"}})},
+        {32, r({{3201, "2 - Poco probabile"}, {3202, "3 - Grave"}})},
+        {33, r({{3301, "1 - Improbabile"}, {3302, "3 - Grave"}})},
+        {34, r({{3401, "1 - Improbabile"}, {3402, "2 - Limitato"}})},
+        {35, r({{3501, "2 - Poco probabile"}, {3502, "2 - Limitato"}})},
+        {36, r({{3601, "1 - Improbabile"}, {3602, "2 - Limitato"}})},
+        {37, r({{3701, "1 - Improbabile"}, {3702, "3 - Grave"}})},
+        {38, r({{3801, "2 - Poco probabile"}, {3802, "3 - Grave"}})},
+        {39, g({{"INTERVENTI", {"Verifica annuale delle credenziali"}}})},
+        {40, r({{4001, ""}})},
+        {42, r({{4201, ""}, {4202, ""}, {4203, ""}, {4204, ""}})},
+        {43, r({{4301, ""}, {4302, ""}, {4303, ""}})},
+        {44, r({{4401, ""}, {4402, ""}, {4403, ""}, {4404, ""}, {4405, ""}})},
+        {45, r({{4501, ""}})},
+        {46, r({{4601, ""}})},
+        {47, r({{4701, ""}})},
+        {48, r({{4801, "Bologna"}, {4804, "Mario Rossi, titolare"}})},
+        {49, r({{4901, ""}})},
+    };
+}
+
+TEST_F(QuestionarioSpedito, UnoStudioTipicoOttieneUnDocumentoCompleto)
+{
+    const QList<int> percorso = Percorri(fake, Studio_Tipico());
+    ASSERT_TRUE(fake.messages.isEmpty());
+    QList<int> attese;
+    for (int d = 1; d <= 49; ++d)
+        if (d != 11 && d != 41) // no contradiction, no high risk
+            attese << d;
+    EXPECT_EQ(percorso, attese);
+
+    // The record, the processor named from the answers, the computed assessment.
+    EXPECT_EQ(righe("SELECT CODICE, STRUMENTI FROM TRATTAMENTI WHERE ATTIVO <> 0 ORDER BY ID"),
+              QStringList({"CARTELLE|Carta e computer", "PRESCRIZIONI|Solo computer", "APPUNTAMENTI|Carta e computer",
+                           "FATTURAZIONE|Solo computer"}));
+    EXPECT_EQ(righe("SELECT SOGGETTO, ATTO_ART28 FROM RESPONSABILI WHERE ATTIVO <> 0"), QStringList({"Medisoft srl|True"}));
+    EXPECT_EQ(righe("SELECT NUMERO, PUNTEGGIO, LIVELLO FROM RISCHI ORDER BY NUMERO"),
+              QStringList({"1|6|Medio", "2|6|Medio", "3|3|Basso", "4|2|Basso", "5|4|Medio", "6|2|Basso", "7|3|Basso", "8|6|Medio"}));
+    EXPECT_EQ(valore("SELECT MISURE FROM RISCHI WHERE CODICE = 'PERDITA'"),
+              "copia giornaliera; copia fuori sede o scollegata; prova di ripristino eseguita");
+    EXPECT_EQ(valore("SELECT TESTO_RISPOSTA FROM RISPOSTE WHERE RISPOSTA_ID = 4001"), "6 su 16, livello medio");
+
+    ASSERT_GT(Crea_Documento(false), 0);
+    const QString pdf = File_Documento();
+    EXPECT_EQ(controlloQpdf(pdf), QString());
+    if (!qEnvironmentVariableIsEmpty("VELAR_PDF_STUDIO_TIPICO"))
+        QFile::copy(pdf, qEnvironmentVariable("VELAR_PDF_STUDIO_TIPICO"));
+    const QString testo = testoDelPdf(pdf).simplified();
+    Ogni_Pagina_Ha_Il_Suo_Titolo(testo, righe);
+    for (const char* capitolo : {"1. Premessa e dati dello studio", "2. Registro delle attività di trattamento", "3. Persone autorizzate",
+                                 "4. Misure di sicurezza", "Registro delle prove di ripristino", "5. Responsabili del trattamento",
+                                 "6. Valutazione dei rischi", "7. Informativa e diritti", "8. Violazioni dei dati personali",
+                                 "9. Valutazione d'impatto", "10. Revisione, dichiarazioni e firma"})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(capitolo))) << capitolo;
+    for (const char* riferimento : {"Regolamento (UE) 2016/679", "25 maggio 2018", "10 agosto 2018, n. 101", "9 febbraio 2012, n. 5",
+                                    "n. 55 del 7 marzo 2019", "art. 5, par. 2", "art. 30", "art. 9, par. 2, lett. h)", "art. 29",
+                                    "art. 2-quaterdecies", "art. 32", "art. 28", "artt. 13 e 14", "artt. 15-22", "72 ore",
+                                    "art. 33, par. 5", "art. 34", "art. 35", "art. 37"})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(riferimento))) << riferimento;
+    for (const char* dato : {"Studio medico dott. Mario Rossi", "Laura Bianchi", "PC-ACCETTAZIONE", "Medisoft srl",
+                             "Programmi dannosi", "6 su 16, livello medio", "studio.rossi@example.it"})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(dato))) << dato;
+    EXPECT_FALSE(testo.contains(QStringLiteral("Voce 1"))) << "every cell of the tables was answered by the script";
+}
+
+TEST_F(QuestionarioSpedito, SoloCartaConRicetteElettronicheChiedeComeRisolvere)
+{
+    // "Paper only", yet the record holds an activity that is electronic by nature: question 11
+    // asks which is right, and "the office uses computers too" brings back the computer questions.
+    const auto r = [](std::initializer_list<std::pair<const int, QString>> l) { return Scelte{QMap<int, QString>(l), {}}; };
+    QList<int> percorso = Percorri(fake, {{6, r({{601, ""}})}, {7, r({{702, ""}})}, {11, r({{1102, ""}})}});
+    ASSERT_TRUE(fake.messages.isEmpty());
+    EXPECT_TRUE(percorso.contains(11));
+    EXPECT_TRUE(percorso.contains(15)) << "the computers are asked about after all";
+    EXPECT_EQ(righe("SELECT RISPOSTA_ID FROM RISPOSTE WHERE DOMANDA_ID = 6 AND RISPOSTA_SELEZIONATA <> 0"), QStringList({"602"}));
+
+    // Keeping "paper only" corrects the record instead, and the computers stay out.
+    EXPECT_TRUE(Apri_Database());
+    G().Connessione.Execute(QStringLiteral("UPDATE DOMANDE SET DOMANDA_SELEZIONATA = 0"));
+    G().Connessione.Execute(QStringLiteral("UPDATE RISPOSTE SET RISPOSTA_SELEZIONATA = 0, TESTO_RISPOSTA = ''"));
+    Chiudi_Database();
+    percorso = Percorri(fake, {{6, r({{601, ""}})}, {7, r({{702, ""}})}, {11, r({{1101, ""}})}});
+    ASSERT_TRUE(fake.messages.isEmpty());
+    EXPECT_TRUE(percorso.contains(11));
+    EXPECT_FALSE(percorso.contains(15));
+    EXPECT_EQ(valore("SELECT STRUMENTI FROM TRATTAMENTI WHERE CODICE = 'PRESCRIZIONI'"), "Solo carta");
+}
+
+TEST_F(QuestionarioSpedito, IlLivelloDiRischioSegueLeValutazioni)
+{
+    // The stored scripts of threat 1, run as saving its question runs them: the level is the
+    // product's band, and the overall level is the highest score's.
+    const struct {
+        const char* probabilita;
+        const char* impatto;
+        const char* punteggio;
+        const char* livello;
+    } casi[] = {
+        {"1 - Improbabile", "1 - Trascurabile", "1", "Basso"},   {"1 - Improbabile", "3 - Grave", "3", "Basso"},
+        {"2 - Poco probabile", "2 - Limitato", "4", "Medio"},    {"3 - Probabile", "2 - Limitato", "6", "Medio"},
+        {"4 - Molto probabile", "2 - Limitato", "8", "Alto"},    {"3 - Probabile", "3 - Grave", "9", "Alto"},
+        {"4 - Molto probabile", "3 - Grave", "12", "Molto alto"}, {"4 - Molto probabile", "4 - Molto grave", "16", "Molto alto"},
+    };
+    const QString probabilita = valore("SELECT AZIONI_DA_ESEGUIRE_SE_SELEZIONATA FROM RISPOSTE WHERE RISPOSTA_ID = 3101");
+    const QString impatto = valore("SELECT AZIONI_DA_ESEGUIRE_SE_SELEZIONATA FROM RISPOSTE WHERE RISPOSTA_ID = 3102");
+    for (const auto& c : casi) {
+        EXPECT_TRUE(Apri_Database());
+        Esegui_azioni(probabilita, QString::fromUtf8(c.probabilita));
+        Esegui_azioni(impatto, QString::fromUtf8(c.impatto));
+        Chiudi_Database();
+        EXPECT_EQ(valore("SELECT PUNTEGGIO || '|' || LIVELLO FROM RISCHI WHERE NUMERO = 1"), QStringLiteral("%1|%2").arg(c.punteggio, c.livello))
+            << c.probabilita << " x " << c.impatto;
+        EXPECT_EQ(valore("SELECT VALORE FROM VARIABILI_GENERALI WHERE NOME = 'LIVELLO_RISCHIO'"), QString::fromUtf8(c.livello).toLower());
+        // The other threats, off the path, do not count.
+        EXPECT_EQ(valore("SELECT group_concat(DISTINCT LIVELLO) FROM RISCHI WHERE NUMERO > 1"), "Non pertinente");
+    }
 }
 
 } // namespace

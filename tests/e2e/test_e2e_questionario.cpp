@@ -167,17 +167,24 @@ protected:
             }
         }
         auto* griglia = f->findChild<QAbstractItemView*>(QStringLiteral("GridEX1"));
-        if (griglia && griglia->isVisible() && griglia->model()->rowCount() <= 1)
-            riga_griglia(griglia);
+        if (griglia && griglia->isVisible()) {
+            // Rows the answers added may still lack a name; an empty grid gets one row.
+            for (int riga = 0; riga < griglia->model()->rowCount() - 1; ++riga)
+                riga_griglia(griglia, riga, true);
+            if (griglia->model()->rowCount() <= 1)
+                riga_griglia(griglia, griglia->model()->rowCount() - 1, false);
+        }
     }
 
-    // Fills the new-row line of a grid cell by cell: typing opens a text or list editor,
-    // a cell that opens none is a check box and takes a Space.
-    void riga_griglia(QAbstractItemView* griglia)
+    // Fills a line of a grid cell by cell (only its empty text cells when asked): typing opens
+    // a text or list editor, a cell that opens none is a check box and takes a Space.
+    void riga_griglia(QAbstractItemView* griglia, int riga, bool soloVuote)
     {
         QAbstractItemModel* m = griglia->model();
-        const int riga = m->rowCount() - 1;
         for (int c = 0; c < m->columnCount(); ++c) {
+            const QVariant attuale = m->index(riga, c).data();
+            if (soloVuote && (!attuale.toString().isEmpty() || !(m->flags(m->index(riga, c)) & Qt::ItemIsEditable)))
+                continue;
             griglia->setFocus();
             griglia->setCurrentIndex(m->index(riga, c));
             QTest::keyClicks(griglia, QStringLiteral("P"));
