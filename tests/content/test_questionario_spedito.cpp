@@ -505,7 +505,7 @@ TEST_F(QuestionarioSpedito, UnoStudioTipicoOttieneUnDocumentoCompleto)
                                     "art. 2-quaterdecies", "art. 32", "art. 28", "artt. 13 e 14", "artt. 15-22", "72 ore",
                                     "art. 33, par. 5", "art. 34", "art. 35", "art. 37"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(riferimento))) << riferimento;
-    for (const char* dato : {"Studio medico dott. Mario Rossi", "Laura Bianchi", "PC-ACCETTAZIONE", "Medisoft srl",
+    for (const char* dato : {"Studio medico dott. Mario Rossi", "Laura Bianchi", "Accettazione", "Medisoft srl",
                              "Programmi dannosi", "6 su 16, livello medio", "studio.rossi@example.it"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(dato))) << dato;
     EXPECT_FALSE(testo.contains(QStringLiteral("Voce 1"))) << "every cell of the tables was answered by the script";
