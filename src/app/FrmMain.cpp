@@ -80,7 +80,6 @@ FrmMain::FrmMain(QWidget* parent)
 
     connect(&m_controllo, &ControlloPrincipale::spunteCambiate, this, &FrmMain::Mostra_Spunte);
     connect(&m_controllo, &ControlloPrincipale::sezioneRichiesta, this, &FrmMain::Mostra_Sezione);
-    connect(&m_controllo, &ControlloPrincipale::questionarioCambiato, PictureQuestionario, &QuestionarioView::Aggiorna);
 }
 
 FrmMain::~FrmMain()
@@ -159,21 +158,9 @@ void FrmMain::Posiziona_Controlli()
     PictureQuestionario->resize(PictureMain->size());
     RichTextBox1->setGeometry(TwipsRect(0, 0, kMainWidth - 40, 5155));
 
-    FormQuestionario& f = m_controllo.Motore().Form();
-    f.RichTextBox2.Left = 0;
-    f.RichTextBox2.Top = 0;
-    f.RichTextBox2.Width = kMainWidth - 40;
-    f.RichTextBox2.Height = 5155;
-    Command6_3->setGeometry(Rettangolo(f.Command6[0]));
-    for (Controllo& c : f.Command1)
-        c.Top = f.Command6[0].Top;
-    f.LabelContatore.Top = f.Command6[0].Top;
-    f.GridEX1.Left = 0;
-    f.GridEX1.Top = 0;
-    f.GridEX1.Height = f.Picture1.Height - 40;
-    f.GridEX1.Width = f.Picture1.Width - 40;
-    f.VScroll1.Height = f.Picture1.Height - 70;
-    PictureQuestionario->Aggiorna();
+    Questionario& motore = m_controllo.Motore();
+    Command6_3->setGeometry(Rettangolo(motore.Form().Command6[0]));
+    motore.Posiziona_Controlli(kMainWidth - 40, 5155);
 }
 
 void FrmMain::Mostra_Spunte(bool documentazione, bool questionario, bool fine)

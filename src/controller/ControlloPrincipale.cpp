@@ -39,10 +39,9 @@ bool ControlloPrincipale::Carica()
         }
         Setta_Check_esecuzioni();
         if (G().Stato_Esecuzioni[0])
-            disabilita_modifica_questionario();
+            m_questionario.disabilita_modifica_questionario();
         else
             m_questionario.Mostra_Domanda(1, true);
-        Q_EMIT questionarioCambiato();
         Q_EMIT sezioneRichiesta(Documentazione);
         chiedi_aggiornamento();
     } catch (const ErroreDatabase& e) {
@@ -61,35 +60,19 @@ void ControlloPrincipale::Setta_Check_esecuzioni()
     Q_EMIT spunteCambiate(g.Stato_Esecuzioni[1], g.Stato_Esecuzioni[0], g.Stato_Esecuzioni[0]);
 }
 
-void ControlloPrincipale::disabilita_modifica_questionario()
-{
-    m_questionario.disabilita_modifica_questionario();
-    Q_EMIT questionarioCambiato();
-}
-
 void ControlloPrincipale::PictureCommand_Click(int index)
 {
     Aggiorna_Stato_Esecuzioni();
     Setta_Check_esecuzioni();
     switch (index) {
     case Documentazione: Q_EMIT sezioneRichiesta(Documentazione); break;
-    case Sezione_Questionario: Esegui_Questionario(); break;
+    case Sezione_Questionario:
+        m_questionario.Esegui_Questionario(G().Stato_Esecuzioni[0]);
+        Q_EMIT sezioneRichiesta(Sezione_Questionario);
+        break;
     case Fine: Q_EMIT sezioneRichiesta(Fine); break;
     default: break;
     }
-}
-
-void ControlloPrincipale::Esegui_Questionario()
-{
-    FormQuestionario& f = m_questionario.Form();
-    f.GridEX1.Visible = false;
-    f.RichTextBox2.Visible = false;
-    if (G().Stato_Esecuzioni[0]) {
-        m_questionario.Compila_Riepilogo();
-        m_questionario.disabilita_modifica_questionario();
-    }
-    Q_EMIT questionarioCambiato();
-    Q_EMIT sezioneRichiesta(Sezione_Questionario);
 }
 
 void ControlloPrincipale::Attivazione()
@@ -108,7 +91,7 @@ void ControlloPrincipale::Command6_Click(int index)
             Apri_Documento(false);
             if (Registra_Esecuzione()) {
                 Q_EMIT questionarioEseguito();
-                disabilita_modifica_questionario();
+                m_questionario.disabilita_modifica_questionario();
             } else {
                 ui().MsgBox(QStringLiteral("Errore nel salvataggio"), Ui::vbCritical);
             }
@@ -122,7 +105,6 @@ void ControlloPrincipale::Command6_Click(int index)
     default: // 1 and 2 do nothing; 3 prints in the main window
         break;
     }
-    Q_EMIT questionarioCambiato();
 }
 
 void ControlloPrincipale::Command3_Click()

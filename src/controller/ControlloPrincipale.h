@@ -7,7 +7,8 @@
 
 // The main window's decisions, without its widgets: the load sequence, the menu, the
 // document buttons, the ticks of the executed state. It owns the questionnaire engine
-// and the inventory report; the window shows what the signals below announce.
+// and the inventory report; the window shows what the signals below announce (the
+// engine announces its own changes).
 // Workflows that run at start or on a menu item belong here.
 class ControlloPrincipale : public QObject {
     Q_OBJECT
@@ -44,21 +45,16 @@ public:
     void Chiusura();
 
     void Setta_Check_esecuzioni();
-    void disabilita_modifica_questionario();
 
 Q_SIGNALS:
     // The ticks beside the menu items.
     void spunteCambiate(bool documentazione, bool questionario, bool fine);
     // The section to show; Fine means the window closes.
     void sezioneRichiesta(int sezione);
-    // The engine's controls changed: the section's view copies them again.
-    void questionarioCambiato();
     // The questionnaire was registered as executed by its document.
     void questionarioEseguito();
 
 private:
-    void Esegui_Questionario();
-
     Questionario m_questionario;
     QTextDocument m_rapporto;
 };

@@ -110,6 +110,7 @@ bool Questionario::Verifica_Condizione(int dipende, int condizione, const QStrin
 
 void Questionario::nascondi_controlli()
 {
+    Modifica modifica(*this);
     Controllo& cover = m_form.Picture2;
     cover.Left = 0;
     cover.Top = 0;
@@ -120,6 +121,7 @@ void Questionario::nascondi_controlli()
 
 void Questionario::scopri_controlli()
 {
+    Modifica modifica(*this);
     m_form.Picture2.Visible = false;
 }
 
@@ -220,6 +222,7 @@ void Questionario::Carica_Risposte(int domanda_id)
 // direction means the chain never ends: the last question reached is shown as it is.
 void Questionario::Mostra_Domanda(int domanda_id, bool avanti)
 {
+    Modifica modifica(*this);
     QSet<std::pair<int, bool>> visti;
     bool forza = false;
     bool riepilogo = false;
@@ -270,6 +273,7 @@ void Questionario::Mostra_Domanda(int domanda_id, bool avanti)
 
 void Questionario::Compila_Riepilogo()
 {
+    Modifica modifica(*this);
     Controllo& box = m_form.RichTextBox2;
     const QString path = G().Percorso_Applicazione + QStringLiteral("C.lyt");
     box.Rtf.clear();
@@ -292,12 +296,14 @@ void Questionario::Mostra_Stato_Riepilogo()
 
 void Questionario::ABILITA_TASTI_FLUSSO(bool abilita)
 {
+    Modifica modifica(*this);
     for (Controllo& c : m_form.Command1)
         c.Enabled = abilita;
 }
 
 void Questionario::Command1_Click(int index)
 {
+    Modifica modifica(*this);
     if (index < 0 || index > 2 || Operazione_In_Corso())
         return;
     FormQuestionario& f = m_form;
@@ -349,13 +355,62 @@ void Questionario::Command1_Click(int index)
 
 bool Questionario::Verifica_Risposta(int domanda_id)
 {
+    Modifica modifica(*this);
     return ::Verifica_Risposta(m_form, domanda_id);
 }
 
 bool Questionario::Salva_Risposta(int domanda_id)
 {
+    Modifica modifica(*this);
     return ::Salva_Risposta(m_form, domanda_id, Formato_Domanda_Corrente, Domanda_Successiva,
                            m_pannello.Griglia().Righe());
+}
+
+void Questionario::Check1_Click(int index)
+{
+    Modifica modifica(*this);
+    m_pannello.Check1_Click(index);
+}
+
+void Questionario::Option1_Click(int index)
+{
+    Modifica modifica(*this);
+    m_pannello.Seleziona_Opzione(index);
+}
+
+void Questionario::VScroll1_Change(int value)
+{
+    Modifica modifica(*this);
+    m_pannello.VScroll1_Change(value);
+}
+
+void Questionario::Esegui_Questionario(bool eseguito)
+{
+    Modifica modifica(*this);
+    m_form.GridEX1.Visible = false;
+    m_form.RichTextBox2.Visible = false;
+    if (eseguito) {
+        Compila_Riepilogo();
+        disabilita_modifica_questionario();
+    }
+}
+
+void Questionario::Posiziona_Controlli(int larghezza, int altezza)
+{
+    Modifica modifica(*this);
+    FormQuestionario& f = m_form;
+    f.RichTextBox2.Left = 0;
+    f.RichTextBox2.Top = 0;
+    f.RichTextBox2.Width = larghezza;
+    f.RichTextBox2.Height = altezza;
+    for (Controllo& c : f.Command1)
+        c.Top = f.Command6[0].Top;
+    f.LabelContatore.Top = f.Command6[0].Top;
+    f.GridEX1.Left = 0;
+    f.GridEX1.Top = 0;
+    f.GridEX1.Height = f.Picture1.Height - 40;
+    f.GridEX1.Width = f.Picture1.Width - 40;
+    f.VScroll1.Height = f.Picture1.Height - 70;
 }
 
 void Questionario::Command4_Click()
@@ -365,6 +420,7 @@ void Questionario::Command4_Click()
 
 void Questionario::disabilita_modifica_questionario()
 {
+    Modifica modifica(*this);
     FormQuestionario& f = m_form;
     f.LabelContatore.Visible = false;
     for (Controllo& c : f.Command1)

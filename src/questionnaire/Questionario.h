@@ -3,9 +3,13 @@
 #include "questionnaire/FormQuestionario.h"
 #include "questionnaire/PannelloRisposte.h"
 
+#include <QObject>
+
 // The wizard engine: the form state of the questionnaire section and the procedures
-// that act on it. It never touches a widget; QuestionarioView mirrors Form().
-class Questionario {
+// that act on it. It never touches a widget; QuestionarioView mirrors Form() each time
+// the engine announces a change.
+class Questionario : public QObject {
+    Q_OBJECT
 public:
     Questionario();
 
@@ -26,6 +30,13 @@ public:
     void Mostra_Domanda(int domanda_id, bool avanti);
     void Compila_Riepilogo();
 
+    // The section comes up: no grid and no closing page until a question asks for them;
+    // an executed questionnaire shows its closing page, read-only.
+    void Esegui_Questionario(bool eseguito);
+    // Places the controls that depend on the content area: the closing page fills
+    // `larghezza` x `altezza` twips, the buttons line up with the document button.
+    void Posiziona_Controlli(int larghezza, int altezza);
+
     // True when the question that depends on answer `dipende` is shown. Needs an open connection.
     static bool Verifica_Condizione(int dipende, int condizione, const QString& valore);
     // The explanation with its first placeholder ("{NAME}" or "{NAME|INDICATOR}") replaced.
@@ -43,15 +54,35 @@ public:
     bool Salva_Risposta(int domanda_id);
 
     // Reactions of the controls.
-    void Check1_Click(int index) { m_pannello.Check1_Click(index); }
-    void Option1_Click(int index) { m_pannello.Seleziona_Opzione(index); }
-    void VScroll1_Change(int value) { m_pannello.VScroll1_Change(value); }
+    void Check1_Click(int index);
+    void Option1_Click(int index);
+    void VScroll1_Change(int value);
     void Command4_Click();
 
     // The read-only view of an executed questionnaire: only "Visualizza DPS" is left.
     void disabilita_modifica_questionario();
 
+Q_SIGNALS:
+    // The controls of Form() changed: once at the end of each procedure called from outside.
+    void cambiato();
+
 private:
+    // Marks a procedure that changes the controls; the outermost one announces the change.
+    class Modifica {
+    public:
+        explicit Modifica(Questionario& q) : m_q(q) { ++m_q.m_modifiche; }
+        ~Modifica()
+        {
+            if (--m_q.m_modifiche == 0)
+                Q_EMIT m_q.cambiato();
+        }
+        Modifica(const Modifica&) = delete;
+        Modifica& operator=(const Modifica&) = delete;
+
+    private:
+        Questionario& m_q;
+    };
+
     struct DatiDomanda;
     enum class Esito { Mostra, Indietro, Salta };
 
@@ -61,4 +92,5 @@ private:
 
     FormQuestionario m_form;
     PannelloRisposte m_pannello;
+    int m_modifiche = 0;
 };

@@ -109,7 +109,6 @@ QuestionarioView::QuestionarioView(Questionario& engine, QWidget* parent)
     w.Command4->setToolTip(QStringLiteral("Help Domanda"));
     connect(w.Command4, &QToolButton::clicked, this, [this] {
         m_engine.Command4_Click();
-        Aggiorna();
     });
 
     w.LabelContatore = new QLabel(this);
@@ -130,7 +129,6 @@ QuestionarioView::QuestionarioView(Questionario& engine, QWidget* parent)
         if (m_w->aggiornando)
             return;
         m_engine.VScroll1_Change(value);
-        Aggiorna();
     });
     // The mouse wheel over the answers moves the scroll bar, as over any list.
     w.Picture1->installEventFilter(this);
@@ -147,7 +145,6 @@ QuestionarioView::QuestionarioView(Questionario& engine, QWidget* parent)
         b->setFont(grassetto);
         connect(b, &QPushButton::clicked, this, [this, i] {
             m_engine.Command1_Click(i);
-            Aggiorna();
         });
         w.Command1[i] = b;
     }
@@ -165,6 +162,8 @@ QuestionarioView::QuestionarioView(Questionario& engine, QWidget* parent)
     // What the closing page says may be read, not copied out.
     w.RichTextBox2->setContextMenuPolicy(Qt::NoContextMenu);
     w.RichTextBox2->installEventFilter(this);
+    // The engine says when its controls change; the view copies them then.
+    connect(&m_engine, &Questionario::cambiato, this, &QuestionarioView::Aggiorna);
     Aggiorna();
 }
 
@@ -208,7 +207,6 @@ void QuestionarioView::Crea_Risposte()
                 return;
             m_engine.Form().Check1(i).Value = ticked ? 1 : 0;
             m_engine.Check1_Click(i);
-            Aggiorna();
         });
         w.Check1 << check;
 
@@ -219,7 +217,6 @@ void QuestionarioView::Crea_Risposte()
             if (!m_engine.Form().Option1.Esiste(i))
                 return;
             m_engine.Option1_Click(i);
-            Aggiorna();
         });
         w.Option1 << option;
 

@@ -24,7 +24,6 @@ public:
     void mostra(int domanda)
     {
         q.Mostra_Domanda(domanda, true);
-        view->Aggiorna();
         ASSERT_TRUE(grid->isVisible());
     }
     // Opens the editor of a cell and returns it.

@@ -326,3 +326,25 @@ TEST_F(MostraDomandaTest, UnknownIdKeepsThePreviousTexts)
 }
 
 } // namespace
+
+namespace {
+
+// The view follows the engine's announcements: one per operation called from outside, however
+// many procedures it runs inside, and none for what changes no control.
+TEST_F(MostraDomandaTest, EachOperationAnnouncesItsChangeOnce)
+{
+    int annunci = 0;
+    QObject::connect(&q, &Questionario::cambiato, [&] { ++annunci; });
+    q.Conta_Domande();
+    EXPECT_EQ(annunci, 0);
+    q.Mostra_Domanda(3, true);
+    EXPECT_EQ(annunci, 1);
+    q.Command1_Click(0); // back to the first question: a nested Mostra_Domanda
+    EXPECT_EQ(q.Domanda_Corrente, 1);
+    EXPECT_EQ(annunci, 2);
+    q.Esegui_Questionario(true); // the closing page, then read-only
+    EXPECT_TRUE(q.Form().RichTextBox2.Visible);
+    EXPECT_EQ(annunci, 3);
+}
+
+} // namespace

@@ -48,7 +48,6 @@ public:
 TEST_F(QuestionarioViewTest, MirrorsTheArraysAndFeedsInputBack)
 {
     q.Mostra_Domanda(3, true);
-    view->Aggiorna();
     auto* check = widget<QCheckBox>("Check1_3");
     auto* text = widget<QLineEdit>("Text1_3");
     EXPECT_TRUE(check->isVisible());
@@ -70,7 +69,6 @@ TEST_F(QuestionarioViewTest, MirrorsTheArraysAndFeedsInputBack)
 
     // Options: one group; choosing one clears the other's text.
     q.Mostra_Domanda(2, true);
-    view->Aggiorna();
     auto* altro = widget<QRadioButton>("Option1_4");
     QTest::mouseClick(altro, Qt::LeftButton, {}, QPoint(5, altro->height() / 2));
     QTest::keyClicks(widget<QLineEdit>("Text1_4"), "veterinaria");
@@ -94,7 +92,6 @@ TEST_F(QuestionarioViewTest, ScrollBarMovesTheWindow)
         app.exec(QStringLiteral("INSERT INTO RISPOSTE (RISPOSTA_ID, DOMANDA_ID, TIPO, CAPTION_RISPOSTA) "
                                 "VALUES (%1, 50, 1, 'Voce %1')").arg(5000 + i));
     q.Mostra_Domanda(50, true);
-    view->Aggiorna();
     auto* bar = widget<QScrollBar>("VScroll1");
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->maximum(), 3);
@@ -118,7 +115,6 @@ TEST_F(QuestionarioViewTest, WalkToTheClosingPageAndBack)
     QFile::copy(TempAppFolder::sourceDir() + "/appdata/C.lyt", app.file("C.lyt"));
     q.Conta_Domande();
     q.Mostra_Domanda(1, true);
-    view->Aggiorna();
     QList<bool> evidenziata;
     QObject::connect(view.get(), &QuestionarioView::fineEvidenziata, [&](bool on) { evidenziata << on; });
 
