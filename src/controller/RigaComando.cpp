@@ -57,7 +57,10 @@ int Documento_Da_Riga_Comando(const QStringList& argomenti)
     bool bozza = false;
     for (qsizetype i = 1; i < argomenti.size(); ++i) {
         const QString& a = argomenti[i];
-        if ((a == u"--pdf" || a == u"--cartella") && i + 1 < argomenti.size())
+        const bool conValore = a == u"--pdf" || a == u"--cartella";
+        if (conValore && i + 1 == argomenti.size())
+            return errore(QStringLiteral("Manca il valore di %1.\n%2").arg(a, uso), kErroreUso);
+        if (conValore)
             (a == u"--pdf" ? file : cartella) = argomenti[++i];
         else if (a == u"--bozza")
             bozza = true;

@@ -1,0 +1,93 @@
+// The built executable asked for the document on its command line: no window, no display,
+// the questionnaire not marked as executed; the path on standard output, or the reason on
+// standard error with a non-zero exit code.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Esito {
+    int codice = -1;
+    QString uscita;
+    QString errore;
+};
+
+Esito esegui(const QStringList& argomenti, const QString& casa)
+{
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.remove(QStringLiteral("DISPLAY"));
+    ambiente.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    ambiente.insert(QStringLiteral("HOME"), casa);
+    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), casa + QStringLiteral("/config"));
+    ambiente.insert(QStringLiteral("XDG_DATA_HOME"), casa + QStringLiteral("/data"));
+    QProcess p;
+    p.setProcessEnvironment(ambiente);
+    p.start(QDir(qEnvironmentVariable("VELAR_APP_DIR")).filePath(QStringLiteral("velar-vozud")), argomenti);
+    if (!p.waitForFinished(120000))
+        return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// Any file under the folder whose text holds the executed marker.
+bool marcatoEseguito(const QString& cartella)
+{
+    for (QDirIterator i(cartella, QDir::Files, QDirIterator::Subdirectories); i.hasNext();) {
+        QFile f(i.next());
+        if (f.open(QIODevice::ReadOnly) && f.readAll().contains("Eseguito"))
+            return true;
+    }
+    return false;
+}
+
+TEST(RigaComando, WritesTheDocumentWithoutAWindowOrAMarker)
+{
+    QTemporaryDir app, casa, uscita;
+    ASSERT_TRUE(app.isValid() && casa.isValid() && uscita.isValid());
+    const QDir costruita(qEnvironmentVariable("VELAR_APP_DIR"));
+    for (const QFileInfo& f : costruita.entryInfoList(QDir::Files)) {
+        if (!f.isExecutable() && !f.fileName().startsWith(QLatin1String("VELAR_"))) {
+            ASSERT_TRUE(QFile::copy(f.filePath(), QDir(app.path()).filePath(f.fileName())));
+        }
+    }
+    const QString pdf = QDir(uscita.path()).filePath(QStringLiteral("dps.pdf"));
+    const struct {
+        const char* caso;
+        QStringList argomenti;
+        int codice;
+        QString errore; // what standard error says ("" : nothing)
+    } casi[] = {
+        {"final document", {"--pdf", pdf, "--cartella", app.path()}, 0, ""},
+        {"draft", {"--bozza", "--cartella", app.path(), "--pdf", pdf}, 0, ""},
+        {"no questionnaire in the folder", {"--pdf", pdf, "--cartella", casa.path() + "/manca"}, 1,
+         "Questionario non trovato: "},
+        {"a folder that cannot be written", {"--pdf", casa.path() + "/manca/dps.pdf", "--cartella", app.path()}, 1,
+         "Errore nella creazione del documento"},
+        {"no file named", {"--pdf"}, 2, "Manca il valore di --pdf.\nUso: velar-vozud --pdf FILE [--bozza] [--cartella CARTELLA]"},
+        {"unknown argument", {"--pdf", pdf, "--stampa"}, 2, "Argomento non riconosciuto: --stampa"},
+    };
+    for (const auto& c : casi) {
+        QFile::remove(pdf);
+        const Esito e = esegui(c.argomenti, casa.path());
+        EXPECT_EQ(e.codice, c.codice) << c.caso << ": " << e.errore.toStdString();
+        if (c.codice == 0) {
+            EXPECT_EQ(e.uscita, pdf + QLatin1Char('\n')) << c.caso;
+            EXPECT_TRUE(e.errore.isEmpty()) << c.caso << ": " << e.errore.toStdString();
+            QFile f(pdf);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.caso;
+            EXPECT_TRUE(f.read(5) == "%PDF-") << c.caso;
+        } else {
+            EXPECT_TRUE(e.uscita.isEmpty()) << c.caso;
+            EXPECT_TRUE(e.errore.startsWith(c.errore)) << c.caso << ": " << e.errore.toStdString();
+        }
+    }
+    EXPECT_FALSE(marcatoEseguito(casa.path()));
+    EXPECT_FALSE(QFileInfo::exists(QDir(app.path()).filePath(QStringLiteral("VELAR_20261201.PDF"))));
+}
+
+} // namespace
