@@ -27,16 +27,6 @@ TEST(TipoImmagine, ChosenByTheUpperCasedEnding)
 
 class ElementiDocumento : public ProvaDocumento {
 protected:
-    // Makes the final document from the templates; its page count.
-    int crea(const QString& sql)
-    {
-        modelli(sql);
-        const int n = Crea_Documento(false);
-        if (n > 0) {
-            EXPECT_EQ(controlloQpdf(file), QString());
-        }
-        return n;
-    }
     // The texts appear on the page in this order.
     void inOrdine(int pagina, const QStringList& testi)
     {

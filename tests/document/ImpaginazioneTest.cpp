@@ -60,15 +60,6 @@ QString lungo(const QString& seme, int caratteri)
 
 class Impaginazione : public ProvaDocumento {
 protected:
-    int crea(const QString& sql)
-    {
-        modelli(sql);
-        const int n = Crea_Documento(false);
-        if (n > 0) {
-            EXPECT_EQ(controlloQpdf(file), QString());
-        }
-        return n;
-    }
     // Filler lines that bring the text down the first page.
     static QString riempitivo(int righe)
     {

@@ -1,6 +1,9 @@
 #include "ProvaDocumento.h"
 
+#include "StrumentiPdf.h"
+
 #include "data/Module1.h"
+#include "document/CreazioneDocumento.h"
 
 namespace {
 
@@ -22,6 +25,16 @@ ProvaDocumento::ProvaDocumento()
 void ProvaDocumento::modelli(const QString& sql) const
 {
     app.exec(QStringLiteral("DELETE FROM pdf_dati; DELETE FROM pdf_pagine; ") + sql);
+}
+
+int ProvaDocumento::crea(const QString& sql) const
+{
+    modelli(sql);
+    const int n = Crea_Documento(false);
+    if (n > 0) {
+        EXPECT_EQ(controlloQpdf(file), QString());
+    }
+    return n;
 }
 
 QString ProvaDocumento::pagina(int id, int ordine, int domanda, int risposta, bool domandaSel, bool rispostaSel)

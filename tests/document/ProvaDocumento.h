@@ -41,6 +41,8 @@ protected:
     ProvaDocumento();
 
     void modelli(const QString& sql) const; // empties pdf_pagine and pdf_dati first, then runs sql
+    // Makes the final document from these templates, checked by qpdf; its page count.
+    int crea(const QString& sql) const;
     static QString pagina(int id, int ordine, int domanda = 0, int risposta = 0, bool domandaSel = false,
                           bool rispostaSel = false);
     static QString elemento(const Elemento& e);
