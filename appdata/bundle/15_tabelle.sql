@@ -269,4 +269,7 @@ INSERT INTO VARIABILI_GENERALI (NOME, VALORE) VALUES
   ('LIVELLO_RISCHIO', 'non ancora calcolato'),
   ('TRATTAMENTI_CON_COMPUTER', ''),
   ('MOTIVO_NO_DPIA', 'dati dei soli pazienti dello studio, non su larga scala, senza monitoraggio'),
-  ('MOTIVO_NO_DPO', 'singolo professionista sanitario che non tratta dati su larga scala');
+  ('MOTIVO_NO_DPO', 'singolo professionista sanitario che non tratta dati su larga scala'),
+  ('PDF_TITOLO', 'DPS - Documento sulla protezione e sulla sicurezza dei dati personali'),
+  ('PDF_SOGGETTO', 'Registro dei trattamenti, misure di sicurezza e valutazione dei rischi (Regolamento UE 2016/679)'),
+  ('PDF_AUTORE', '101');

@@ -134,7 +134,7 @@ INSERT INTO DOMANDE (DOMANDA_ID, Sezione, Testo_Domanda, Spiegazione_Domanda, Mi
   0, 0, 'Minaccia 8: violazione presso un fornitore che tratta i dati'),
  (39, 'Valutazione dei rischi', 'Esaminare la valutazione calcolata.',
   'Per ogni minaccia il programma ha calcolato punteggio e livello dalle valutazioni date e ha collegato le misure in atto. Per cambiare un livello si torna alla domanda della minaccia; qui si possono annotare gli interventi previsti.',
-  1, 8, 'Valutazione dei rischi'),
+  1, 8, 'Tabella dei rischi: minacce valutate, livelli e misure in atto'),
  (40, 'Valutazione dei rischi', 'Livello di rischio complessivo.',
   'Il livello complessivo è quello della minaccia con il punteggio più alto: ora è {LIVELLO_RISCHIO}. Con un livello alto o molto alto la domanda seguente chiede il piano degli interventi.',
   1, 0, 'Esito della valutazione dei rischi:'),

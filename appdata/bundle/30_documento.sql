@@ -8,6 +8,8 @@
 --   lines        type 10: lines broken by hand ("\n"), each checked against the bottom margin;
 --                in Arial Bold 11 they are the sub-headings inside a chapter
 --   questions    type 6 (chosen answers), type 4 for tables
+--   index        type 13 on page 2 lists the headings that carry voce_indice, with their pages
+--   matrix       type 14 draws the risk matrix from the statements in its testo
 -- Elements printing a question (types 4, 5, 6) require it answered (DOMANDA_SELEZIONATA 1).
 -- "\n" stands for a line break and is replaced at the end of the file.
 
@@ -51,17 +53,9 @@ INSERT INTO pdf_dati (id_pagina_pdf, ordine, Tipo, testo, nome_font, dim_font, C
 -- Index
  (2, 10, 0, 'Indice', 'Arial Bold', 14, 0, NULL, 0, 60, 50, 495, 0, 0, 0, 0, 0),
  (2, 20, 1, NULL, NULL, 0, 0, NULL, 0, 82, 50, 495, 0, 0, 0, 0, 0),
- (2, 30, 10, '1.  Premessa e dati dello studio', 'Times New Roman', 12, 0, NULL, 0, 0, 70, 0, 0, 0, 0, 0, 0),
- (2, 40, 10, '2.  Registro delle attività di trattamento', 'Times New Roman', 12, 0, NULL, 0, 0, 70, 0, 0, 0, 0, 0, 0),
- (2, 50, 10, '3.  Persone autorizzate al trattamento', 'Times New Roman', 12, 0, NULL, 0, 0, 70, 0, 0, 0, 0, 0, 0),
- (2, 60, 10, '4.  Misure di sicurezza', 'Times New Roman', 12, 0, NULL, 0, 0, 70, 0, 0, 0, 0, 0, 0),
- (2, 65, 10, 'Registro delle prove di ripristino', 'Times New Roman Italic', 12, 0, NULL, 0, 0, 95, 0, 0, 22, 0, 1, 0),
- (2, 70, 10, '5.  Responsabili del trattamento', 'Times New Roman', 12, 0, NULL, 0, 0, 70, 0, 0, 0, 0, 0, 0),
- (2, 80, 10, '6.  Valutazione dei rischi', 'Times New Roman', 12, 0, NULL, 0, 0, 70, 0, 0, 0, 0, 0, 0),
- (2, 90, 10, '7.  Informativa e diritti degli interessati', 'Times New Roman', 12, 0, NULL, 0, 0, 70, 0, 0, 0, 0, 0, 0),
- (2, 100, 10, '8.  Violazioni dei dati personali', 'Times New Roman', 12, 0, NULL, 0, 0, 70, 0, 0, 0, 0, 0, 0),
- (2, 110, 10, '9.  Valutazione d''impatto e responsabile della protezione dei dati', 'Times New Roman', 12, 0, NULL, 0, 0, 70, 0, 0, 0, 0, 0, 0),
- (2, 120, 10, '10. Revisione, dichiarazioni e firma', 'Times New Roman', 12, 0, NULL, 0, 0, 70, 0, 0, 0, 0, 0, 0),
+ (2, 30, 8, NULL, 'Times New Roman', 12, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
+ (2, 40, 13, NULL, 'Times New Roman', 12, 0, 'Times New Roman Italic', 11, 0, 60, 485, 0, 0, 0, 0, 0),
+ (2, 120, 8, NULL, 'Times New Roman', 12, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
  (2, 130, 10, 'Riferimenti normativi: Regolamento (UE) 2016/679 (di seguito "Regolamento"); decreto\nlegislativo 30 giugno 2003, n. 196, come modificato dal decreto legislativo\n10 agosto 2018, n. 101 (di seguito "Codice");\nprovvedimento del Garante n. 55 del 7 marzo 2019.',
   'Times New Roman Italic', 10, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
 
@@ -163,6 +157,11 @@ INSERT INTO pdf_dati (id_pagina_pdf, ordine, Tipo, testo, nome_font, dim_font, C
  (10, 30, 8, NULL, 'Times New Roman', 11, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
  (10, 40, 9, 'I rischi sono valutati per le persone a cui i dati si riferiscono (artt. 24 e 32 del Regolamento). Per ogni minaccia il titolare ha stimato, tenendo conto delle misure in atto, la probabilità (P) e l''impatto (I) su una scala da 1 a 4; il punteggio è il loro prodotto e ne deriva il livello: da 1 a 3 basso, da 4 a 6 medio, da 7 a 9 alto, da 10 a 16 molto alto. Il livello complessivo è quello della minaccia con il punteggio più alto. Le minacce che non riguardano lo studio non sono riportate.',
   'Times New Roman', 11, 0, NULL, 0, 0, 50, 495, 0, 0, 0, 0, 0),
+ (10, 42, 10, 'Matrice dei rischi', 'Arial Bold', 11, 0, NULL, 0, 0, 50, 0, 0, 39, 0, 1, 0),
+ (10, 44, 10, 'Ogni minaccia valutata è indicata con il suo numero nella cella della sua probabilità\ne del suo impatto; il colore della cella è il livello del punteggio.',
+  'Times New Roman', 11, 0, NULL, 0, 0, 50, 0, 0, 39, 0, 1, 0),
+ (10, 46, 14, 'SELECT NUMERO, PROBABILITA, IMPATTO FROM RISCHI WHERE PUNTEGGIO > 0 ORDER BY NUMERO|SELECT MINIMO, MASSIMO, ROSSO, VERDE, BLU, LIVELLO FROM LIVELLI_RISCHIO ORDER BY MINIMO|Probabilità|Impatto',
+  'Arial', 9, 0, 'Arial Bold', 10, 0, 90, 260, 0, 39, 0, 1, 0),
  (10, 50, 4, NULL, 'Arial Bold', 11, 0, 'Arial', 8, 0, 50, 495, 0, 39, 0, 1, 0),
  (10, 60, 6, NULL, 'Arial Bold', 10, 0, 'Arial', 10, 0, 50, 495, 0, 40, 0, 1, 0),
  (10, 70, 6, NULL, 'Arial Bold', 10, 0, 'Arial', 10, 0, 50, 495, 0, 41, 0, 1, 0),
@@ -220,6 +219,16 @@ INSERT INTO pdf_dati (id_pagina_pdf, ordine, Tipo, testo, nome_font, dim_font, C
  (14, 200, 3, NULL, 'Times New Roman Italic', 10, 0, NULL, 0, 0, 330, 0, 0, 0, 301, 0, 1),
  (14, 210, 11, 'riquadro_timbro.png', NULL, 0, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
  (14, 220, 0, 'Fine del documento', 'Arial Italic', 8, 1, NULL, 0, 800, 50, 495, 0, 0, 0, 0, 0);
+
+-- Chapters: each heading opens an index entry and a bookmark; the sub-headings of a chapter are
+-- its sections and stay on the page of what follows them.
+UPDATE pdf_dati SET voce_indice = testo, con_successivo = 1
+  WHERE Tipo = 0 AND "top" = 60 AND id_pagina_pdf NOT IN (1, 2, 5);
+UPDATE pdf_dati SET livello_indice = 2 WHERE id_pagina_pdf = 8 AND voce_indice IS NOT NULL;
+UPDATE pdf_dati SET voce_indice = testo, livello_indice = 2, con_successivo = 1
+  WHERE Tipo = 10 AND nome_font = 'Arial Bold';
+UPDATE pdf_dati SET con_successivo = 1 WHERE id_pagina_pdf = 10 AND ordine = 44;
+UPDATE pdf_dati SET voce_indice = 'Tabella dei rischi', livello_indice = 2 WHERE id_pagina_pdf = 10 AND ordine = 50;
 
 -- "\n" in the stored texts becomes a real line break.
 UPDATE pdf_dati SET testo = replace(testo, '\n', char(13, 10));

@@ -54,4 +54,5 @@ enum TipoElemento {
     Elemento_Immagine_Nel_Testo = 11,
     Elemento_Immagine = 12,
     Elemento_Indice = 13, // the chapters with their page numbers
+    Elemento_Matrice_Rischi = 14, // likelihood x impact, the threats by number
 };

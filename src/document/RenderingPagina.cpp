@@ -4,6 +4,7 @@
 #include "document/BlocchiRisposte.h"
 #include "document/FileApplicazione.h"
 #include "document/IndiceDocumento.h"
+#include "document/MatriceRischi.h"
 #include "document/OperazioniPagina.h"
 #include "system/Ui.h"
 
@@ -368,6 +369,9 @@ void Disegna_Elemento(StatoDocumento& s, ElementoPdf& e, const QList<ElementoPdf
         break;
     case Elemento_Indice:
         Disegna_Indice(s, e);
+        break;
+    case Elemento_Matrice_Rischi:
+        Disegna_Matrice_Rischi(s, e);
         break;
     default:
         break;
