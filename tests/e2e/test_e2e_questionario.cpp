@@ -268,22 +268,22 @@ TEST_F(EndToEnd, AnswerEverythingCreateTheDpsAndStayReadOnly)
     EXPECT_EQ(pagine, fogli.size() - 1); // pdftotext ends every page with a form feed
     for (int n = 1; n <= pagine; ++n)
         EXPECT_TRUE(fogli.value(n - 1).contains(QStringLiteral("Pagina %1 di %2").arg(n).arg(pagine))) << "page " << n;
-    // Every chapter of the index opens a page of its own.
+    // Every chapter of the index opens the page the index gives for it.
     const int indice = int(std::find_if(fogli.begin(), fogli.end(), [](const QString& f) {
                                  return f.contains(QStringLiteral("Indice"));
                              }) - fogli.begin());
     ASSERT_LT(indice, fogli.size());
-    const QRegularExpression voce(QStringLiteral("^\\s*(\\d+\\.\\s+\\S.*?)\\s*$"), QRegularExpression::MultilineOption);
-    QStringList capitoli;
-    for (auto it = voce.globalMatch(fogli[indice]); it.hasNext();)
-        capitoli << it.next().captured(1).simplified();
-    EXPECT_GE(capitoli.size(), 8);
-    for (const QString& capitolo : capitoli) {
-        const bool aperto = std::any_of(fogli.begin() + indice + 1, fogli.end(), [&](const QString& f) {
-            return f.trimmed().section(QLatin1Char('\n'), 0, 0).simplified() == capitolo;
-        });
-        EXPECT_TRUE(aperto) << "chapter " << capitolo.toStdString();
+    const QRegularExpression voce(QStringLiteral("^\\s*(\\d+\\.\\s+\\S.*?)[\\s.]*\\s(\\d+)\\s*$"),
+                                  QRegularExpression::MultilineOption);
+    int capitoli = 0;
+    for (auto it = voce.globalMatch(fogli[indice]); it.hasNext(); ++capitoli) {
+        const auto m = it.next();
+        const QString capitolo = m.captured(1).simplified();
+        const QString foglio = fogli.value(m.captured(2).toInt() - 1);
+        EXPECT_EQ(foglio.trimmed().section(QLatin1Char('\n'), 0, 0).simplified(), capitolo)
+            << "chapter " << capitolo.toStdString() << " on page " << m.captured(2).toStdString();
     }
+    EXPECT_GE(capitoli, 8);
 
     // Executed: the marker is stored and the window offers only to view the document.
     EXPECT_EQ(Leggi_Registro(Chiave_Applicazione(), G().Versione_Questionario), "Eseguito");
