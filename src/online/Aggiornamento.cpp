@@ -4,14 +4,16 @@
 #include "data/Module1.h"
 #include "data/Valori.h"
 #include "online/CodiceUtente.h"
+#include "online/CopiaSicurezza.h"
 #include "online/RichiestaHttp.h"
 #include "system/Shell.h"
 #include "system/Ui.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -43,9 +45,21 @@ bool Nome_File_Semplice(const QString& nome)
     return true;
 }
 
-bool Host_Locale(const QString& host)
+// Packages live in a folder of their own, so that no name a service gives can land
+// on a file of the program.
+QString Cartella_Aggiornamenti()
 {
-    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+    return G().Percorso_Applicazione + QStringLiteral("aggiornamenti/");
+}
+
+// A name that is, in any letter case, one of the application folder's files (Q.LYT,
+// the texts, the program itself) is refused even though the package would not go
+// there: whatever ran it by that name would run the wrong file.
+bool Nome_Occupato(const QString& nome)
+{
+    QStringList nomi = QDir(G().Percorso_Applicazione).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    nomi << QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return nomi.contains(nome, Qt::CaseInsensitive);
 }
 
 // Code we are about to run must come from the update service's own host, over HTTPS
@@ -54,12 +68,15 @@ bool Indirizzo_Pacchetto_Ammesso(const QString& indirizzo)
 {
     const QUrl pacchetto(indirizzo, QUrl::StrictMode);
     const QUrl servizio(G().Indirizzo_Aggiornamento, QUrl::StrictMode);
-    if (!pacchetto.isValid() || pacchetto.host().isEmpty() || !servizio.isValid())
-        return false;
-    if (pacchetto.host().compare(servizio.host(), Qt::CaseInsensitive) != 0)
-        return false;
-    const QString schema = pacchetto.scheme().toLower();
-    return schema == QLatin1String("https") || (schema == QLatin1String("http") && Host_Locale(pacchetto.host()));
+    return Indirizzo_Ammesso(indirizzo) && servizio.isValid()
+        && pacchetto.host().compare(servizio.host(), Qt::CaseInsensitive) == 0;
+}
+
+// The shipped address points at the reserved ".example" domain: no service answers there.
+bool Servizio_Configurato()
+{
+    const QString host = QUrl(G().Indirizzo_Aggiornamento).host().toLower();
+    return !(host == QLatin1String("example") || host.endsWith(QLatin1String(".example")));
 }
 
 bool Impronta_Corrisponde(const QString& percorso, const QString& impronta)
@@ -88,6 +105,50 @@ void Non_Scaricato()
     ui().MsgBox(QStringLiteral("Aggiornamento non scaricato correttamente"), Ui::vbCritical);
 }
 
+void Pacchetto_Rifiutato(const QString& indirizzo, const QString& motivo)
+{
+    ui().MsgBox(QStringLiteral("Aggiornamento rifiutato, il pacchetto non è stato scaricato:\r\n") + indirizzo
+                    + QStringLiteral("\r\n") + motivo,
+                Ui::vbCritical);
+}
+
+// Runs the package until it stops asking to be run again.
+void Esegui_Pacchetto(const QString& percorso)
+{
+    int codice;
+    do
+        codice = Esegui_e_Attendi(percorso);
+    while (codice == kEseguiAncora);
+}
+
+// The questionnaire version the package left, read without a message; empty when
+// Q.LYT does not open as a questionnaire.
+QString Versione_Dopo_Pacchetto()
+{
+    Chiudi_Database();
+    QString errore;
+    if (!G().Connessione.Open(Percorso_Da_Stringa(G().Stringa_Connessione), &errore))
+        return QString();
+    const QString versione = Leggi_Variabile(QStringLiteral("VERSIONE_QUESTIONARIO"), QString());
+    Chiudi_Database();
+    return versione;
+}
+
+// A package that broke or did not update Q.LYT: the snapshot goes back, and one message says so.
+void Ripristina_Dopo_Pacchetto(const QString& copia)
+{
+    if (Ripristina_Copia_Sicurezza(copia))
+        ui().MsgBox(QStringLiteral("Aggiornamento non avvenuto correttamente\r\nIl questionario e le risposte "
+                                   "sono stati riportati com'erano prima dell'aggiornamento (copia di sicurezza ")
+                        + copia + QStringLiteral(")."),
+                    Ui::vbCritical);
+    else
+        ui().MsgBox(QStringLiteral("Aggiornamento non avvenuto correttamente\r\nIl questionario non è stato "
+                                   "ripristinato.\r\nChiudere il programma e copiare il file ")
+                        + copia + QStringLiteral(" della cartella del programma su Q.LYT."),
+                    Ui::vbCritical);
+}
+
 } // namespace
 
 QString Nome_File_Da_URL(const QString& indirizzo)
@@ -109,6 +170,8 @@ QString Leggi_Elemento(const QString& testo, const QString& nome)
 
 void chiedi_aggiornamento()
 {
+    if (!Servizio_Configurato())
+        return;
     const QString domanda = QStringLiteral("ATTENZIONE\r\nSi sta utilizzando una  versione DPS del ")
         + Data_Da_Versione(G().Versione_Questionario)
         + QStringLiteral("\r\nSi desidera verificare la disponibilità di un aggiornamento?");
@@ -124,7 +187,7 @@ void Controlla_aggiornamento()
         + QStringLiteral("&sw=") + Versione_Programma() + QStringLiteral(".Vozud");
     const RispostaHttp risposta = Invia_Modulo(G().Indirizzo_Aggiornamento, corpo.toUtf8());
     if (risposta.esito != RispostaHttp::Esito::Risposta) {
-        Mostra_Errore_Rete(risposta.esito, risposta.descrizione);
+        Mostra_Errore_Rete(risposta, G().Indirizzo_Aggiornamento, QStringLiteral("URL_AGG"));
         return;
     }
     if (risposta.testoStato != QLatin1String("OK"))
@@ -155,13 +218,15 @@ void Controlla_aggiornamento()
 bool Scarica_Aggiornamento(const QString& indirizzo, qint64 massimo)
 {
     const QString nome = Nome_File_Da_URL(indirizzo);
-    if (!Nome_File_Semplice(nome))
+    if (!Nome_File_Semplice(nome) || Nome_Occupato(nome))
         return false;
     const RispostaHttp risposta = Scarica_Url(indirizzo, massimo);
     if (risposta.esito != RispostaHttp::Esito::Risposta || risposta.stato < 200 || risposta.stato > 299)
         return false;
 
-    QSaveFile file(G().Percorso_Applicazione + nome);
+    if (!QDir().mkpath(Cartella_Aggiornamenti()))
+        return false;
+    QSaveFile file(Cartella_Aggiornamenti() + nome);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(risposta.corpo);
@@ -174,11 +239,18 @@ void Installa_Aggiornamento(const QString& indirizzo, const QString& dimensione,
                             const QString& impronta)
 {
     const QString nome = Nome_File_Da_URL(indirizzo);
-    if (!Indirizzo_Pacchetto_Ammesso(indirizzo) || !Nome_File_Semplice(nome)) {
-        Non_Scaricato();
+    if (!Indirizzo_Pacchetto_Ammesso(indirizzo)) {
+        Pacchetto_Rifiutato(indirizzo, QStringLiteral("Un pacchetto si scarica solo su una connessione protetta "
+                                                      "(https://) dal server del servizio di aggiornamento, indicato "
+                                                      "dalla variabile generale URL_AGG del file Q.LYT."));
         return;
     }
-    const QString percorso = G().Percorso_Applicazione + nome;
+    if (!Nome_File_Semplice(nome) || Nome_Occupato(nome)) {
+        Pacchetto_Rifiutato(indirizzo, QStringLiteral("Il nome del file non è ammesso: non può indicare una cartella "
+                                                      "né coincidere con un file della cartella del programma."));
+        return;
+    }
+    const QString percorso = Cartella_Aggiornamenti() + nome;
     // Nothing longer than the announced size (up to a bound) is held: it would fail the check anyway.
     const qint64 massimo = static_cast<qint64>(qBound(0.0, Valore_Numerico(dimensione), 1024.0 * 1024 * 1024));
     if (!Scarica_Aggiornamento(indirizzo, massimo))
@@ -190,19 +262,20 @@ void Installa_Aggiornamento(const QString& indirizzo, const QString& dimensione,
         return;
     }
 
-    int codice;
-    do
-        codice = Esegui_e_Attendi(percorso);
-    while (codice == kEseguiAncora);
-
-    if (!Apri_Database())
+    const QString copia = Crea_Copia_Sicurezza(G().Versione_Questionario);
+    if (copia.isEmpty()) {
+        ui().MsgBox(QStringLiteral("Aggiornamento non eseguito: non è stato possibile salvare una copia di sicurezza "
+                                   "di Q.LYT nella cartella del programma."),
+                    Ui::vbCritical);
         return;
-    const QString installata = Leggi_Variabile(QStringLiteral("VERSIONE_QUESTIONARIO"), QString());
-    Chiudi_Database();
-    if (installata == versione) {
+    }
+    Esegui_Pacchetto(percorso);
+
+    const QString installata = Versione_Dopo_Pacchetto();
+    if (!installata.isEmpty() && installata == versione) {
         ui().MsgBox(QStringLiteral("Aggiornamento avvenuto correttamente"), Ui::vbInformation);
         G().Versione_Questionario = versione;
     } else {
-        ui().MsgBox(QStringLiteral("Aggiornamento non avvenuto correttamente"), Ui::vbCritical);
+        Ripristina_Dopo_Pacchetto(copia);
     }
 }

@@ -123,7 +123,7 @@ bool Invia_Dati()
             + QStringLiteral("&dati=") + record.dati;
         const RispostaHttp risposta = Invia_Modulo(G().Indirizzo_Invio_Dati, corpo.toUtf8());
         if (risposta.esito != RispostaHttp::Esito::Risposta) {
-            Mostra_Errore_Rete(risposta.esito, risposta.descrizione);
+            Mostra_Errore_Rete(risposta, G().Indirizzo_Invio_Dati, QStringLiteral("URL_INVIO_DATI"));
             return false;
         }
         if (risposta.testoStato != QLatin1String("OK"))

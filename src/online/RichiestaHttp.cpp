@@ -3,11 +3,15 @@
 #include "system/Ui.h"
 
 #include <QEventLoop>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -38,30 +42,47 @@ bool E_Senza_Connessione(QNetworkReply::NetworkError e)
     }
 }
 
+// A download of a large package may last longer than the floor: as long as it takes
+// at this rate, a slow line's.
+constexpr qint64 kByteAlSecondoMinimi = 16 * 1024;
+
 QNetworkRequest Prepara(const QString& indirizzo)
 {
     QNetworkRequest richiesta{QUrl(indirizzo)};
     // HTTP/1.1 only: the services answer with a status text, which HTTP/2 does not carry.
     richiesta.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // A redirect must not take the user's data, or the code we run, to another server.
+    richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     return richiesta;
 }
 
-// Waits for the reply, dropping it after `attesaMs` without progress. Bodies longer
-// than `massimo` + 1 bytes are cut there.
-RispostaHttp Attendi(QNetworkReply* reply, int attesaMs, qint64 massimo)
+RispostaHttp Rifiutata()
+{
+    RispostaHttp risposta;
+    risposta.esito = RispostaHttp::Esito::Rifiutato;
+    return risposta;
+}
+
+// Waits for the reply, dropping it after `attesaMs` without progress or `totaleMs`
+// in all. Bodies longer than `massimo` + 1 bytes are cut there.
+RispostaHttp Attendi(QNetworkReply* reply, int attesaMs, int totaleMs, qint64 massimo)
 {
     RispostaHttp risposta;
     QEventLoop ciclo;
     QTimer timer;
     timer.setSingleShot(true);
     timer.setInterval(attesaMs);
+    QTimer scadenza;
+    scadenza.setSingleShot(true);
     bool scaduto = false;
     bool tagliato = false;
 
-    QObject::connect(&timer, &QTimer::timeout, reply, [&] {
+    auto interrompi = [&] {
         scaduto = true;
         reply->abort();
-    });
+    };
+    QObject::connect(&timer, &QTimer::timeout, reply, interrompi);
+    QObject::connect(&scadenza, &QTimer::timeout, reply, interrompi);
     auto progresso = [&] { timer.start(); };
     QObject::connect(reply, &QNetworkReply::uploadProgress, &timer, progresso);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
@@ -74,6 +95,7 @@ RispostaHttp Attendi(QNetworkReply* reply, int attesaMs, qint64 massimo)
     });
     QObject::connect(reply, &QNetworkReply::finished, &ciclo, &QEventLoop::quit);
     timer.start();
+    scadenza.start(totaleMs);
     if (!reply->isFinished())
         ciclo.exec(QEventLoop::ExcludeUserInputEvents);
     if (!tagliato && reply->isOpen())
@@ -107,21 +129,52 @@ TempiRete& Tempi_Rete()
     return tempi;
 }
 
+bool Indirizzo_Ammesso(const QString& indirizzo)
+{
+    const QUrl url(indirizzo, QUrl::StrictMode);
+    const QString host = url.host();
+    if (!url.isValid() || host.isEmpty())
+        return false;
+    const QString schema = url.scheme().toLower();
+    if (schema == QLatin1String("https"))
+        return true;
+    return schema == QLatin1String("http")
+        && (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback());
+}
+
 RispostaHttp Invia_Modulo(const QString& indirizzo, const QByteArray& corpo)
 {
+    if (!Indirizzo_Ammesso(indirizzo))
+        return Rifiutata();
     QNetworkAccessManager rete;
     QNetworkRequest richiesta = Prepara(indirizzo);
     richiesta.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     // Answers are small texts; the cap only bounds what a broken server can cost.
-    return Attendi(rete.post(richiesta, corpo), Tempi_Rete().postMs, 64 * 1024 * 1024);
+    return Attendi(rete.post(richiesta, corpo), Tempi_Rete().postMs, Tempi_Rete().totaleMs, 64 * 1024 * 1024);
 }
 
 RispostaHttp Scarica_Url(const QString& indirizzo, qint64 massimo)
 {
+    if (!Indirizzo_Ammesso(indirizzo))
+        return Rifiutata();
     QNetworkAccessManager rete;
-    QNetworkRequest richiesta = Prepara(indirizzo);
-    richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    return Attendi(rete.get(richiesta), Tempi_Rete().scaricamentoMs, massimo);
+    const qint64 perDimensione = massimo * 1000 / kByteAlSecondoMinimi;
+    const int totale = int(std::clamp<qint64>(perDimensione, Tempi_Rete().totaleMs, std::numeric_limits<int>::max()));
+    return Attendi(rete.get(Prepara(indirizzo)), Tempi_Rete().scaricamentoMs, totale, massimo);
+}
+
+void Mostra_Errore_Rete(const RispostaHttp& risposta, const QString& indirizzo, const QString& variabile)
+{
+    if (risposta.esito != RispostaHttp::Esito::Rifiutato) {
+        Mostra_Errore_Rete(risposta.esito, risposta.descrizione);
+        return;
+    }
+    ui().MsgBox(QStringLiteral("Indirizzo del servizio rifiutato, nessun dato è stato inviato:\r\n") + indirizzo
+                    + QStringLiteral("\r\nI dati viaggiano solo su una connessione protetta (https://); "
+                                     "http:// è ammesso solo verso questo computer.\r\n"
+                                     "Correggere l'indirizzo nella variabile generale ")
+                    + variabile + QStringLiteral(" del file Q.LYT."),
+                Ui::vbCritical);
 }
 
 void Mostra_Errore_Rete(RispostaHttp::Esito esito, const QString& descrizione)

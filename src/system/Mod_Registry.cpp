@@ -68,6 +68,13 @@ Archivio Leggi_Archivio()
     QFile file(Percorso_Archivio_Registro());
     if (!file.exists())
         return a;
+    // Opening a FIFO or a device would wait for ever, or read without end: only a
+    // regular file is ours (a folder stays unreadable, below).
+    const QFileInfo info(file.fileName());
+    if (!info.isFile() && !info.isDir()) {
+        a.stato = Archivio::Corrotto;
+        return a;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         a.stato = Archivio::Illeggibile;
         return a;
@@ -97,7 +104,9 @@ bool Scrivi_Archivio(const Archivio& a)
     if (a.stato == Archivio::Corrotto) {
         const QString copia = percorso + QLatin1String(".corrupt");
         QFile::remove(copia);
-        if (!QFile::copy(percorso, copia))
+        // What is not a regular file is moved aside, never read.
+        const bool spostato = QFileInfo(percorso).isFile() ? QFile::copy(percorso, copia) : QFile::rename(percorso, copia);
+        if (!spostato)
             return false;
     }
     QJsonObject radice;

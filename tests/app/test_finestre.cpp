@@ -40,6 +40,8 @@ protected:
         Applicazione_Test();
         QFile::remove(Percorso_Archivio_Registro());
         ASSERT_TRUE(Leggi_Impostazioni());
+        // The offer is made only when a real service is configured; nothing is asked of it here.
+        G().Indirizzo_Aggiornamento = QStringLiteral("https://127.0.0.1/cd/aggiornamento.asp");
     }
     void TearDown() override { QFile::remove(Percorso_Archivio_Registro()); }
 
@@ -113,7 +115,7 @@ TEST_F(Finestre, LoSplashSiChiudeDaSoloPoiAppareLaFinestra)
     finestra->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(G().Connessione.State(), 0);
-    Togli_Offerta_Aggiornamento();
+    // The shipped update address is a placeholder: start-up offers no check.
     EXPECT_TRUE(fake.messages.isEmpty());
 }
 

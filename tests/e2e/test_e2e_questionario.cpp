@@ -215,8 +215,9 @@ TEST_F(EndToEnd, AnswerEverythingCreateTheDpsAndStayReadOnly)
     Risponditore risponditore;
     FrmMain* f = avvia();
     ASSERT_NE(f, nullptr) << risponditore.messaggi.join(" / ").toStdString();
-    ASSERT_FALSE(risponditore.messaggi.isEmpty());
-    EXPECT_TRUE(risponditore.messaggi.first().contains(QStringLiteral("aggiornamento"))); // the offer, answered No
+    // The shipped update address is a placeholder: no offer to contact it.
+    for (const QString& messaggio : risponditore.messaggi)
+        EXPECT_FALSE(messaggio.contains(QStringLiteral("aggiornamento"))) << messaggio.toStdString();
 
     QTest::mouseClick(f->findChild<QLabel*>(QStringLiteral("PictureCommand_1")), Qt::LeftButton);
     Questionario& q = f->Motore();

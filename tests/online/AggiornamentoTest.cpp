@@ -8,11 +8,14 @@
 #include "online/RichiestaHttp.h"
 #include "system/Mod_Registry.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -24,8 +27,51 @@ const QString Nessuno = QStringLiteral("Nessun aggiornamento disponibile");
 const QString Non_Scaricato = QStringLiteral("Aggiornamento non scaricato correttamente");
 const QString Avvenuto = QStringLiteral("Aggiornamento avvenuto correttamente");
 const QString Non_Avvenuto = QStringLiteral("Aggiornamento non avvenuto correttamente");
+const QString Ripristinato = QStringLiteral(
+    "Aggiornamento non avvenuto correttamente\r\nIl questionario e le risposte sono stati riportati com'erano prima "
+    "dell'aggiornamento (copia di sicurezza Q.LYT.20261201.bak).");
+const QString Rifiutato_Pacchetto = QStringLiteral("Aggiornamento rifiutato, il pacchetto non è stato scaricato:\r\n");
+const QString Motivo_Indirizzo = QStringLiteral(
+    "Un pacchetto si scarica solo su una connessione protetta (https://) dal server del servizio di aggiornamento, "
+    "indicato dalla variabile generale URL_AGG del file Q.LYT.");
+const QString Motivo_Nome = QStringLiteral(
+    "Il nome del file non è ammesso: non può indicare una cartella né coincidere con un file della cartella del programma.");
 const QString Domanda_Scarica = QStringLiteral(
     "ATTENZIONE\r\nE' stato rilevato un aggiornamento del DPS alla data 15/01/2027\r\nSi desidera scaricare ora l' aggiornamento?");
+
+QString Servizio_Rifiutato(const QString& indirizzo)
+{
+    return QStringLiteral("Indirizzo del servizio rifiutato, nessun dato è stato inviato:\r\n") + indirizzo
+        + QStringLiteral("\r\nI dati viaggiano solo su una connessione protetta (https://); http:// è ammesso solo "
+                         "verso questo computer.\r\nCorreggere l'indirizzo nella variabile generale URL_AGG del file Q.LYT.");
+}
+
+// Every file under the folder with its content, to show that nothing was touched.
+std::map<QString, QByteArray> Contenuti(const QString& cartella)
+{
+    std::map<QString, QByteArray> contenuti;
+    QDirIterator it(cartella, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        contenuti[file.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<illeggibile>");
+    }
+    return contenuti;
+}
+
+// The text of one answer, read straight from the file.
+std::string Risposta_101(const QString& database)
+{
+    sqlite3* db = nullptr;
+    std::string testo = "<illeggibile>";
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(database).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(db, "SELECT TESTO_RISPOSTA FROM RISPOSTE WHERE RISPOSTA_ID = 101", -1, &st, nullptr) == SQLITE_OK
+        && sqlite3_step(st) == SQLITE_ROW)
+        testo = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return testo;
+}
 
 const std::string Servizio = "/cd/aggiornamento.asp";
 const std::string Pacchetto = "/PACCHETTI/AGGIORNA.SH";
@@ -63,10 +109,13 @@ protected:
     // and exits with the codes given, one per run (0 after the last).
     std::string script(const std::string& codici, const std::string& nuovaVersione) const
     {
-        std::string s = "#!/bin/sh\nd=$(dirname \"$0\")\necho run >> \"$d/eseguito.log\"\n"
+        // Packages run from the folder of updates, inside the application folder.
+        std::string s = "#!/bin/sh\nd=$(dirname \"$0\")/..\necho run >> \"$d/eseguito.log\"\n"
                         "n=$(wc -l < \"$d/eseguito.log\")\n";
         if (nuovaVersione == "rimuovi")
             s += "rm \"$d/Q.LYT\"\n";
+        else if (nuovaVersione == "rompi")
+            s += "printf 'non un database' > \"$d/Q.LYT\"\nprintf x > \"$d/Q.LYT-journal\"\n";
         else if (!nuovaVersione.empty())
             s += std::string("'") + VELAR_SQLITE3 + "' \"$d/Q.LYT\" \"UPDATE VARIABILI_GENERALI SET VALORE='"
                 + nuovaVersione + "' WHERE NOME='VERSIONE_QUESTIONARIO'\"\n";
@@ -82,6 +131,7 @@ protected:
     ScopedFakeUi ui;
     TempAppFolder app;
     PeerHttp peer;
+    PeerHttp altro{"127.0.0.2"};   // a second server that nothing may reach
 };
 
 TEST_F(AggiornamentoTest, AsksFirstAndSendsTheFormAsWritten)
@@ -120,12 +170,24 @@ TEST_F(AggiornamentoTest, AnswersThatEndTheCheck)
         PeerHttp::Risposta risposta;
         QStringList attesi;     // messages; "*" ends a prefix
         bool portaChiusa = false;
+        QString indirizzo;      // the service's address when not the peer's
+        int totaleMs = 0;       // a short overall deadline, the silence time-out long
     };
     const std::string buona = "<URL>HTTPS://X/P.EXE</URL><DIMENSIONE>10</DIMENSIONE>";
+    const std::string altrove = altro.Indirizzo(QString::fromStdString(Servizio)).toStdString();
+    const QString invalido = QStringLiteral("http://example.invalid/");
+    altro.Imposta(Servizio, {{200, offerta("20270115", 10)}});
+    peer.Imposta("/cd/spostato.asp", {{200, "<ESITO>KO</ESITO>"}});
     const Caso casi[] = {
         {"refused", {}, {Connessione_Assente}, true},
         {"time-out", {200, "<ESITO>OK</ESITO>", 2000}, {Connessione_Assente}},
+        {"one byte a second past the deadline", {200, "<ESITO>OK</ESITO>", 0, false, "", 1000}, {Connessione_Assente}, false, {}, 1500},
         {"closed connection", {200, "", 0, true}, {Errore_Trasmissione + "*"}},
+        {"302 to another address", {302, "", 0, false, altrove}, {Errore_Trasmissione + "*"}},
+        {"307 to another address", {307, "", 0, false, altrove}, {Errore_Trasmissione + "*"}},
+        {"302 on the same server", {302, "", 0, false, peer.Indirizzo("/cd/spostato.asp").toStdString()}, {Impossibile}},
+        {"plain HTTP to another host", {}, {Servizio_Rifiutato(invalido)}, false, invalido},
+        {"not a web address", {}, {Servizio_Rifiutato("file:///etc/passwd")}, false, "file:///etc/passwd"},
         {"server error", {500, "<ESITO>OK</ESITO>"}, {}},
         {"not found", {404, ""}, {}},
         {"status text other than OK", {201, offerta("20270115", 10)}, {}},
@@ -145,8 +207,14 @@ TEST_F(AggiornamentoTest, AnswersThatEndTheCheck)
         peer.Imposta(Servizio, {c.risposta});
         if (c.portaChiusa)
             G().Indirizzo_Aggiornamento = QStringLiteral("http://127.0.0.1:%1/cd/aggiornamento.asp").arg(PeerHttp::Porta_Chiusa());
+        if (!c.indirizzo.isEmpty())
+            G().Indirizzo_Aggiornamento = c.indirizzo;
+        if (c.totaleMs > 0)
+            Tempi_Rete() = {10000, 10000, c.totaleMs};
+        const size_t prima = peer.Ricevute().size();
         Controlla_aggiornamento();
         G().Indirizzo_Aggiornamento = peer.Indirizzo(QString::fromStdString(Servizio));
+        Tempi_Rete() = {1000, 1000};
 
         ASSERT_EQ(ui.messages.size(), c.attesi.size()) << testi().join(" | ").toStdString();
         for (int i = 0; i < c.attesi.size(); ++i) {
@@ -159,21 +227,26 @@ TEST_F(AggiornamentoTest, AnswersThatEndTheCheck)
                 EXPECT_EQ(ui.messages[i].text, atteso);
         }
         if (!ui.messages.isEmpty() && ui.messages[0].text != Domanda_Scarica) {
-            EXPECT_EQ(ui.messages[0].buttonsAndIcon & 0x70,
-                      ui.messages[0].text.startsWith("Errore") ? Ui::vbCritical : Ui::vbInformation);
+            const bool errore = ui.messages[0].text.startsWith("Errore") || ui.messages[0].text.startsWith("Indirizzo");
+            EXPECT_EQ(ui.messages[0].buttonsAndIcon & 0x70, errore ? Ui::vbCritical : Ui::vbInformation);
+        }
+        if (!c.indirizzo.isEmpty()) {
+            EXPECT_EQ(peer.Ricevute().size(), prima);
         }
         EXPECT_TRUE(peer.Ricevute(Pacchetto).empty());
+        EXPECT_TRUE(altro.Ricevute().empty());
         EXPECT_EQ(G().Versione_Questionario, QStringLiteral("20261201"));
     }
 }
 
-// The whole installation: download, checks, runs, confirmation from the database.
+// The whole installation: download, snapshot, runs, confirmation from the database;
+// a package that leaves no good questionnaire is undone from the snapshot.
 TEST_F(AggiornamentoTest, InstallsOrRefusesThePackage)
 {
     struct Caso {
         const char* nome;
         std::string codici;        // exit codes of the runs
-        std::string scrive;        // version the package writes ("" = none, "rimuovi" = deletes Q.LYT)
+        std::string scrive;        // version the package writes ("" = none, "rimuovi" deletes Q.LYT, "rompi" spoils it)
         int scarto = 0;            // announced size minus the real one
         std::string impronta;      // "" none, "giusta", or a wrong digest
         QStringList attesi;        // messages after the download question
@@ -182,17 +255,19 @@ TEST_F(AggiornamentoTest, InstallsOrRefusesThePackage)
     };
     const Caso casi[] = {
         {"runs again on 26", "26 26 0", "20270115", 0, "", {Avvenuto}, 3, true},
-        {"version unchanged", "0", "", 0, "", {Non_Avvenuto}, 1, true},
+        {"version unchanged", "0", "", 0, "", {Ripristinato}, 1, true},
         {"other exit code ends the loop", "3 26", "20270115", 0, "", {Avvenuto}, 1, true},
         {"one byte more announced", "0", "20270115", 1, "", {Non_Scaricato}, 0, false},
         {"one byte less announced", "0", "20270115", -1, "", {Non_Scaricato}, 0, false},
         {"matching digest", "0", "20270115", 0, "giusta", {Avvenuto}, 1, true},
         {"digest mismatch", "0", "20270115", 0, std::string(64, 'a'), {Non_Scaricato}, 0, false},
-        {"database gone after the run", "0", "rimuovi", 0, "", {"*"}, 1, true},
+        {"database gone after the run", "0", "rimuovi", 0, "", {Ripristinato}, 1, true},
+        {"database spoilt, journal left", "0", "rompi", 0, "", {Ripristinato}, 1, true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         TempAppFolder cartella;
+        cartella.exec("UPDATE RISPOSTE SET TESTO_RISPOSTA = 'Studio Rossi' WHERE RISPOSTA_ID = 101");
         G().Versione_Questionario = QStringLiteral("20261201");
         G().Indirizzo_Aggiornamento = peer.Indirizzo(QString::fromStdString(Servizio));
         ui.messages.clear();
@@ -213,41 +288,118 @@ TEST_F(AggiornamentoTest, InstallsOrRefusesThePackage)
         ASSERT_GE(ui.messages.size(), 1);
         EXPECT_EQ(ui.messages[0].text, Domanda_Scarica);
         const QStringList dopo = testi().mid(1);
-        ASSERT_EQ(dopo.size(), c.attesi.size()) << testi().join(" | ").toStdString();
-        if (c.attesi[0] != "*") {
-            EXPECT_EQ(dopo[0], c.attesi[0]);
-        }
+        ASSERT_EQ(dopo, c.attesi);
         QFile log(cartella.file("eseguito.log"));
         EXPECT_EQ(log.open(QIODevice::ReadOnly) ? log.readAll().count('\n') : 0, c.esecuzioni);
-        const QFileInfo file(cartella.file("AGGIORNA.SH"));
+        const QFileInfo file(cartella.file("aggiornamenti/AGGIORNA.SH"));
         EXPECT_EQ(file.exists(), c.pacchettoRimasto);
         if (c.pacchettoRimasto) {
             EXPECT_EQ(file.permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         }
+        // A package that ran left a snapshot of the questionnaire as it was; the answers survive whatever it did.
+        EXPECT_EQ(QFile::exists(cartella.file("Q.LYT.20261201.bak")), c.esecuzioni > 0);
+        if (c.esecuzioni > 0) {
+            EXPECT_EQ(Risposta_101(cartella.file("Q.LYT.20261201.bak")), "Studio Rossi");
+        }
+        EXPECT_EQ(Risposta_101(cartella.dbPath()), "Studio Rossi");
+        EXPECT_FALSE(QFile::exists(cartella.file("Q.LYT-journal")));
         EXPECT_EQ(G().Versione_Questionario,
                   QString::fromLatin1(dopo[0] == Avvenuto ? "20270115" : "20261201"));
     }
 }
 
+// Snapshots are "Q.LYT.<versione>.bak"; the three of the highest versions stay and
+// nothing else in the folder is touched.
+TEST_F(AggiornamentoTest, KeepsTheLastThreeSnapshots)
+{
+    for (const char* nome : {"Q.LYT.20240101.bak", "Q.LYT.20250101.bak", "Q.LYT.20260101.bak", "Q.LYT.bak", "Q.LYT.2026.bak.old"}) {
+        QFile file(app.file(nome));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("vecchia");
+    }
+    const std::string pacchetto = script("0", "20270115");
+    peer.Imposta(Servizio, {{200, offerta("20270115", qint64(pacchetto.size()))}});
+    peer.Imposta(Pacchetto, {{200, pacchetto}});
+    ui.answers.enqueue(Ui::vbYes);
+    Controlla_aggiornamento();
+    EXPECT_EQ(ui.lastMessage(), Avvenuto);
+
+    QStringList copie = QDir(app.path()).entryList({"Q.LYT.*"}, QDir::Files);
+    copie.sort();
+    EXPECT_EQ(copie, (QStringList{"Q.LYT.20250101.bak", "Q.LYT.2026.bak.old", "Q.LYT.20260101.bak", "Q.LYT.20261201.bak", "Q.LYT.bak"}));
+
+    // The next update snapshots the new version and lets the oldest go.
+    const std::string successivo = script("0", "20280115");
+    peer.Imposta(Servizio, {{200, offerta("20280115", qint64(successivo.size()))}});
+    peer.Imposta(Pacchetto, {{200, successivo}});
+    ui.answers.enqueue(Ui::vbYes);
+    Controlla_aggiornamento();
+    EXPECT_EQ(ui.lastMessage(), Avvenuto);
+    copie = QDir(app.path()).entryList({"Q.LYT.*"}, QDir::Files);
+    copie.sort();
+    EXPECT_EQ(copie, (QStringList{"Q.LYT.2026.bak.old", "Q.LYT.20260101.bak", "Q.LYT.20261201.bak", "Q.LYT.20270115.bak", "Q.LYT.bak"}));
+}
+
+// A package named like a file of the program, in any letter case, is refused before
+// anything is fetched: every file of the application folder stays as it was. Only
+// the package's own file is ever removed.
+TEST_F(AggiornamentoTest, PackageNamedLikeAnApplicationFileTouchesNothing)
+{
+    for (const char* nome : {"D.lyt", "velar-vozud"}) {
+        QFile file(app.file(nome));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("contenuto di ") + nome);
+    }
+    const QString programma = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const std::map<QString, QByteArray> prima = Contenuti(app.path());
+    const std::string contenuto = script("0", "20270115");
+    const QString destra = QString::number(contenuto.size());
+    const QString sbagliata = QString::number(contenuto.size() + 1);
+    for (const QString& nome : {QStringLiteral("Q.LYT"), QStringLiteral("q.lyt"), QStringLiteral("D.lyt"),
+                                QStringLiteral("D.LYT"), QStringLiteral("velar-vozud"), programma}) {
+        for (const QString& dimensione : {destra, sbagliata}) {
+            SCOPED_TRACE((nome + " " + dimensione).toStdString());
+            ui.messages.clear();
+            const QString indirizzo = peer.Indirizzo("/pacchetti/" + nome);
+            peer.Imposta("/pacchetti/" + nome.toStdString(), {{200, contenuto}});
+            Installa_Aggiornamento(indirizzo, dimensione, QStringLiteral("20270115"));
+            EXPECT_EQ(testi(), QStringList{Rifiutato_Pacchetto + indirizzo + "\r\n" + Motivo_Nome});
+            EXPECT_EQ(Contenuti(app.path()), prima);
+        }
+    }
+    EXPECT_TRUE(peer.Ricevute().empty());
+
+    // A wrong size removes the package downloaded into its own folder, nothing else.
+    peer.Imposta(Pacchetto, {{200, contenuto}});
+    ui.messages.clear();
+    Installa_Aggiornamento(peer.Indirizzo(QString::fromStdString(Pacchetto)), sbagliata, QStringLiteral("20270115"));
+    EXPECT_EQ(testi(), QStringList{Non_Scaricato});
+    EXPECT_EQ(Contenuti(app.path()), prima);
+    EXPECT_EQ(esecuzioni(), 0);
+}
+
 // Nothing that is not the service's own package over HTTPS (or loopback HTTP) and
-// a plain file name reaches the disk or runs.
+// a plain file name reaches the disk or runs; the user is told that it was refused.
 TEST_F(AggiornamentoTest, RefusesUnsafePackagesWithoutRunning)
 {
     const QString locale = QStringLiteral("HTTP://127.0.0.1:%1").arg(peer.Porta());
+    const QString servizio = QStringLiteral("https://servizi.velar.example/cd/aggiornamento.asp");
     struct Caso {
         QString servizio;
         QString pacchetto;
+        QString motivo;
     };
     const Caso casi[] = {
-        {"https://servizi.velar.example/cd/aggiornamento.asp", "HTTP://SERVIZI.VELAR.EXAMPLE/CD/AGGIORNA.SH"},
-        {"https://servizi.velar.example/cd/aggiornamento.asp", "HTTPS://ALTRO.EXAMPLE/CD/AGGIORNA.SH"},
-        {"https://servizi.velar.example/cd/aggiornamento.asp", "FTP://SERVIZI.VELAR.EXAMPLE/AGGIORNA.SH"},
-        {"https://servizi.velar.example/cd/aggiornamento.asp", "AGGIORNA.SH"},
-        {"http://localhost/cd/aggiornamento.asp", locale + "/CD/AGGIORNA.SH"},
-        {peer.Indirizzo("/cd/aggiornamento.asp"), locale + "/PACCHETTI/.."},
-        {peer.Indirizzo("/cd/aggiornamento.asp"), locale + "/PACCHETTI/..\\..\\AGGIORNA.SH"},
-        {peer.Indirizzo("/cd/aggiornamento.asp"), locale + "/PACCHETTI/"},
-        {peer.Indirizzo("/cd/aggiornamento.asp"), locale + "/PACCHETTI/AGG\tIORNA.SH"},
+        {servizio, "HTTP://SERVIZI.VELAR.EXAMPLE/CD/AGGIORNA.SH", Motivo_Indirizzo},
+        {"http://example.invalid/", "http://example.invalid/AGGIORNA.SH", Motivo_Indirizzo},
+        {servizio, "HTTPS://ALTRO.EXAMPLE/CD/AGGIORNA.SH", Motivo_Indirizzo},
+        {servizio, "FTP://SERVIZI.VELAR.EXAMPLE/AGGIORNA.SH", Motivo_Indirizzo},
+        {servizio, "AGGIORNA.SH", Motivo_Indirizzo},
+        {"http://localhost/cd/aggiornamento.asp", locale + "/CD/AGGIORNA.SH", Motivo_Indirizzo},
+        {peer.Indirizzo("/cd/aggiornamento.asp"), locale + "/PACCHETTI/..", Motivo_Nome},
+        {peer.Indirizzo("/cd/aggiornamento.asp"), locale + "/PACCHETTI/..\\..\\AGGIORNA.SH", Motivo_Indirizzo},
+        {peer.Indirizzo("/cd/aggiornamento.asp"), locale + "/PACCHETTI/", Motivo_Nome},
+        {peer.Indirizzo("/cd/aggiornamento.asp"), locale + "/PACCHETTI/AGG\tIORNA.SH", Motivo_Indirizzo},
     };
     peer.Imposta(Pacchetto, {{200, script("0", "20270115")}});
     for (const Caso& c : casi) {
@@ -255,11 +407,31 @@ TEST_F(AggiornamentoTest, RefusesUnsafePackagesWithoutRunning)
         ui.messages.clear();
         G().Indirizzo_Aggiornamento = c.servizio;
         Installa_Aggiornamento(c.pacchetto, QStringLiteral("10"), QStringLiteral("20270115"));
-        EXPECT_EQ(testi(), QStringList{Non_Scaricato});
+        EXPECT_EQ(testi(), QStringList{Rifiutato_Pacchetto + c.pacchetto + "\r\n" + c.motivo});
+        EXPECT_EQ(ui.messages[0].buttonsAndIcon, Ui::vbCritical);
         EXPECT_EQ(esecuzioni(), 0);
     }
     EXPECT_TRUE(peer.Ricevute().empty());
-    EXPECT_EQ(QDir(app.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Q.LYT"});
+    EXPECT_EQ(QDir(app.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"Q.LYT"});
+}
+
+// While the update address is the shipped placeholder nobody answers there: no offer.
+TEST_F(AggiornamentoTest, NoOfferUntilARealServiceIsConfigured)
+{
+    const std::pair<QString, bool> casi[] = {
+        {"https://servizi.velar.example/cd/aggiornamento.asp", false},
+        {"https://SERVIZI.VELAR.EXAMPLE:8443/cd/aggiornamento.asp", false},
+        {"https://example/cd/aggiornamento.asp", false},
+        {"https://servizi.velar.it/cd/aggiornamento.asp", true},
+        {"https://example.org/cd/aggiornamento.asp", true},
+    };
+    for (const auto& [indirizzo, offerta] : casi) {
+        SCOPED_TRACE(indirizzo.toStdString());
+        ui.messages.clear();
+        G().Indirizzo_Aggiornamento = indirizzo;
+        chiedi_aggiornamento();   // answered No
+        EXPECT_EQ(ui.messages.size(), offerta ? 1 : 0);
+    }
 }
 
 TEST_F(AggiornamentoTest, FileNameIsTheLastSegment)
@@ -274,30 +446,47 @@ TEST_F(AggiornamentoTest, FileNameIsTheLastSegment)
         EXPECT_EQ(Nome_File_Da_URL(indirizzo), nome) << indirizzo.toStdString();
 }
 
-// A failed download is silent and leaves an earlier package as it was.
+// A failed download is silent and leaves an earlier package as it was; a redirect
+// to another server reaches nothing there.
 TEST_F(AggiornamentoTest, FailedDownloadsKeepTheEarlierFile)
 {
     const QString indirizzo = peer.Indirizzo(QString::fromStdString(Pacchetto));
-    const std::vector<PeerHttp::Risposta> risposte[] = {
-        {{404, "non trovato"}},
-        {{200, "troppo tardi", 2000}},
-        {{200, "", 0, true}},
+    const std::string altrove = altro.Indirizzo(QString::fromStdString(Pacchetto)).toStdString();
+    altro.Imposta(Pacchetto, {{200, "nuovo pacco!"}});
+    struct Caso {
+        const char* nome;
+        PeerHttp::Risposta risposta;
+        int totaleMs = 0;   // a short overall deadline, the silence time-out long
     };
-    for (const auto& r : risposte) {
-        QFile vecchio(app.file("AGGIORNA.SH"));
+    const Caso casi[] = {
+        {"not found", {404, "non trovato"}},
+        {"time-out", {200, "troppo tardi", 2000}},
+        {"closed connection", {200, "", 0, true}},
+        {"302 to another address", {302, "", 0, false, altrove}},
+        {"307 to another address", {307, "", 0, false, altrove}},
+        {"one byte a second past the deadline", {200, "nuovo pacco!", 0, false, "", 1000}, 1500},
+    };
+    QDir().mkpath(app.file("aggiornamenti"));
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QFile vecchio(app.file("aggiornamenti/AGGIORNA.SH"));
         ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
         vecchio.write("vecchio");
         vecchio.close();
-        peer.Imposta(Pacchetto, r);
+        peer.Imposta(Pacchetto, {c.risposta});
+        if (c.totaleMs > 0)
+            Tempi_Rete() = {10000, 10000, c.totaleMs};
         ui.messages.clear();
-        EXPECT_FALSE(Scarica_Aggiornamento(indirizzo));
+        EXPECT_FALSE(Scarica_Aggiornamento(indirizzo, 12));
         Installa_Aggiornamento(indirizzo, QStringLiteral("12"), QStringLiteral("20270115"));
+        Tempi_Rete() = {1000, 1000};
         EXPECT_TRUE(ui.messages.isEmpty()) << testi().join(" | ").toStdString();
         ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
         EXPECT_EQ(vecchio.readAll(), "vecchio");
         vecchio.close();
         EXPECT_EQ(esecuzioni(), 0);
     }
+    EXPECT_TRUE(altro.Ricevute().empty());
 }
 
 } // namespace

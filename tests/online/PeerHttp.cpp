@@ -9,8 +9,9 @@
 
 #include <chrono>
 
-PeerHttp::PeerHttp()
+PeerHttp::PeerHttp(const std::string& host)
     : m_server(std::make_unique<httplib::Server>())
+    , m_host(host)
 {
     auto gestore = [this](const httplib::Request& req, httplib::Response& res) {
         {
@@ -21,6 +22,18 @@ PeerHttp::PeerHttp()
         if (r.ritardoMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(r.ritardoMs));
         res.status = r.stato;
+        if (!r.posizione.empty())
+            res.set_header("Location", r.posizione);
+        if (r.gocciaMs > 0) {
+            // A server that is never silent for long and never done.
+            res.set_chunked_content_provider("text/plain", [r](size_t inviati, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(r.gocciaMs));
+                if (!sink.write(r.corpo.data() + inviati % r.corpo.size(), 1))
+                    return false;
+                return true;
+            });
+            return;
+        }
         if (r.chiudi) {
             // Promises a body and breaks off before sending any of it.
             res.set_content_provider(1000, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
@@ -30,7 +43,7 @@ PeerHttp::PeerHttp()
     };
     m_server->Post(".*", gestore);
     m_server->Get(".*", gestore);
-    m_porta = m_server->bind_to_any_port("127.0.0.1");
+    m_porta = m_server->bind_to_any_port(m_host);
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     // A stop() that comes before the loop runs would be lost and the join would wait for ever.
     while (!m_server->is_running())
@@ -54,7 +67,7 @@ PeerHttp::Risposta PeerHttp::Prossima(const std::string& percorso)
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_risposte.find(percorso);
     if (it == m_risposte.end() || it->second.empty())
-        return {404, "non trovato"};
+        return Risposta{404, "non trovato", 0, false, {}, 0};
     const Risposta r = it->second.front();
     if (it->second.size() > 1)
         it->second.pop_front();
@@ -78,7 +91,7 @@ std::vector<PeerHttp::Richiesta> PeerHttp::Ricevute(const std::string& percorso)
 
 QString PeerHttp::Indirizzo(const QString& percorso) const
 {
-    return QStringLiteral("http://127.0.0.1:") + QString::number(m_porta) + percorso;
+    return QStringLiteral("http://") + QString::fromStdString(m_host) + QLatin1Char(':') + QString::number(m_porta) + percorso;
 }
 
 int PeerHttp::Porta_Chiusa()

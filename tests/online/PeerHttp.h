@@ -14,7 +14,8 @@ namespace httplib {
 class Server;
 }
 
-// A web server of our own on 127.0.0.1 that plays the update and data services.
+// A web server of our own on a loopback address (127.0.0.1 unless told) that plays
+// the update and data services.
 // Each path answers from its own list of scripted answers (the last one repeats);
 // every request is recorded byte for byte.
 class PeerHttp {
@@ -24,6 +25,8 @@ public:
         std::string corpo;
         int ritardoMs = 0;     // wait before answering
         bool chiudi = false;   // send the headers, then drop the connection
+        std::string posizione; // Location header: a redirect with a 3xx status
+        int gocciaMs = 0;      // send the body one byte at a time, this long apart
     };
     struct Richiesta {
         std::string metodo;
@@ -32,7 +35,7 @@ public:
         std::string corpo;
     };
 
-    PeerHttp();
+    explicit PeerHttp(const std::string& host = "127.0.0.1");
     ~PeerHttp();
 
     void Imposta(const std::string& percorso, std::vector<Risposta> risposte);
@@ -49,6 +52,7 @@ private:
 
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;
+    std::string m_host;
     int m_porta = 0;
     mutable std::mutex m_mutex;
     std::map<std::string, std::deque<Risposta>> m_risposte;

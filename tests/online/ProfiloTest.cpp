@@ -165,13 +165,26 @@ TEST_F(ProfiloTest, FailuresStopTheSubmission)
         bool portaChiusa;
         size_t post;
         QString messaggio;     // "" none; ending in "*" a prefix
+        QString indirizzo;     // the service's address when not the peer's
+        int totaleMs = 0;      // a short overall deadline, the silence time-out long
     };
+    PeerHttp altro("127.0.0.2");
+    altro.Imposta(Servizio, {{200, "grazie"}});
+    const std::string altrove = altro.Indirizzo(QString::fromStdString(Servizio)).toStdString();
+    const QString invalido = QStringLiteral("http://example.invalid/");
+    const QString rifiutato = QStringLiteral("Indirizzo del servizio rifiutato, nessun dato è stato inviato:\r\n") + invalido
+        + QStringLiteral("\r\nI dati viaggiano solo su una connessione protetta (https://); http:// è ammesso solo "
+                         "verso questo computer.\r\nCorreggere l'indirizzo nella variabile generale URL_INVIO_DATI del file Q.LYT.");
     const Caso casi[] = {
         {"second refused", {{200, "ok"}, {500, "errore"}}, false, 2, ""},
         {"first not found", {{404, ""}}, false, 1, ""},
         {"no connection", {}, true, 0, Connessione_Assente},
         {"time-out", {{200, "ok"}, {200, "ok", 2000}}, false, 2, Connessione_Assente},
+        {"one byte a second past the deadline", {{200, "ok", 0, false, "", 1000}}, false, 1, Connessione_Assente, {}, 1500},
         {"closed connection", {{200, "", 0, true}}, false, 1, Errore_Trasmissione + "*"},
+        {"302 to another address", {{302, "", 0, false, altrove}}, false, 1, Errore_Trasmissione + "*"},
+        {"307 to another address", {{200, "ok"}, {307, "", 0, false, altrove}}, false, 2, Errore_Trasmissione + "*"},
+        {"plain HTTP to another host", {}, false, 0, rifiutato, invalido},
     };
     treTabelle();
     for (const Caso& c : casi) {
@@ -181,8 +194,13 @@ TEST_F(ProfiloTest, FailuresStopTheSubmission)
         G().Indirizzo_Invio_Dati = c.portaChiusa
             ? QStringLiteral("http://127.0.0.1:%1/cd/dati.asp").arg(PeerHttp::Porta_Chiusa())
             : servizio.Indirizzo(QString::fromStdString(Servizio));
+        if (!c.indirizzo.isEmpty())
+            G().Indirizzo_Invio_Dati = c.indirizzo;
+        if (c.totaleMs > 0)
+            Tempi_Rete() = {10000, 10000, c.totaleMs};
         ui.messages.clear();
         EXPECT_FALSE(Invia_Dati());
+        Tempi_Rete() = {1000, 1000};
         EXPECT_EQ(servizio.Ricevute().size(), c.post);
         if (c.messaggio.isEmpty()) {
             EXPECT_TRUE(ui.messages.isEmpty()) << ui.lastMessage().toStdString();
@@ -192,11 +210,13 @@ TEST_F(ProfiloTest, FailuresStopTheSubmission)
             if (c.messaggio.endsWith('*'))
                 EXPECT_TRUE(ui.lastMessage().startsWith(c.messaggio.chopped(1))) << ui.lastMessage().toStdString();
             else
-                EXPECT_EQ(ui.lastMessage(), c.messaggio);
+                EXPECT_EQ(ui.lastMessage(), c.messaggio) << ui.lastMessage().toStdString();
         }
         for (const auto& r : servizio.Ricevute())
             EXPECT_EQ(r.corpo.rfind("mandaemail=no&", 0), 0u);
     }
+    // The profile never went to the second server.
+    EXPECT_TRUE(altro.Ricevute().empty());
 }
 
 TEST_F(ProfiloTest, NothingToSendOrNoDatabase)

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -230,6 +231,22 @@ TEST_F(RegistryTest, DamagedStoreReadsAsInstalledAndIsKeptOnWrite)
     EXPECT_EQ(Leggi_Registro(App, "20240115"), "Eseguito");
     EXPECT_TRUE(Scrivi_Registro(App, "20240116", "Eseguito"));
     EXPECT_EQ(Leggi_Registro(App, "20240115"), "Eseguito");
+}
+
+// A FIFO at the store's path would block the first read for ever: it counts as a
+// damaged store, so start-up goes on, and the first write moves it aside unread.
+TEST_F(RegistryTest, FifoInPlaceOfTheStoreReadsAsDamaged)
+{
+    const QString percorso = Percorso_Archivio_Registro();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(percorso).absolutePath()));
+    ASSERT_EQ(mkfifo(QFile::encodeName(percorso).constData(), 0600), 0);
+    EXPECT_EQ(Leggi_Registro(App, "20240115"), "Error");
+    EXPECT_EQ(Leggi_Registro_O_Vuoto(App, "20240115"), "");
+    ASSERT_TRUE(Scrivi_Registro(App, "20240115", "Eseguito"));
+    EXPECT_EQ(Leggi_Registro(App, "20240115"), "Eseguito");
+    EXPECT_TRUE(QFileInfo(percorso).isFile());
+    EXPECT_FALSE(QFileInfo(percorso + ".corrupt").isFile());
+    EXPECT_TRUE(QFileInfo::exists(percorso + ".corrupt"));
 }
 
 TEST_F(RegistryTest, StoreThatCannotBeOpenedFailsWritesAndIsLeftAlone)
