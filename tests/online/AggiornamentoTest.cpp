@@ -317,27 +317,22 @@ TEST_F(AggiornamentoTest, KeepsTheLastThreeSnapshots)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("vecchia");
     }
-    const std::string pacchetto = script("0", "20270115");
-    peer.Imposta(Servizio, {{200, offerta("20270115", qint64(pacchetto.size()))}});
-    peer.Imposta(Pacchetto, {{200, pacchetto}});
-    ui.answers.enqueue(Ui::vbYes);
-    Controlla_aggiornamento();
-    EXPECT_EQ(ui.lastMessage(), Avvenuto);
-
-    QStringList copie = QDir(app.path()).entryList({"Q.LYT.*"}, QDir::Files);
-    copie.sort();
-    EXPECT_EQ(copie, (QStringList{"Q.LYT.20250101.bak", "Q.LYT.2026.bak.old", "Q.LYT.20260101.bak", "Q.LYT.20261201.bak", "Q.LYT.bak"}));
-
-    // The next update snapshots the new version and lets the oldest go.
-    const std::string successivo = script("0", "20280115");
-    peer.Imposta(Servizio, {{200, offerta("20280115", qint64(successivo.size()))}});
-    peer.Imposta(Pacchetto, {{200, successivo}});
-    ui.answers.enqueue(Ui::vbYes);
-    Controlla_aggiornamento();
-    EXPECT_EQ(ui.lastMessage(), Avvenuto);
-    copie = QDir(app.path()).entryList({"Q.LYT.*"}, QDir::Files);
-    copie.sort();
-    EXPECT_EQ(copie, (QStringList{"Q.LYT.2026.bak.old", "Q.LYT.20260101.bak", "Q.LYT.20261201.bak", "Q.LYT.20270115.bak", "Q.LYT.bak"}));
+    // Each update snapshots the version it replaces and lets the oldest go.
+    const std::pair<std::string, QStringList> aggiornamenti[] = {
+        {"20270115", {"Q.LYT.20250101.bak", "Q.LYT.2026.bak.old", "Q.LYT.20260101.bak", "Q.LYT.20261201.bak", "Q.LYT.bak"}},
+        {"20280115", {"Q.LYT.2026.bak.old", "Q.LYT.20260101.bak", "Q.LYT.20261201.bak", "Q.LYT.20270115.bak", "Q.LYT.bak"}},
+    };
+    for (const auto& [versione, attese] : aggiornamenti) {
+        const std::string pacchetto = script("0", versione);
+        peer.Imposta(Servizio, {{200, offerta(versione, qint64(pacchetto.size()))}});
+        peer.Imposta(Pacchetto, {{200, pacchetto}});
+        ui.answers.enqueue(Ui::vbYes);
+        Controlla_aggiornamento();
+        EXPECT_EQ(ui.lastMessage(), Avvenuto);
+        QStringList copie = QDir(app.path()).entryList({"Q.LYT.*"}, QDir::Files);
+        copie.sort();
+        EXPECT_EQ(copie, attese);
+    }
 }
 
 // A package named like a file of the program, in any letter case, is refused before
