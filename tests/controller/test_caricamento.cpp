@@ -19,6 +19,8 @@ protected:
     {
         QFile::remove(Percorso_Archivio_Registro());
         ASSERT_TRUE(Leggi_Impostazioni());
+        // The offer is made only when a real service is configured; nothing is asked of it here.
+        G().Indirizzo_Aggiornamento = QStringLiteral("https://127.0.0.1/cd/aggiornamento.asp");
         QObject::connect(&controllo, &ControlloPrincipale::spunteCambiate, [this](bool d, bool q, bool f) {
             spunte = {d, q, f};
         });
