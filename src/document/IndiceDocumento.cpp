@@ -9,7 +9,8 @@
 namespace {
 
 constexpr double kRientroSezione = 20;
-constexpr double kSpazioPrimaCapitolo = 0.4; // of the font size, above each chapter but the first
+constexpr double kSpazioPrimaCapitolo = 0.5; // of the font size, above each chapter but the first
+constexpr double kSpazioPrimaSezione = 0.2;  // and above each section
 constexpr double kSpazioNumero = 8;          // between the leaders and the page numbers
 
 // The chapters the selected pages hold, in order, their elements' conditions applied.
@@ -75,7 +76,7 @@ void Disegna_Indice(StatoDocumento& s, ElementoPdf& e)
         Usa_Font(s, nome, dim);
         const double d = p.dimensione_in_uso();
         const double x = e.left + (sezione ? kRientroSezione : 0);
-        const double spazio = primo || sezione ? 0 : d * kSpazioPrimaCapitolo;
+        const double spazio = primo ? 0 : d * (sezione ? kSpazioPrimaSezione : kSpazioPrimaCapitolo);
         p.set_text_pos(x, p.get_value(QStringLiteral("texty"), 0) - spazio);
         primo = false;
 

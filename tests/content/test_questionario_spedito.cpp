@@ -148,16 +148,12 @@ TEST_F(QuestionarioSpedito, ISuoiDatiStannoInsieme)
         Chiudi_Database();
     }
 
-    // The document writes these texts line by line: each line fits the page.
+    // The answer panel shows captions on one line (the document wraps every text it prints).
     const struct {
         const char* sql;
         int massimo;
     } testi[] = {
-        {"SELECT DOMANDA_ID, TESTO_DOMANDA_PDF FROM DOMANDE", 85},
-        {"SELECT RISPOSTA_ID, RISPOSTA_WARNING FROM RISPOSTE", 85},
-        {"SELECT RISPOSTA_ID, TESTO_RISPOSTE_PDF FROM RISPOSTE", 75},
         {"SELECT RISPOSTA_ID, CAPTION_RISPOSTA FROM RISPOSTE", 60},
-        {"SELECT ID, testo FROM pdf_dati WHERE Tipo IN (7, 10)", 90},
     };
     for (const auto& t : testi)
         for (const QString& riga : righe(QString::fromUtf8(t.sql)))
