@@ -30,7 +30,8 @@ constexpr double kCimaPagina = 800;
 constexpr double kSpazioCasella = 4;  // between a box and its label
 constexpr double kRientroScelte = 10; // chosen answers under their question
 constexpr int kRigheMinimeSuPagina = 3;
-constexpr double kSpazioCaselle = 0.35; // of the font size, above a line with a box // an answer block never leaves fewer alone on a page
+constexpr double kSpazioCaselle = 0.35; // of the font size, above a line with a box
+constexpr double kMezzaRiga = 0.5; // an answer block never leaves fewer alone on a page
 
 // Tables end this far above the page's bottom edge, clear of the footer.
 constexpr double kFondoTabella = 40;
@@ -127,7 +128,7 @@ struct RigaBlocco {
     double x = 0;         // where the line starts
     int casella = 0;      // a box beside the line: 1 empty, 2 ticked
     bool vuota = false;   // spacing, not text
-    double spazioPrima = 0; // extra room above the line
+    double spazioPrima = 0; // extra room above the line (less than none: a shorter line)
 };
 
 struct Blocco {
@@ -145,12 +146,23 @@ Blocco nuovoBlocco(StatoDocumento& s, const ElementoPdf& e)
     return b;
 }
 
+// Space between a question and its answers, and between answers: half a line.
+void aggiungiVuota(Blocco& b, bool domanda, double x)
+{
+    const double dimensione = (domanda ? b.f1 : b.f2).dimensione;
+    b.righe << RigaBlocco{QString(), domanda, x, 0, true, -kMezzaRiga * dimensione};
+}
+
 void aggiungiTesto(StatoDocumento& s, Blocco& b, const QString& testo, bool domanda, double x, int casella = 0)
 {
     const FontRiga& f = domanda ? b.f1 : b.f2;
     const double larghezza = Margine_Destro - x;
     for (const QString& pezzo : Pezzi_Testo(testo)) {
         for (const QString& riga : A_Capo(s, pezzo, larghezza, larghezza, f.font, f.dimensione)) {
+            if (riga.isEmpty() && casella == 0) { // an empty line (before a declaration) is spacing
+                aggiungiVuota(b, domanda, x);
+                continue;
+            }
             if (!domanda && b.primaRisposta < 0)
                 b.primaRisposta = int(b.righe.size());
             // Boxes one under the other would touch: a little room above each.
@@ -160,10 +172,6 @@ void aggiungiTesto(StatoDocumento& s, Blocco& b, const QString& testo, bool doma
     }
 }
 
-void aggiungiVuota(Blocco& b, bool domanda, double x)
-{
-    b.righe << RigaBlocco{QString(), domanda, x, 0, true};
-}
 
 const FontRiga& fontDi(const Blocco& b, int i)
 {
