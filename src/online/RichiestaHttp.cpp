@@ -111,7 +111,9 @@ RispostaHttp Attendi(QNetworkReply* reply, int attesaMs, int totaleMs, qint64 ma
         risposta.esito = RispostaHttp::Esito::Risposta;
     } else {
         risposta.esito = RispostaHttp::Esito::Errore;
-        risposta.descrizione = reply->errorString();
+        risposta.descrizione = errore == QNetworkReply::InsecureRedirectError
+            ? QStringLiteral("Reindirizzamento verso un altro indirizzo rifiutato.")
+            : reply->errorString();
     }
     if (risposta.esito != RispostaHttp::Esito::Risposta)
         risposta.corpo.clear();

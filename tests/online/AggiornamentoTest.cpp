@@ -22,6 +22,7 @@ namespace {
 const QString Connessione_Assente = QStringLiteral("Errore: verificare la disponibilità della connessione Internet");
 const QString Errore_Trasmissione =
     QStringLiteral("Errore nella trasmissione dati:\r\nVerificare la disponibilità della connessione Internet\r\n");
+const QString Reindirizzamento = QStringLiteral("Reindirizzamento verso un altro indirizzo rifiutato.");
 const QString Impossibile = QStringLiteral("Impossibile verificare gli aggiornamenti");
 const QString Nessuno = QStringLiteral("Nessun aggiornamento disponibile");
 const QString Non_Scaricato = QStringLiteral("Aggiornamento non scaricato correttamente");
@@ -183,8 +184,8 @@ TEST_F(AggiornamentoTest, AnswersThatEndTheCheck)
         {"time-out", {200, "<ESITO>OK</ESITO>", 2000}, {Connessione_Assente}},
         {"one byte a second past the deadline", {200, "<ESITO>OK</ESITO>", 0, false, "", 1000}, {Connessione_Assente}, false, {}, 1500},
         {"closed connection", {200, "", 0, true}, {Errore_Trasmissione + "*"}},
-        {"302 to another address", {302, "", 0, false, altrove}, {Errore_Trasmissione + "*"}},
-        {"307 to another address", {307, "", 0, false, altrove}, {Errore_Trasmissione + "*"}},
+        {"302 to another address", {302, "", 0, false, altrove}, {Errore_Trasmissione + Reindirizzamento}},
+        {"307 to another address", {307, "", 0, false, altrove}, {Errore_Trasmissione + Reindirizzamento}},
         {"302 on the same server", {302, "", 0, false, peer.Indirizzo("/cd/spostato.asp").toStdString()}, {Impossibile}},
         {"plain HTTP to another host", {}, {Servizio_Rifiutato(invalido)}, false, invalido},
         {"not a web address", {}, {Servizio_Rifiutato("file:///etc/passwd")}, false, "file:///etc/passwd"},

@@ -27,6 +27,7 @@ const QString Salvato = QStringLiteral("Profilo salvato correttamente");
 const QString Connessione_Assente = QStringLiteral("Errore: verificare la disponibilità della connessione Internet");
 const QString Errore_Trasmissione =
     QStringLiteral("Errore nella trasmissione dati:\r\nVerificare la disponibilità della connessione Internet\r\n");
+const QString Reindirizzamento = QStringLiteral("Reindirizzamento verso un altro indirizzo rifiutato.");
 
 TEST(CodificaUrl, EncodesAllButLettersAndDigits)
 {
@@ -182,8 +183,8 @@ TEST_F(ProfiloTest, FailuresStopTheSubmission)
         {"time-out", {{200, "ok"}, {200, "ok", 2000}}, false, 2, Connessione_Assente},
         {"one byte a second past the deadline", {{200, "ok", 0, false, "", 1000}}, false, 1, Connessione_Assente, {}, 1500},
         {"closed connection", {{200, "", 0, true}}, false, 1, Errore_Trasmissione + "*"},
-        {"302 to another address", {{302, "", 0, false, altrove}}, false, 1, Errore_Trasmissione + "*"},
-        {"307 to another address", {{200, "ok"}, {307, "", 0, false, altrove}}, false, 2, Errore_Trasmissione + "*"},
+        {"302 to another address", {{302, "", 0, false, altrove}}, false, 1, Errore_Trasmissione + Reindirizzamento},
+        {"307 to another address", {{200, "ok"}, {307, "", 0, false, altrove}}, false, 2, Errore_Trasmissione + Reindirizzamento},
         {"plain HTTP to another host", {}, false, 0, rifiutato, invalido},
     };
     treTabelle();
