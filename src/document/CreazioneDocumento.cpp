@@ -211,10 +211,7 @@ bool Apri_Nel_Visualizzatore(const QString& file)
 {
     if (ui().Apri_Con_Desktop(file))
         return true;
-    ui().MsgBox(QStringLiteral("Impossibile aprire il documento: ") + kCrLf
-                    + QStringLiteral("E' necessario installare Adobe Acrobat Reader disponibile nel CDROM ")
-                    + Ui::Titolo_Applicazione(),
-                Ui::vbCritical);
+    ui().MsgBox(Ui::Messaggio_Lettore_Mancante(), Ui::vbCritical);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "questionnaire/Azioni.h"
 
 #include "data/ErroreDatabase.h"
+#include "questionnaire/TestoNonAdatto.h"
 #include "data/Module1.h"
 #include "data/Valori.h"
 
@@ -90,7 +91,7 @@ QString Componi(const QString& modello, const QString& testo, std::optional<int>
                 break; // nothing in a comment reaches the database
             default:
                 if (!E_Numero_Semplice(testo))
-                    throw ErroreDatabase(
+                    throw TestoNonAdatto(
                         QStringLiteral("Azione non eseguita: il testo inserito \"%1\" non è un numero e "
                                        "non può essere usato in questa istruzione: %2")
                             .arg(testo, modello));

@@ -47,3 +47,17 @@ FormQuestionario::FormQuestionario()
     Command6[4] = at(4620, 5220, 1395, 315, QStringLiteral("Verifica DPS"), false);
     RichTextBox2 = at(0, 0, 7475, 5155, QString(), false);
 }
+
+void FormQuestionario::Segnala_Campo(const QString& array, int indice)
+{
+    Focus_Array = array;
+    Focus_Indice = indice;
+    Errore_Array = array;
+    Errore_Indice = indice;
+}
+
+void FormQuestionario::Togli_Segnalazione()
+{
+    Errore_Array.clear();
+    Errore_Indice = -1;
+}

@@ -42,4 +42,11 @@ struct FormQuestionario {
     // A request to move the keyboard focus: the array's name ("Text1", "Combo1", ...) and index.
     QString Focus_Array;
     int Focus_Indice = -1;
+
+    // The field a failed check points at: it takes the focus and stays marked until the
+    // user changes it or another question is shown.
+    QString Errore_Array;
+    int Errore_Indice = -1;
+    void Segnala_Campo(const QString& array, int indice);
+    void Togli_Segnalazione();
 };

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QStandardItemModel>
 
+#include <numeric>
+
 namespace {
 
 int Tipo(const GrigliaTabella& griglia, const QModelIndex& index)
@@ -130,6 +132,9 @@ GrigliaView::GrigliaView(GrigliaTabella& griglia, const FormQuestionario& form, 
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                     | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Arrows move between cells; Tab leaves the grid for the next control.
+    setTabKeyNavigation(false);
+    setAccessibleName(QStringLiteral("Tabella delle risposte"));
     connect(model(), &QAbstractItemModel::modelReset, this, &GrigliaView::Applica_Colonne);
     connect(model(), &QAbstractItemModel::headerDataChanged, this, &GrigliaView::Applica_Colonne);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -143,11 +148,69 @@ GrigliaView::GrigliaView(GrigliaTabella& griglia, const FormQuestionario& form, 
 void GrigliaView::Applica_Colonne()
 {
     const ModelloGriglia& m = m_griglia.Modello();
-    for (int c = 0; c < m.columnCount(); ++c) {
+    for (int c = 0; c < m.columnCount(); ++c)
         setColumnHidden(c, !m.Colonna(c).Visibile);
-        setColumnWidth(c, Twips(m.Colonna(c).Larghezza));
-    }
+    Distribuisci_Colonne();
     verticalHeader()->setDefaultSectionSize(qMax(Twips(f.Combo1(0).Height), fontMetrics().height() + 6));
+}
+
+// The columns share the grid's width in the proportions of the layout, none narrower than
+// its header: extra room goes to the columns by their layout width, missing room is taken
+// from what each has above its header. Only when the headers alone are wider than the grid
+// does it scroll sideways.
+void GrigliaView::Distribuisci_Colonne()
+{
+    const ModelloGriglia& m = m_griglia.Modello();
+    const QFontMetrics metrica = horizontalHeader()->fontMetrics();
+    QList<int> visibili;
+    QList<int> minime;
+    QList<double> larghezze;
+    for (int c = 0; c < m.columnCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        visibili << c;
+        minime << metrica.horizontalAdvance(m.Colonna(c).Intestazione) + 2 * metrica.averageCharWidth() + 6;
+        larghezze << qMax(double(minime.last()), double(Twips(m.Colonna(c).Larghezza)));
+    }
+    if (visibili.isEmpty())
+        return;
+    const double disponibile = viewport()->width();
+    const double somma = std::accumulate(larghezze.begin(), larghezze.end(), 0.0);
+    if (somma < disponibile) {
+        for (double& l : larghezze)
+            l += (disponibile - somma) * l / somma;
+    } else {
+        double margine = 0;
+        for (int k = 0; k < larghezze.size(); ++k)
+            margine += larghezze[k] - minime[k];
+        const double togliere = qMin(somma - disponibile, margine);
+        if (margine > 0)
+            for (int k = 0; k < larghezze.size(); ++k)
+                larghezze[k] -= togliere * (larghezze[k] - minime[k]) / margine;
+    }
+    // Whole pixels; the last column takes what rounding left over.
+    int usata = 0;
+    for (int k = 0; k < visibili.size(); ++k) {
+        int larghezza = qMax(minime[k], int(larghezze[k]));
+        if (k == visibili.size() - 1)
+            larghezza = qMax(minime[k], int(disponibile) - usata);
+        setColumnWidth(visibili[k], larghezza);
+        usata += larghezza;
+    }
+}
+
+void GrigliaView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    Distribuisci_Colonne();
+}
+
+bool GrigliaView::viewportEvent(QEvent* event)
+{
+    // The vertical bar coming or going changes the room the columns share.
+    if (event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &GrigliaView::Distribuisci_Colonne, Qt::QueuedConnection);
+    return QTableView::viewportEvent(event);
 }
 
 void GrigliaView::Aggiorna()

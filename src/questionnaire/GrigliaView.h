@@ -36,10 +36,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     void Applica_Colonne();
+    void Distribuisci_Colonne();
     void Focus_Cambiato(QWidget* prima, QWidget* dopo);
 
     GrigliaTabella& m_griglia;

@@ -212,6 +212,9 @@ QVariant ModelloGriglia::data(const QModelIndex& index, int role) const
 
 QVariant ModelloGriglia::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // A header cut by a narrow column is read whole in its tooltip.
+    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal)
+        return headerData(section, orientation, Qt::DisplayRole);
     if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Horizontal)

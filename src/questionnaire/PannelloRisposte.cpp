@@ -11,6 +11,10 @@ namespace {
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
 
+// Room kept before the scroll bar, and the narrowest a field may be made to fit.
+constexpr int kMargine = 60;
+constexpr int kLarghezzaMinimaCampo = 1200;
+
 } // namespace
 
 PannelloRisposte::PannelloRisposte(FormQuestionario& form)
@@ -135,6 +139,7 @@ void PannelloRisposte::Carica_Elenco(int i, const DatiRisposta& r)
 
 void PannelloRisposte::resetta_controlli()
 {
+    f.Togli_Segnalazione();
     for (ArrayControlli* a : {&f.Check1, &f.LabelDomanda, &f.Text1, &f.Combo1, &f.Option1, &f.LabelTipo,
                               &f.LabelNecessaria, &f.LabelVisualizza_textbox, &f.LabelFormato}) {
         for (int i = a->UBound(); i >= 1; --i)
@@ -179,10 +184,27 @@ void PannelloRisposte::Allinea_Controlli()
         for (int i = 1; i <= a->UBound(); ++i)
             if (a->Esiste(i) && (*a)(i).Left > l)
                 l = (*a)(i).Left;
+    // Nothing runs under the scroll bar: the fields keep a usable width, narrowed to end
+    // before it, and a caption that would reach its field is cut there (the view shows a cut
+    // caption whole in its tooltip).
+    const int fine = f.VScroll1.Left - kMargine;
+    l = qMin(l, fine - kLarghezzaMinimaCampo);
     for (ArrayControlli* a : {&f.Text1, &f.Combo1})
         for (int i = 1; i <= a->UBound(); ++i)
-            if (a->Esiste(i))
-                (*a)(i).Left = l;
+            if (a->Esiste(i)) {
+                Controllo& c = (*a)(i);
+                c.Left = l;
+                c.Width = qMin(c.Width, fine - l);
+            }
+    for (int i = 1; i <= f.Check1.UBound(); ++i) {
+        if (!f.Check1.Esiste(i) || !f.LabelTipo.Esiste(i))
+            continue;
+        const int tipo = Valore_Intero(f.LabelTipo(i).Caption);
+        const bool campo = tipo == 2 || tipo == 3 || f.LabelVisualizza_textbox(i).Caption == kTrue;
+        const int limite = campo ? l : fine;
+        for (Controllo* c : {&f.Check1(i), &f.Option1(i), &f.LabelDomanda(i)})
+            c->Width = qMax(0, qMin(c->Width, limite - c->Left));
+    }
 }
 
 void PannelloRisposte::Termina_Layout()

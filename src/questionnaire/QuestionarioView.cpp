@@ -10,6 +10,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +41,7 @@ struct QuestionarioView::Widgets {
     QString testoMostrato;
     bool fineEvidenziata = false;
     bool aggiornando = false;
+    int paginaMostrata = 0;
 
     // Element i of each answer array (index 0, the template, has no widget).
     QList<QCheckBox*> Check1{nullptr};
@@ -68,6 +73,44 @@ QString nome(const char* array, int i)
     return QString::fromLatin1(array) + QLatin1Char('_') + QString::number(i);
 }
 
+// A button whose caption would touch its edges grows to the left, keeping its right edge.
+void adatta_al_testo(QPushButton* b)
+{
+    const int serve = b->fontMetrics().horizontalAdvance(b->text()) + 2 * b->fontMetrics().averageCharWidth() + 8;
+    if (b->width() >= serve)
+        return;
+    QRect r = b->geometry();
+    r.setLeft(r.right() - serve + 1);
+    b->setGeometry(r);
+}
+
+// The mark of a field that a check refused; the accessible description says why for a screen reader.
+void segna(QWidget* w, bool segnato)
+{
+    if (w->property("segnalato").toBool() == segnato)
+        return;
+    w->setProperty("segnalato", segnato);
+    w->setStyleSheet(segnato ? QStringLiteral("border: 2px solid #c00000; background-color: #fff0f0;") : QString());
+    w->setAccessibleDescription(segnato ? QStringLiteral("Risposta da correggere") : QString());
+}
+
+// The read-only notice, in its own look whatever the box showed before.
+void mostra_avviso(QTextEdit* box, const QString& testo)
+{
+    box->clear();
+    box->setCurrentCharFormat(QTextCharFormat());
+    QTextCursor cursore(box->document());
+    QTextBlockFormat blocco;
+    blocco.setAlignment(Qt::AlignHCenter);
+    blocco.setTopMargin(box->fontMetrics().height() * 2);
+    QTextCharFormat carattere;
+    carattere.setFontWeight(QFont::Bold);
+    carattere.setFontPointSize(box->font().pointSizeF() > 0 ? box->font().pointSizeF() * 1.2 : 11);
+    cursore.setBlockFormat(blocco);
+    cursore.setBlockCharFormat(carattere);
+    cursore.insertText(testo, carattere);
+}
+
 } // namespace
 
 QuestionarioView::QuestionarioView(Questionario& engine, QWidget* parent)
@@ -86,6 +129,8 @@ QuestionarioView::QuestionarioView(Questionario& engine, QWidget* parent)
     QFont italic = font();
     italic.setItalic(true);
     w.Testo_Sezione_superiore->setFont(italic);
+    w.Testo_Sezione_superiore->setFocusPolicy(Qt::NoFocus);
+    w.Testo_Sezione_superiore->setAccessibleName(QStringLiteral("Sezione"));
 
     w.TestoSezione = new QLabel(this);
     w.TestoSezione->setObjectName(QStringLiteral("TestoSezione"));
@@ -102,11 +147,15 @@ QuestionarioView::QuestionarioView(Questionario& engine, QWidget* parent)
     // Wrapped at the box width: only the vertical bar is ever needed.
     w.TestoDomanda->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     w.TestoDomanda->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    w.TestoDomanda->setTabChangesFocus(true);
+    w.TestoDomanda->setAccessibleName(QStringLiteral("Spiegazione della domanda"));
     w.TestoDomanda->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: rgb(255, 192, 128); }"));
 
     w.Command4 = new QToolButton(this);
     w.Command4->setObjectName(QStringLiteral("Command4"));
     w.Command4->setToolTip(QStringLiteral("Help Domanda"));
+    w.Command4->setAccessibleName(QStringLiteral("Help Domanda"));
+    w.Command4->setFocusPolicy(Qt::StrongFocus);
     connect(w.Command4, &QToolButton::clicked, this, [this] {
         m_engine.Command4_Click();
     });
@@ -139,9 +188,12 @@ QuestionarioView::QuestionarioView(Questionario& engine, QWidget* parent)
 
     QFont grassetto = font();
     grassetto.setBold(true);
+    static const char* const kNomiNavigazione[3] = {"Prima domanda", "Domanda precedente", "Domanda successiva"};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(this);
         b->setObjectName(nome("Command1", i));
+        b->setAccessibleName(QString::fromUtf8(kNomiNavigazione[i]));
+        b->setToolTip(b->accessibleName());
         b->setFont(grassetto);
         connect(b, &QPushButton::clicked, this, [this, i] {
             m_engine.Command1_Click(i);
@@ -159,6 +211,8 @@ QuestionarioView::QuestionarioView(Questionario& engine, QWidget* parent)
     w.RichTextBox2 = new QTextEdit(this);
     w.RichTextBox2->setObjectName(QStringLiteral("RichTextBox2"));
     w.RichTextBox2->setReadOnly(true);
+    w.RichTextBox2->setAccessibleName(QStringLiteral("Riepilogo"));
+    w.RichTextBox2->setTabChangesFocus(true);
     // What the closing page says may be read, not copied out.
     w.RichTextBox2->setContextMenuPolicy(Qt::NoContextMenu);
     w.RichTextBox2->installEventFilter(this);
@@ -205,6 +259,7 @@ void QuestionarioView::Crea_Risposte()
         connect(check, &QCheckBox::clicked, this, [this, i](bool ticked) {
             if (!m_engine.Form().Check1.Esiste(i))
                 return;
+            Cambiato(i);
             m_engine.Form().Check1(i).Value = ticked ? 1 : 0;
             m_engine.Check1_Click(i);
         });
@@ -216,6 +271,7 @@ void QuestionarioView::Crea_Risposte()
         connect(option, &QRadioButton::clicked, this, [this, i] {
             if (!m_engine.Form().Option1.Esiste(i))
                 return;
+            Cambiato(i);
             m_engine.Option1_Click(i);
         });
         w.Option1 << option;
@@ -227,8 +283,10 @@ void QuestionarioView::Crea_Risposte()
         auto* text = new QLineEdit(area);
         text->setObjectName(nome("Text1", i));
         connect(text, &QLineEdit::textEdited, this, [this, i](const QString& value) {
-            if (m_engine.Form().Text1.Esiste(i))
-                m_engine.Form().Text1(i).Text = value;
+            if (!m_engine.Form().Text1.Esiste(i))
+                return;
+            m_engine.Form().Text1(i).Text = value;
+            Cambiato(i);
         });
         w.Text1 << text;
 
@@ -237,8 +295,10 @@ void QuestionarioView::Crea_Risposte()
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         connect(combo, &QComboBox::editTextChanged, this, [this, i](const QString& value) {
-            if (!m_w->aggiornando && m_engine.Form().Combo1.Esiste(i))
-                m_engine.Form().Combo1(i).Text = value;
+            if (m_w->aggiornando || !m_engine.Form().Combo1.Esiste(i))
+                return;
+            m_engine.Form().Combo1(i).Text = value;
+            Cambiato(i);
         });
         w.Combo1 << combo;
     }
@@ -276,11 +336,17 @@ void QuestionarioView::Aggiorna_Risposte()
             w.LabelDomanda[i]->setText(c->Caption);
             tooltip(w.LabelDomanda[i], *c, c->Caption);
         }
+        // A field is named for a screen reader by the caption of its row.
+        const QString didascalia = f.LabelDomanda.Esiste(i) ? f.LabelDomanda(i).Caption : QString();
         if (const Controllo* c = mostra(w.Text1[i], f.Text1)) {
             if (w.Text1[i]->text() != c->Text)
                 w.Text1[i]->setText(c->Text);
             w.Text1[i]->setToolTip(c->ToolTipText);
+            w.Text1[i]->setAccessibleName(didascalia);
+            w.LabelDomanda[i]->setBuddy(w.Text1[i]);
         }
+        segna(w.Text1[i], f.Errore_Array == QLatin1String("Text1") && f.Errore_Indice == i);
+        segna(w.Combo1[i], f.Errore_Array == QLatin1String("Combo1") && f.Errore_Indice == i);
         if (const Controllo* c = mostra(w.Combo1[i], f.Combo1)) {
             QComboBox* combo = w.Combo1[i];
             QStringList attuale;
@@ -293,9 +359,74 @@ void QuestionarioView::Aggiorna_Risposte()
             if (combo->currentText() != c->Text)
                 combo->setEditText(c->Text);
             combo->setToolTip(c->ToolTipText);
+            combo->setAccessibleName(didascalia);
+            w.LabelDomanda[i]->setBuddy(combo);
         }
     }
     w.opzioni->setExclusive(true);
+}
+
+void QuestionarioView::Focus_Prima_Risposta()
+{
+    Widgets& w = *m_w;
+    if (w.RichTextBox2->isVisible()) {
+        w.RichTextBox2->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    QList<QWidget*> candidati;
+    for (int i = 1; i < w.Check1.size(); ++i)
+        candidati << w.Check1[i] << w.Option1[i] << w.Text1[i] << w.Combo1[i];
+    candidati << w.GridEX1 << w.Command1[2];
+    for (QWidget* c : candidati)
+        if (c->isVisible() && c->isEnabled()) {
+            c->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
+void QuestionarioView::Cambiato(int i)
+{
+    FormQuestionario& f = m_engine.Form();
+    if (f.Errore_Indice != i)
+        return;
+    f.Togli_Segnalazione();
+    segna(m_w->Text1[i], false);
+    segna(m_w->Combo1[i], false);
+}
+
+// Tab goes as the eye reads: the explanation and its help, the answers row by row (the
+// caption's box before its field), the grid, then the buttons from left to right.
+void QuestionarioView::Ordina_Tabulazione()
+{
+    Widgets& w = *m_w;
+    QList<QWidget*> ordine{w.RichTextBox2, w.TestoDomanda, w.Command4};
+    for (int i = 1; i < w.Check1.size(); ++i)
+        ordine << w.Check1[i] << w.Option1[i] << w.Text1[i] << w.Combo1[i];
+    ordine << w.GridEX1 << w.VScroll1 << w.Command1[0] << w.Command1[1] << w.Command1[2] << w.Command6[4] << w.Command6[0];
+    for (int k = 1; k < ordine.size(); ++k)
+        QWidget::setTabOrder(ordine[k - 1], ordine[k]);
+}
+
+// Enter goes on: it presses the focused button, or ">" from anywhere in the answers.
+// Fields and the grid pass Enter on unless an editor of theirs is using it.
+void QuestionarioView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    auto* premuto = qobject_cast<QPushButton*>(focusWidget());
+    if (!premuto || !isAncestorOf(premuto))
+        premuto = m_w->Command1[2];
+    if (premuto->isVisible() && premuto->isEnabled()) {
+        // As a click would: the focus moves to the button first, so a grid left behind
+        // commits the row typed in it.
+        premuto->setFocus(Qt::OtherFocusReason);
+        premuto->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void QuestionarioView::Applica_Focus()
@@ -352,6 +483,7 @@ void QuestionarioView::Aggiorna()
     for (int i : {0, 4}) {
         place(w.Command6[i], f.Command6[i]);
         w.Command6[i]->setText(f.Command6[i].Caption);
+        adatta_al_testo(w.Command6[i]);
     }
 
     place(w.RichTextBox2, f.RichTextBox2);
@@ -359,14 +491,29 @@ void QuestionarioView::Aggiorna()
         w.rtfMostrato = f.RichTextBox2.Rtf;
         w.testoMostrato = f.RichTextBox2.Text;
         if (f.RichTextBox2.Rtf.isEmpty())
-            w.RichTextBox2->setPlainText(f.RichTextBox2.Text);
+            mostra_avviso(w.RichTextBox2, f.RichTextBox2.Text);
         else
             RichText::Carica_Rtf(f.RichTextBox2.Rtf, w.RichTextBox2->document());
         w.RichTextBox2->moveCursor(QTextCursor::Start);
     }
     w.RichTextBox2->raise();
+    // What the closing page covers takes no keyboard focus.
+    const bool coperto = f.RichTextBox2.Visible;
+    w.Picture1->setEnabled(!coperto);
+    if (coperto) {
+        w.TestoDomanda->setEnabled(false);
+        w.Command4->setEnabled(false);
+    }
+    Ordina_Tabulazione();
     w.aggiornando = false;
 
+    // A question or the closing page just shown takes the keyboard at its first answer.
+    const int pagina = coperto ? -1 : m_engine.Domanda_Corrente;
+    if (pagina != w.paginaMostrata) {
+        w.paginaMostrata = pagina;
+        if (f.Focus_Array.isEmpty() && isVisible())
+            Focus_Prima_Risposta();
+    }
     Applica_Focus();
     if (w.fineEvidenziata != m_engine.Fine_Evidenziata) {
         w.fineEvidenziata = m_engine.Fine_Evidenziata;

@@ -23,11 +23,15 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Crea_Risposte();
     void Aggiorna_Risposte();
     void Applica_Focus();
+    void Cambiato(int i);
+    void Focus_Prima_Risposta();
+    void Ordina_Tabulazione();
 
     Questionario& m_engine;
     struct Widgets;

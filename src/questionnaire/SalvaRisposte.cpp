@@ -6,7 +6,10 @@
 #include "data/Valori.h"
 #include "questionnaire/Azioni.h"
 #include "questionnaire/FormQuestionario.h"
+#include "questionnaire/TestoNonAdatto.h"
 #include "system/Ui.h"
+
+#include <iostream>
 
 namespace {
 
@@ -57,11 +60,27 @@ void Metti_Focus(FormQuestionario& f, int i)
     for (auto [array, controlli] : {std::pair{QStringLiteral("Text1"), &f.Text1},
                                     std::pair{QStringLiteral("Combo1"), &f.Combo1}}) {
         const Controllo& c = (*controlli)(i);
-        if (c.Visible && c.Enabled) {
-            f.Focus_Array = array;
-            f.Focus_Indice = i;
-        }
+        if (c.Visible && c.Enabled)
+            f.Segnala_Campo(array, i);
     }
+}
+
+// The user reads what to do; the statements and the typed text go to standard error for
+// whoever maintains the questionnaire. True when the typed text is at fault.
+bool Segnala_Azione_Fallita(int risposta_id, const QString& caption, const QString& azioni, const QString& testo,
+                            const ErroreDatabase& e)
+{
+    std::cerr << "velar-vozud: azioni della risposta " << risposta_id << " non eseguite: "
+              << e.descrizione().toStdString() << "\n  istruzioni: " << azioni.toStdString()
+              << "\n  testo inserito ({TESTO_INSERITO}): " << testo.toStdString() << std::endl;
+    const bool colpaDelTesto = dynamic_cast<const TestoNonAdatto*>(&e) != nullptr;
+    const QString consiglio = colpaDelTesto
+        ? QStringLiteral("In questa risposta va scritto un numero, solo cifre: correggere il testo e premere di nuovo \">\".")
+        : QStringLiteral("Il questionario contiene un errore che impedisce di registrarla; le risposte già "
+                         "registrate restano salve. Se il problema si ripete, rivolgersi all'assistenza del programma.");
+    ui().MsgBox(QStringLiteral("La risposta '") + caption + QStringLiteral("' non è stata registrata.\r\n") + consiglio,
+                Ui::vbCritical);
+    return colpaDelTesto;
 }
 
 // The answers of an ordinary question; returns the jump target (0 for none).
@@ -138,9 +157,8 @@ int Salva_Risposte_Ordinarie(FormQuestionario& f, int domanda_id)
         try {
             Esegui_azioni(azioni, testo);
         } catch (const ErroreDatabase& e) {
-            ui().MsgBox(QStringLiteral("Impossibile eseguire le azioni della risposta '") + caption
-                            + QStringLiteral("':\r\n") + e.descrizione(),
-                        Ui::vbCritical);
+            if (Segnala_Azione_Fallita(risposta_id, caption, azioni, testo, e))
+                Metti_Focus(f, i);
             throw Rifiuto();
         }
         if (selezionata && vai_a > 0)

@@ -19,10 +19,8 @@ public:
     {
         ui().MsgBox(messaggio, Ui::vbCritical);
         const Controllo& c = array == QLatin1String("Text1") ? f.Text1(i) : f.Combo1(i);
-        if (c.Visible && (c.Enabled || !richiedeAbilitato)) {
-            f.Focus_Array = array;
-            f.Focus_Indice = i;
-        }
+        if (c.Visible && (c.Enabled || !richiedeAbilitato))
+            f.Segnala_Campo(array, i);
         return false;
     }
 
@@ -81,8 +79,7 @@ bool Verifica(FormQuestionario& f)
         case 3:
             if (t.isEmpty() && necessaria == QLatin1String("True")) {
                 ui().MsgBox(kRispostaMancante + QLatin1Char(' '), Ui::vbCritical);
-                f.Focus_Array = combo1;
-                f.Focus_Indice = i;
+                f.Segnala_Campo(combo1, i);
                 return false;
             }
             if (!t.isEmpty() && formatoErrato)

@@ -12,6 +12,13 @@ const QString& Ui::Titolo_Applicazione()
     return title;
 }
 
+QString Ui::Messaggio_Lettore_Mancante()
+{
+    return QStringLiteral("Impossibile aprire il documento: ") + QStringLiteral("\r\n")
+        + QStringLiteral("nessun programma per leggere i file PDF è installato. Installare un lettore PDF "
+                         "(per esempio Evince: sudo apt install evince) e riprovare.");
+}
+
 Ui& ui()
 {
     static NullUi fallback;

@@ -16,6 +16,9 @@ public:
 
     static const QString& Titolo_Applicazione();
 
+    // What to do when no program opens a PDF: install a PDF viewer.
+    static QString Messaggio_Lettore_Mancante();
+
     virtual ~Ui() = default;
 
     // Shows a message box; an empty title means the application title.

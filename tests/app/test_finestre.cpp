@@ -235,8 +235,9 @@ TEST_F(Finestre, LettoreMancanteDaIlMessaggioDiErrore)
     Clicca(Trova<QPushButton>(w.get(), "Command3"));
     ASSERT_EQ(fake.opened, QStringList{app.file(QStringLiteral("TestoUnico.pdf"))});
     ASSERT_EQ(fake.messages.size(), 1);
-    EXPECT_EQ(fake.messages[0].text, QStringLiteral("Impossibile aprire il documento: \r\nE' necessario installare "
-                                                    "Adobe Acrobat Reader disponibile nel CDROM VELAR Vozud"));
+    EXPECT_EQ(fake.messages[0].text, Ui::Messaggio_Lettore_Mancante());
+    EXPECT_TRUE(fake.messages[0].text.contains(QStringLiteral("Installare un lettore PDF")));
+    EXPECT_FALSE(fake.messages[0].text.contains(QStringLiteral("CDROM")));
     EXPECT_EQ(fake.messages[0].buttonsAndIcon, int(Ui::vbCritical));
 
     Clicca(Trova<QLabel>(w.get(), "Image1"));

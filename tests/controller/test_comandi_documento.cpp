@@ -80,8 +80,7 @@ TEST_F(ComandiDocumento, NoViewerIsReportedAndTheRegistrationStillHappens)
     pagineSemplici(1);
     fake.openSucceeds = false;
     controllo.Command6_Click(0);
-    EXPECT_EQ(fake.lastMessage(), QStringLiteral("Impossibile aprire il documento: \r\nE' necessario installare Adobe "
-                                                 "Acrobat Reader disponibile nel CDROM VELAR Vozud"));
+    EXPECT_EQ(fake.lastMessage(), Ui::Messaggio_Lettore_Mancante());
     EXPECT_EQ(fake.messages.last().buttonsAndIcon, Ui::vbCritical);
     EXPECT_TRUE(marcato());
 }

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest/QTest>
 
 #include "VistaProva.h"
@@ -153,6 +155,30 @@ TEST_F(GrigliaViewTest, LeavingTheGridAddsTheRowTypedOnTheNewRowLine)
     view->findChild<QPushButton*>(QStringLiteral("Command1_0"))->setFocus();
     EXPECT_EQ(valore("SELECT NOME_PC FROM POSTAZIONI"), "Ambulatorio");
     EXPECT_EQ(m.rowCount(), 2);
+}
+
+// The columns fill the grid whatever the layout's widths, with or without the vertical bar,
+// and no header is cut: each is also whole in its tooltip.
+TEST_F(GrigliaViewTest, ColumnsShareTheWidthAndHeadersStayWhole)
+{
+    for (int r = 1; r <= 30; ++r)
+        app.exec(QStringLiteral("INSERT INTO POSTAZIONI (ID, NOME_PC) VALUES (%1, 'PC %1')").arg(r));
+    for (const int domanda : {21, 20}) {
+        mostra(domanda);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->verticalScrollBar()->isVisible(), domanda == 20);
+        int somma = 0;
+        for (int c = 0; c < m.columnCount(); ++c) {
+            if (grid->isColumnHidden(c))
+                continue;
+            somma += grid->columnWidth(c);
+            const QString testo = m.headerData(c, Qt::Horizontal).toString();
+            EXPECT_EQ(m.headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString(), testo);
+            EXPECT_GT(grid->columnWidth(c), grid->horizontalHeader()->fontMetrics().horizontalAdvance(testo)) << c;
+        }
+        EXPECT_EQ(somma, grid->viewport()->width()) << domanda;
+        EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << domanda;
+    }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // The questionnaire section on real widgets: mirroring, input fed back, a walk to the closing page.
 #include "FixtureQuestionario.h"
 
+#include "questionnaire/FrmHelp.h"
 #include "questionnaire/FrmWarning.h"
 #include "questionnaire/QuestionarioView.h"
+#include "system/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,9 +13,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QWheelEvent>
 #include <QTextEdit>
 #include <QTimer>
@@ -123,7 +127,11 @@ TEST_F(QuestionarioViewTest, WalkToTheClosingPageAndBack)
     EXPECT_EQ(fake.lastMessage(), "E' necessario inserire una risposta");
     EXPECT_EQ(contatore(), "Domanda 1 di 7");
     EXPECT_TRUE(widget<QLineEdit>("Text1_1")->hasFocus());
+    // The refused field stays marked until it is changed.
+    EXPECT_TRUE(widget<QLineEdit>("Text1_1")->property("segnalato").toBool());
+    EXPECT_FALSE(widget<QLineEdit>("Text1_2")->property("segnalato").toBool());
     QTest::keyClicks(widget<QLineEdit>("Text1_1"), "Studio Bianchi");
+    EXPECT_FALSE(widget<QLineEdit>("Text1_1")->property("segnalato").toBool());
     QTest::keyClicks(widget<QLineEdit>("Text1_4"), "3");
     clic("Command1_2");
     EXPECT_EQ(contatore(), "Domanda 2 di 7");
@@ -181,6 +189,153 @@ TEST_F(QuestionarioViewTest, WalkToTheClosingPageAndBack)
     EXPECT_EQ(fake.busyDepth, 0);
 }
 
+// Key events only, each to whatever has the focus: Tab in the order shown, Space for boxes,
+// arrows in option groups and lists, Enter for ">".
+TEST_F(QuestionarioViewTest, KeyboardAloneWalksToTheClosingPage)
+{
+    for (const char* nome : {"prova_postazioni.json", "prova_incaricati.json"})
+        QFile::copy(TempAppFolder::sourceDir() + "/tests/fixtures/qlyt/" + nome, app.file(nome));
+    QFile::copy(TempAppFolder::sourceDir() + "/appdata/C.lyt", app.file("C.lyt"));
+    q.Conta_Domande();
+    q.Mostra_Domanda(1, true);
+    view->Aggiorna();
+    auto fuoco = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    auto tasto = [](Qt::Key k) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), k);
+    };
+    // One key at a time to the focus, as a keyboard does: the first key may open an editor.
+    auto scrivi = [](const QString& t) {
+        for (const QChar c : t)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    };
+
+    // Question 1: four fields, each named for a screen reader by its caption.
+    EXPECT_EQ(fuoco(), "Text1_1");
+    EXPECT_EQ(widget<QLineEdit>("Text1_1")->accessibleName(), "Denominazione dello studio");
+    scrivi("Studio Verdi");
+    tasto(Qt::Key_Tab);
+    EXPECT_EQ(fuoco(), "Text1_2");
+    tasto(Qt::Key_Tab);
+    tasto(Qt::Key_Tab);
+    EXPECT_EQ(fuoco(), "Text1_4");
+    scrivi("2");
+    tasto(Qt::Key_Return);
+    EXPECT_EQ(contatore(), "Domanda 2 di 7");
+
+    // Question 2: options; Space picks the focused one.
+    EXPECT_EQ(fuoco(), "Option1_1");
+    tasto(Qt::Key_Space);
+    EXPECT_EQ(f.Option1(1).Value, 1);
+    tasto(Qt::Key_Return);
+    EXPECT_EQ(contatore(), "Domanda 3 di 7");
+
+    // Question 3: Tab to "Computer", Space ticks it.
+    EXPECT_EQ(fuoco(), "Check1_1");
+    tasto(Qt::Key_Tab);
+    EXPECT_EQ(fuoco(), "Check1_2");
+    tasto(Qt::Key_Space);
+    EXPECT_EQ(f.Check1(2).Value, 1);
+    tasto(Qt::Key_Return);
+    EXPECT_EQ(contatore(), "Domanda 4 di 7");
+
+    // Question 4: lists take the arrows.
+    EXPECT_EQ(fuoco(), "Combo1_1");
+    tasto(Qt::Key_Down);
+    EXPECT_EQ(f.Combo1(1).Text, "Windows");
+    tasto(Qt::Key_Tab);
+    tasto(Qt::Key_Tab);
+    EXPECT_EQ(fuoco(), "Text1_3");
+    scrivi("1");
+    tasto(Qt::Key_Return);
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastMessage().toStdString();
+
+    // The two grids: the arrows move between cells, typing opens a text cell, F2 a list,
+    // Enter writes the cell, and Enter outside an editor goes on.
+    auto* griglia = widget<QTableView>("GridEX1");
+    auto cella = [&](const QString& testo, bool elenco, bool destra = true) {
+        if (destra)
+            tasto(Qt::Key_Right);
+        if (elenco) {
+            tasto(Qt::Key_F2);
+            tasto(Qt::Key_Down);
+        } else {
+            scrivi(testo);
+        }
+        tasto(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fuoco(), "GridEX1");
+    };
+    EXPECT_EQ(fuoco(), "GridEX1");
+    EXPECT_EQ(griglia->currentIndex().column(), 0);
+    cella("Ambulatorio", false);
+    cella(QString(), true);
+    EXPECT_EQ(griglia->currentIndex().column(), 2);
+    tasto(Qt::Key_Return);
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastMessage().toStdString();
+
+    EXPECT_EQ(fuoco(), "GridEX1");
+    EXPECT_EQ(griglia->currentIndex().column(), 0);
+    cella("Anna Neri", false, false);
+    cella(QString(), true);
+    tasto(Qt::Key_Return);
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastMessage().toStdString();
+    EXPECT_EQ(valore("SELECT NOME_PC FROM POSTAZIONI"), QStringLiteral("Ambulatorio"));
+    EXPECT_EQ(valore("SELECT NOMINATIVO FROM PERSONALE_INCARICATO"), QStringLiteral("Anna Neri"));
+    EXPECT_EQ(contatore(), "Domanda 5 di 7");
+
+    // Question 5: the arrow moves to the next option, Space picks it.
+    tasto(Qt::Key_Down);
+    EXPECT_EQ(fuoco(), "Option1_2");
+    tasto(Qt::Key_Space);
+    EXPECT_EQ(f.Option1(2).Value, 1);
+    tasto(Qt::Key_Return);
+    tasto(Qt::Key_Space);
+    tasto(Qt::Key_Return);
+    EXPECT_EQ(contatore(), "Domanda 7 di 7");
+    tasto(Qt::Key_Return);
+
+    // The closing page: Tab reaches the document buttons, left to right.
+    EXPECT_TRUE(widget<QTextEdit>("RichTextBox2")->isVisible());
+    EXPECT_EQ(fuoco(), "RichTextBox2");
+    QStringList giro;
+    for (int k = 0; k < 4; ++k) {
+        tasto(Qt::Key_Tab);
+        giro << fuoco();
+    }
+    EXPECT_EQ(giro, QStringList({"Command1_0", "Command1_1", "Command6_4", "Command6_0"}));
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastMessage().toStdString();
+}
+
+// The read-only notice right after the document was made (the closing page was on screen)
+// and after a restart (it never was) looks the same; "Visualizza DPS" fits its button.
+TEST_F(QuestionarioViewTest, ReadOnlyNoticeLooksTheSameWhateverCameBefore)
+{
+    QFile::copy(TempAppFolder::sourceDir() + "/appdata/C.lyt", app.file("C.lyt"));
+    G().Data_Questionario = "01/03/2026";
+    auto* box = widget<QTextEdit>("RichTextBox2");
+    q.Compila_Riepilogo();
+    view->Aggiorna();
+    ASSERT_FALSE(box->toPlainText().isEmpty());
+    q.disabilita_modifica_questionario();
+    view->Aggiorna();
+    const QString dopoLaCreazione = box->toHtml();
+
+    Questionario riavviato;
+    auto vista = Apri_Vista(riavviato);
+    riavviato.Compila_Riepilogo();
+    riavviato.disabilita_modifica_questionario();
+    vista->Aggiorna();
+    auto* nuovo = vista->findChild<QTextEdit*>("RichTextBox2");
+    EXPECT_EQ(nuovo->toPlainText(), "IL QUESTIONARIO DEL 01/03/2026 RISULTA GIA' ESEGUITO");
+    EXPECT_EQ(nuovo->toHtml(), dopoLaCreazione);
+
+    auto* visualizza = vista->findChild<QPushButton*>("Command6_0");
+    EXPECT_EQ(visualizza->text(), "Visualizza DPS");
+    EXPECT_GE(visualizza->width(), visualizza->fontMetrics().horizontalAdvance("Visualizza DPS") + 16);
+    EXPECT_EQ(visualizza->geometry().right() + 1, Twips(6060 + 1395)) << "the right edge stays";
+}
+
 TEST_F(QuestionarioViewTest, WarningDialogAnswers)
 {
     for (const bool si : {true, false}) {
@@ -197,6 +352,19 @@ TEST_F(QuestionarioViewTest, WarningDialogAnswers)
         EXPECT_EQ(FrmWarning::Chiedi("Dichiarazione", "Risposta X"), si);
         EXPECT_TRUE(visto);
     }
+}
+
+TEST(FrmHelpTest, LongTextWrapsWithoutAHorizontalBar)
+{
+    Applicazione_Test();
+    FrmHelp help;
+    help.Text1->setPlainText(QString("Le misure minime di sicurezza ").repeated(40) + QString("x").repeated(300));
+    help.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    EXPECT_FALSE(help.Text1->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(help.Text1->horizontalScrollBar()->maximum(), 0) << "even a word longer than the box wraps";
+    EXPECT_TRUE(help.Text1->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(help.Text1->isReadOnly());
 }
 
 } // namespace

@@ -176,8 +176,10 @@ TEST_F(SalvaRispostaTest, ActionsRunAndAFailingScriptUndoesTheQuestion)
     f.Text1(1).Text = "nuova nota";
     EXPECT_FALSE(salva());
     ASSERT_EQ(fake.messages.size(), 1);
-    EXPECT_TRUE(fake.lastMessage().startsWith("Impossibile eseguire le azioni della risposta "
-                                              "'Spesa annua per la sicurezza (euro)'"));
+    // The user reads what happened in plain words; the statement is for standard error.
+    EXPECT_TRUE(fake.lastMessage().startsWith("La risposta 'Spesa annua per la sicurezza (euro)' non è stata registrata."));
+    EXPECT_FALSE(fake.lastMessage().contains("INSERT"));
+    EXPECT_FALSE(fake.lastMessage().contains("{TESTO_INSERITO}"));
     EXPECT_EQ(risposta(701, "TESTO_RISPOSTA"), "l'ufficio");
     EXPECT_EQ(valore("SELECT COUNT(*) FROM REGISTRO"), "0");
     EXPECT_EQ(f.Text1(1).Text, "nuova nota");
