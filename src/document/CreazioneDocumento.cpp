@@ -91,7 +91,9 @@ namespace {
 // The document is in another program's hands: said once, and nothing is written.
 bool Rifiuta_Se_Aperto(bool Bozza)
 {
-    if (!Documento_Aperto(Bozza))
+    // Asked for on the command line the file is named by the command and by its callers
+    // (a shell, a timeout), which the check would take for a viewer; it is replaced whole anyway.
+    if (!Stato_Documento().File_Uscita.isEmpty() || !Documento_Aperto(Bozza))
         return false;
     ui().MsgBox(QStringLiteral("Impossibile creare il documento se è aperto.") + kCrLf
                     + QStringLiteral("Chiudere il documento e riprovare"),

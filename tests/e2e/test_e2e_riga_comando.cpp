@@ -17,7 +17,8 @@ struct Esito {
     QString errore;
 };
 
-Esito esegui(const QStringList& argomenti, const QString& casa)
+// `involucro`: a program that starts the executable and waits for it, its arguments naming the file too.
+Esito esegui(const QStringList& argomenti, const QString& casa, const QString& involucro = QString())
 {
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.remove(QStringLiteral("DISPLAY"));
@@ -27,7 +28,11 @@ Esito esegui(const QStringList& argomenti, const QString& casa)
     ambiente.insert(QStringLiteral("XDG_DATA_HOME"), casa + QStringLiteral("/data"));
     QProcess p;
     p.setProcessEnvironment(ambiente);
-    p.start(QDir(qEnvironmentVariable("VELAR_APP_DIR")).filePath(QStringLiteral("velar-vozud")), argomenti);
+    const QString eseguibile = QDir(qEnvironmentVariable("VELAR_APP_DIR")).filePath(QStringLiteral("velar-vozud"));
+    if (involucro.isEmpty())
+        p.start(eseguibile, argomenti);
+    else
+        p.start(involucro, QStringList{QStringLiteral("120"), eseguibile} + argomenti);
     if (!p.waitForFinished(120000))
         return {};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
@@ -60,10 +65,13 @@ TEST(RigaComando, WritesTheDocumentWithoutAWindowOrAMarker)
         const char* caso;
         QStringList argomenti;
         int codice;
-        QString errore; // what standard error says ("" : nothing)
+        QString errore;    // what standard error says ("" : nothing)
+        QString involucro; // "timeout": run by it, the file named twice
     } casi[] = {
         {"final document", {"--pdf", pdf, "--cartella", app.path()}, 0, ""},
         {"draft", {"--bozza", "--cartella", app.path(), "--pdf", pdf}, 0, ""},
+        {"run by a program that names the file too, over the file made before",
+         {"--pdf", pdf, "--cartella", app.path()}, 0, "", "timeout"},
         {"no questionnaire in the folder", {"--pdf", pdf, "--cartella", casa.path() + "/manca"}, 1,
          "Questionario non trovato: "},
         {"a folder that cannot be written", {"--pdf", casa.path() + "/manca/dps.pdf", "--cartella", app.path()}, 1,
@@ -72,8 +80,9 @@ TEST(RigaComando, WritesTheDocumentWithoutAWindowOrAMarker)
         {"unknown argument", {"--pdf", pdf, "--stampa"}, 2, "Argomento non riconosciuto: --stampa"},
     };
     for (const auto& c : casi) {
-        QFile::remove(pdf);
-        const Esito e = esegui(c.argomenti, casa.path());
+        if (c.involucro.isEmpty())
+            QFile::remove(pdf);
+        const Esito e = esegui(c.argomenti, casa.path(), c.involucro);
         EXPECT_EQ(e.codice, c.codice) << c.caso << ": " << e.errore.toStdString();
         if (c.codice == 0) {
             EXPECT_EQ(e.uscita, pdf + QLatin1Char('\n')) << c.caso;
