@@ -171,6 +171,7 @@ int Crea_Documento(bool Bozza)
     StatoDocumento& s = Stato_Documento();
     s.Totale_Pagine = 0;
     s.Pagine_Capitoli.clear();
+    s.Voci_Indice.clear();
     // Looked at once for both passes: the question is asked of every running program.
     if (Rifiuta_Se_Aperto(Bozza))
         return 0;

@@ -16,23 +16,25 @@ constexpr double kSpazioNumero = 8;          // between the leaders and the page
 // The chapters the selected pages hold, in order, their elements' conditions applied.
 QList<VoceIndice> vociDelDocumento()
 {
-    QList<VoceIndice> voci;
+    // One reading of every element: the index is made once per document.
+    QHash<int, QList<ElementoPdf>> perPagina;
     Recordset& rs = G().Rs_Documento;
+    rs.Open(QStringLiteral("select * from pdf_dati order by ordine"), G().Connessione);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        ElementoPdf e = ElementoPdf::Leggi(rs);
+        if (!e.voce_indice.isEmpty())
+            perPagina[e.id_pagina_pdf] << e;
+    }
+    rs.Close();
+    QList<VoceIndice> voci;
     for (const PaginaDocumento& pagina : Pagine_Documento()) {
         if (!pagina.Da_Stampare)
             continue;
-        rs.Open(QStringLiteral("select * from pdf_dati where id_pagina_pdf = %1 order by ordine")
-                    .arg(pagina.ID_PAGINA_PDF),
-                G().Connessione);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            ElementoPdf e = ElementoPdf::Leggi(rs);
-            if (e.voce_indice.isEmpty())
-                continue;
+        for (ElementoPdf e : perPagina.value(pagina.ID_PAGINA_PDF)) {
             Applica_Condizioni(e);
             if (e.Tipo != Elemento_Non_Stampato)
                 voci << VoceIndice{e.ID, e.voce_indice, e.livello_indice};
         }
-        rs.Close();
     }
     return voci;
 }

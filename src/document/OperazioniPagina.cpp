@@ -75,7 +75,6 @@ void Inizia_Passaggio(StatoDocumento& s, bool Bozza)
     s.Altezza_Riga = 0;
     s.Pagina_Vuota = false;
     s.Bozza = Bozza;
-    s.Voci_Indice.clear();
     s.Segnalibro_Capitolo = 0;
 }
 

@@ -30,7 +30,7 @@ struct StatoDocumento {
     // Where each chapter starts, by its element: recorded by every pass, read by the
     // index, which comes before the chapters and so uses the counting pass's pages.
     QHash<int, int> Pagine_Capitoli;
-    QList<VoceIndice> Voci_Indice; // the chapters of this pass, in order (read when an index is drawn)
+    QList<VoceIndice> Voci_Indice; // the chapters of this document, in order (read when an index is first drawn)
     int Segnalibro_Capitolo = 0;   // the bookmark sections go under
     QString File_Uscita;           // where the document goes instead of its own file
 };
