@@ -1,11 +1,15 @@
-# velar_library(NAME SOURCES ... LIBS ...)
+# velar_library(NAME SOURCES ... LIBS ... [PRIVATE_LIBS ...])
 # One library per src/ folder; the folder itself is the include root so that
-# code includes "data/Recordset.h".
+# code includes "data/Recordset.h". PRIVATE_LIBS are what the folder wraps
+# (SQLite, libharu): its users see only its own headers.
 function(velar_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  if(ARG_PRIVATE_LIBS)
+    target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_LIBS})
+  endif()
 endfunction()
 
 # velar_add_test(NAME SOURCES ... LIBS ... [LABELS ...])

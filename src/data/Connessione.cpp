@@ -1,6 +1,7 @@
 #include "data/Connessione.h"
 
 #include "data/ErroreDatabase.h"
+#include "data/Istruzione.h"
 #include "data/JetSql.h"
 #include "data/Recordset.h"
 
@@ -10,9 +11,20 @@
 
 namespace {
 
+// More distinct statements than one document prepares: beyond this the cache starts afresh.
+constexpr int kMassimoIstruzioni = 1000;
+
 // Tables without which the program cannot work: a file lacking one is not our questionnaire.
 const char* const kTabelleRichieste[] = {"DOMANDE", "RISPOSTE", "VARIABILI_GENERALI", "INVENTORY",
                                          "INVENTORY_DEF", "ESPORTAZIONE", "pdf_pagine", "pdf_dati"};
+
+// A statement that makes, changes or drops a table, an index or a view.
+bool Cambia_Schema(const QString& sql)
+{
+    const QString inizio = sql.trimmed().left(6).toUpper();
+    return inizio.startsWith(QLatin1String("CREATE")) || inizio.startsWith(QLatin1String("DROP"))
+        || inizio.startsWith(QLatin1String("ALTER"));
+}
 
 bool onlyBlanksOrSemicolons(const char* tail)
 {
@@ -103,13 +115,16 @@ bool Connessione::Open(const QString& path, QString* error)
             return fail(QStringLiteral("Il file del questionario \"%1\" è incompleto: manca la tabella %2.")
                             .arg(path, QLatin1String(required)));
     m_path = path;
+    ++m_generazione;
     return true;
 }
 
 void Connessione::Close()
 {
+    ++m_generazione;
     if (!m_db)
         return;
+    Dimentica_Istruzioni();
     if (!sqlite3_get_autocommit(m_db))
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(m_db);
@@ -121,22 +136,31 @@ QString Connessione::Ultimo_Errore() const
     return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("connessione chiusa");
 }
 
+void Connessione::Dimentica_Istruzioni()
+{
+    for (sqlite3_stmt* stmt : std::as_const(m_cache))
+        sqlite3_finalize(stmt);
+    m_cache.clear();
+}
+
 sqlite3_stmt* Connessione::Prepara(const QString& sqliteStatement, const QVariantList& params)
 {
     if (!m_db)
         throw ErroreDatabase(QStringLiteral("Il database del questionario non è aperto."));
-    const QByteArray utf8 = sqliteStatement.toUtf8();
-    sqlite3_stmt* stmt = nullptr;
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &stmt, &tail) != SQLITE_OK || !stmt) {
-        const QString why = Ultimo_Errore();
-        sqlite3_finalize(stmt);
-        throw ErroreDatabase(QStringLiteral("Istruzione SQL non valida (%1): %2").arg(why, sqliteStatement));
-    }
-    if (!onlyBlanksOrSemicolons(tail)) {
-        // One line of a script is one statement: whatever follows is refused, not run.
-        sqlite3_finalize(stmt);
-        throw ErroreDatabase(QStringLiteral("Istruzione SQL non valida (più di un'istruzione): %1").arg(sqliteStatement));
+    sqlite3_stmt* stmt = m_cache.take(sqliteStatement);
+    if (!stmt) {
+        const QByteArray utf8 = sqliteStatement.toUtf8();
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &stmt, &tail) != SQLITE_OK || !stmt) {
+            const QString why = Ultimo_Errore();
+            sqlite3_finalize(stmt);
+            throw ErroreDatabase(QStringLiteral("Istruzione SQL non valida (%1): %2").arg(why, sqliteStatement));
+        }
+        if (!onlyBlanksOrSemicolons(tail)) {
+            // One line of a script is one statement: whatever follows is refused, not run.
+            sqlite3_finalize(stmt);
+            throw ErroreDatabase(QStringLiteral("Istruzione SQL non valida (più di un'istruzione): %1").arg(sqliteStatement));
+        }
     }
     if (sqlite3_bind_parameter_count(stmt) != params.size()) {
         sqlite3_finalize(stmt);
@@ -147,6 +171,32 @@ sqlite3_stmt* Connessione::Prepara(const QString& sqliteStatement, const QVarian
     return stmt;
 }
 
+void Connessione::Restituisci(const QString& sqliteStatement, sqlite3_stmt* stmt, quint64 generazione)
+{
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    // A statement of an earlier opening, a second copy of the same text, or one that
+    // changed the schema is not kept; after a change of schema nothing kept is.
+    const bool schema = Cambia_Schema(sqliteStatement);
+    if (generazione != m_generazione || !m_db || m_cache.contains(sqliteStatement) || schema) {
+        sqlite3_finalize(stmt);
+        if (schema && generazione == m_generazione)
+            Dimentica_Istruzioni();
+        return;
+    }
+    if (m_cache.size() >= kMassimoIstruzioni)
+        Dimentica_Istruzioni();
+    m_cache.insert(sqliteStatement, stmt);
+}
+
+bool Connessione::Chiave_Primaria(const QString& tabella, const QString& colonna) const
+{
+    int primaryKey = 0;
+    sqlite3_table_column_metadata(m_db, nullptr, tabella.toUtf8().constData(), colonna.toUtf8().constData(), nullptr,
+                                  nullptr, nullptr, &primaryKey, nullptr);
+    return primaryKey != 0;
+}
+
 int Connessione::Execute(const QString& statement, Recordset* into)
 {
     return Execute(statement, {}, into);
@@ -155,19 +205,19 @@ int Connessione::Execute(const QString& statement, Recordset* into)
 int Connessione::Execute(const QString& statement, const QVariantList& params, Recordset* into)
 {
     const QString sql = Traduci_Jet(statement);
-    sqlite3_stmt* stmt = Prepara(sql, params);
-    if (sqlite3_column_count(stmt) > 0 && into) {
-        sqlite3_finalize(stmt);
-        into->Carica(*this, sql, params);
-        return 0;
+    {
+        Istruzione istruzione(*this, sql, params);
+        if (istruzione.Colonne() == 0 || !into) {
+            try {
+                return istruzione.Esegui();
+            } catch (const ErroreDatabase&) {
+                // Named as the caller wrote it.
+                throw ErroreDatabase(QStringLiteral("Errore nell'istruzione SQL (%1): %2").arg(Ultimo_Errore(), statement));
+            }
+        }
     }
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    }
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE)
-        throw ErroreDatabase(QStringLiteral("Errore nell'istruzione SQL (%1): %2").arg(Ultimo_Errore(), statement));
-    return sqlite3_changes(m_db);
+    into->Carica(*this, sql, params);
+    return 0;
 }
 
 void Connessione::BeginTrans()

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVariantList>
 
 struct sqlite3;
 struct sqlite3_stmt;
+class Istruzione;
 class Recordset;
 
 // The connection to "Q.LYT". It speaks the questionnaire's SQL dialect (see JetSql.h);
 // values that come from outside the program are passed as bound parameters.
+// Statements it has prepared are kept, by their text, for the next use while it stays
+// open: one document prepares the same few hundred statements over and over.
 class Connessione {
 public:
     Connessione() = default;
@@ -34,12 +38,26 @@ public:
     void RollbackTrans();
     bool InTransazione() const;
 
-    // For our own code: prepares exactly one statement, already in SQLite's dialect.
-    sqlite3_stmt* Prepara(const QString& sqliteStatement, const QVariantList& params);
     QString Ultimo_Errore() const;
-    sqlite3* handle() const { return m_db; }
+
+    // True when `colonna` is (part of) the primary key of `tabella`.
+    bool Chiave_Primaria(const QString& tabella, const QString& colonna) const;
+
+    // Prepared statements kept for reuse (for tests and measurements).
+    int Istruzioni_In_Memoria() const { return int(m_cache.size()); }
 
 private:
+    friend class Istruzione;
+
+    // Exactly one statement, already in SQLite's dialect, with its parameters bound:
+    // the kept one for this text when there is one, else a new one. Throws ErroreDatabase.
+    sqlite3_stmt* Prepara(const QString& sqliteStatement, const QVariantList& params);
+    // Takes back a statement made by Prepara in the opening `generazione`.
+    void Restituisci(const QString& sqliteStatement, sqlite3_stmt* stmt, quint64 generazione);
+    void Dimentica_Istruzioni();
+
     sqlite3* m_db = nullptr;
     QString m_path;
+    QHash<QString, sqlite3_stmt*> m_cache;
+    quint64 m_generazione = 0; // changes at each opening and closing
 };

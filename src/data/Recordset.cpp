@@ -2,34 +2,11 @@
 
 #include "data/Connessione.h"
 #include "data/ErroreDatabase.h"
+#include "data/Istruzione.h"
 #include "data/JetSql.h"
 #include "data/Valori.h"
 
-#include <sqlite3.h>
-
 namespace {
-
-QString fromUtf8(const char* s)
-{
-    return s ? QString::fromUtf8(s) : QString();
-}
-
-QVariant columnValue(sqlite3_stmt* stmt, int i)
-{
-    switch (sqlite3_column_type(stmt, i)) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(stmt, i)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt, i));
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
-                                          sqlite3_column_bytes(stmt, i)));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i)));
-    default:
-        return QVariant();
-    }
-}
 
 QString quoted(const QString& name)
 {
@@ -46,32 +23,32 @@ void Recordset::Open(const QString& statement, Connessione& conn, const QVariant
 void Recordset::Carica(Connessione& conn, const QString& sqliteStatement, const QVariantList& params)
 {
     Close();
-    sqlite3_stmt* stmt = conn.Prepara(sqliteStatement, params);
     QList<Column> columns;
-    const int count = sqlite3_column_count(stmt);
+    QList<Row> rows;
+    Istruzione stmt(conn, sqliteStatement, params);
+    const int count = stmt.Colonne();
     for (int i = 0; i < count; ++i) {
         Column c;
-        c.name = fromUtf8(sqlite3_column_name(stmt, i));
-        c.table = fromUtf8(sqlite3_column_table_name(stmt, i));
-        c.origin = fromUtf8(sqlite3_column_origin_name(stmt, i));
-        const QString decl = fromUtf8(sqlite3_column_decltype(stmt, i)).toUpper();
+        c.name = stmt.Nome_Colonna(i);
+        c.table = stmt.Tabella_Colonna(i);
+        c.origin = stmt.Origine_Colonna(i);
+        const QString decl = stmt.Tipo_Dichiarato(i).toUpper();
         c.isBoolean = decl == QLatin1String("BOOLEAN") || decl == QLatin1String("YESNO") || decl == QLatin1String("BIT");
         columns.append(c);
     }
-    QList<Row> rows;
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        Row r;
-        r.values.reserve(count);
-        for (int i = 0; i < count; ++i)
-            r.values.append(columnValue(stmt, i));
-        r.original = r.values;
-        r.changed = QList<bool>(count, false);
-        rows.append(std::move(r));
-    }
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE)
+    try {
+        while (stmt.Passo()) {
+            Row r;
+            r.values.reserve(count);
+            for (int i = 0; i < count; ++i)
+                r.values.append(stmt.Valore(i));
+            r.original = r.values;
+            r.changed = QList<bool>(count, false);
+            rows.append(std::move(r));
+        }
+    } catch (const ErroreDatabase&) {
         throw ErroreDatabase(QStringLiteral("Errore nella lettura dei dati (%1): %2").arg(conn.Ultimo_Errore(), sqliteStatement));
+    }
 
     m_conn = &conn;
     m_statement = sqliteStatement;
@@ -262,10 +239,7 @@ void Recordset::Delete()
 // Asked only when a row is written back: most recordsets are only read.
 bool Recordset::isKey(const Column& c) const
 {
-    int primaryKey = 0;
-    sqlite3_table_column_metadata(m_conn->handle(), nullptr, c.table.toUtf8().constData(), c.origin.toUtf8().constData(),
-                                  nullptr, nullptr, nullptr, &primaryKey, nullptr);
-    return primaryKey != 0;
+    return m_conn->Chiave_Primaria(c.table, c.origin);
 }
 
 // Finds the row in its base table by the key columns the result holds, or by every
@@ -311,12 +285,16 @@ void Recordset::writeBack(Row& row, bool remove)
         const QString sql = remove ? QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(table), locate)
                                    : QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                                          .arg(quoted(table), sets.join(QLatin1String(", ")), locate);
-        sqlite3_stmt* stmt = m_conn->Prepara(sql, params);
-        const int rc = sqlite3_step(stmt);
-        sqlite3_finalize(stmt);
-        if (rc != SQLITE_DONE)
-            throw ErroreDatabase(QStringLiteral("Impossibile salvare i dati (%1).").arg(m_conn->Ultimo_Errore()));
-        if (sqlite3_changes(m_conn->handle()) != 1)
+        int cambiate = 0;
+        {
+            Istruzione stmt(*m_conn, sql, params);
+            try {
+                cambiate = stmt.Esegui();
+            } catch (const ErroreDatabase&) {
+                throw ErroreDatabase(QStringLiteral("Impossibile salvare i dati (%1).").arg(m_conn->Ultimo_Errore()));
+            }
+        }
+        if (cambiate != 1)
             throw ErroreDatabase(QStringLiteral("Impossibile trovare la riga da aggiornare nella tabella %1.").arg(table));
     }
     row.original = row.values;

@@ -2,13 +2,12 @@
 
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
+#include "data/Istruzione.h"
 #include "data/Module1.h"
 #include "data/Valori.h"
 #include "system/Ui.h"
 
 #include <QSet>
-
-#include <sqlite3.h>
 
 #include <functional>
 
@@ -20,35 +19,19 @@ QString Nome_Sql(const QString& nome)
     return QLatin1Char('"') + nome + QLatin1Char('"');
 }
 
-QVariant Leggi(sqlite3_stmt* stmt, int i)
-{
-    switch (sqlite3_column_type(stmt, i)) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(stmt, i)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt, i));
-    case SQLITE_NULL:
-        return QVariant();
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i)));
-    default:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
-                                          sqlite3_column_bytes(stmt, i)));
-    }
-}
-
-// Runs one statement, handing each result row to `riga`. Throws ErroreDatabase.
-void Esegui(const QString& sql, const QVariantList& params, const std::function<void(sqlite3_stmt*)>& riga = {})
+// Runs one statement, handing each result row to `riga`. Throws ErroreDatabase with the
+// database's own words, which the messages of the grid quote.
+void Esegui(const QString& sql, const QVariantList& params, const std::function<void(const Istruzione&)>& riga = {})
 {
     Connessione& db = G().Connessione;
-    sqlite3_stmt* stmt = db.Prepara(sql, params);
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-        if (riga)
-            riga(stmt);
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE)
+    Istruzione istruzione(db, sql, params);
+    try {
+        while (istruzione.Passo())
+            if (riga)
+                riga(istruzione);
+    } catch (const ErroreDatabase&) {
         throw ErroreDatabase(db.Ultimo_Errore());
+    }
 }
 
 // The grid reads and writes between the user's actions: it uses the connection of the
@@ -90,7 +73,7 @@ bool ModelloGriglia::Collega(const LayoutGriglia& layout, QString* errore)
     try {
         QSet<QString> campi;
         Esegui(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {layout.Tabella},
-               [&](sqlite3_stmt* s) { campi.insert(Leggi(s, 0).toString().toUpper()); });
+               [&](const Istruzione& s) { campi.insert(s.Valore(0).toString().toUpper()); });
         if (campi.isEmpty())
             throw ErroreDatabase(QStringLiteral("la tabella \"%1\" non esiste").arg(layout.Tabella));
         QStringList elenco{Nome_Sql(layout.Chiave)};
@@ -106,10 +89,10 @@ bool ModelloGriglia::Collega(const LayoutGriglia& layout, QString* errore)
                                 .arg(elenco.join(QStringLiteral(", ")), Nome_Sql(layout.Tabella),
                                      Nome_Sql(layout.Ordine), Nome_Sql(layout.Chiave));
         const int n = int(layout.Colonne.size());
-        Esegui(sql, {}, [&](sqlite3_stmt* s) {
-            Riga r{Leggi(s, 0), {}, QList<bool>(n, false)};
+        Esegui(sql, {}, [&](const Istruzione& s) {
+            Riga r{s.Valore(0), {}, QList<bool>(n, false)};
             for (int c = 0; c < n; ++c)
-                r.valori << Leggi(s, c + 1);
+                r.valori << s.Valore(c + 1);
             righe << r;
         });
     } catch (const ErroreDatabase& e) {
@@ -344,10 +327,10 @@ bool ModelloGriglia::Conferma_Modifiche()
         Esegui(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
                    .arg(Nome_Sql(m_layout.Tabella), campi.join(QStringLiteral(", ")),
                         segnaposto.join(QStringLiteral(", ")), elenco.join(QStringLiteral(", "))),
-               params, [&](sqlite3_stmt* s) {
-                   inserita.chiave = Leggi(s, 0);
+               params, [&](const Istruzione& s) {
+                   inserita.chiave = s.Valore(0);
                    for (int c = 0; c < n; ++c)
-                       inserita.valori << Leggi(s, c + 1);
+                       inserita.valori << s.Valore(c + 1);
                });
     } catch (const ErroreDatabase& e) {
         ui().MsgBox(QStringLiteral("Impossibile aggiungere la nuova riga alla tabella: i valori inseriti restano da salvare.\r\n")

@@ -1,0 +1,103 @@
+// Prepared statements: owned for their scope, kept by the connection for the next use,
+// forgotten when the schema changes or the connection closes.
+#include "data/Database.h"
+#include "data/ErroreDatabase.h"
+#include "data/Istruzione.h"
+#include "data/Module1.h"
+
+#include "FakeUi.h"
+#include "TempAppFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class IstruzioneTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(Apri_Database()); }
+    void TearDown() override { Chiudi_Database(); }
+
+    QStringList risposte(int domanda)
+    {
+        QStringList testi;
+        Istruzione s(c, QStringLiteral("SELECT CAPTION_RISPOSTA FROM RISPOSTE WHERE DOMANDA_ID = ? ORDER BY RISPOSTA_ID"),
+                     {domanda});
+        while (s.Passo())
+            testi << s.Valore(0).toString();
+        return testi;
+    }
+
+    TempAppFolder app;
+    ScopedFakeUi fake;
+    Connessione& c = G().Connessione;
+};
+
+TEST_F(IstruzioneTest, ReusedStatementsGiveTheSameRowsAsNewOnes)
+{
+    const QStringList prima = risposte(3);
+    const QStringList seconda = risposte(2);
+    ASSERT_FALSE(prima.isEmpty());
+    EXPECT_EQ(c.Istruzioni_In_Memoria(), 1) << "one text, one kept statement";
+    EXPECT_EQ(risposte(3), prima) << "the parameter bound last time does not stick";
+    EXPECT_EQ(risposte(2), seconda);
+
+    // Left after its first row, by a throw: the next use starts from the beginning again.
+    try {
+        Istruzione s(c, QStringLiteral("SELECT CAPTION_RISPOSTA FROM RISPOSTE WHERE DOMANDA_ID = ? ORDER BY RISPOSTA_ID"),
+                     {3});
+        ASSERT_TRUE(s.Passo());
+        throw ErroreDatabase(QStringLiteral("interrotta"));
+    } catch (const ErroreDatabase&) {
+    }
+    EXPECT_EQ(risposte(3), prima);
+
+    // The same text twice at once: each has its own statement.
+    Istruzione esterna(c, QStringLiteral("SELECT CAPTION_RISPOSTA FROM RISPOSTE WHERE DOMANDA_ID = ? ORDER BY RISPOSTA_ID"),
+                       {3});
+    ASSERT_TRUE(esterna.Passo());
+    EXPECT_EQ(risposte(2), seconda);
+    EXPECT_EQ(esterna.Valore(0).toString(), prima[0]);
+}
+
+TEST_F(IstruzioneTest, RecordsetsAndWritesAlsoUseTheKeptStatements)
+{
+    for (int volta = 0; volta < 3; ++volta) {
+        G().Rs_Principale.Open(QStringLiteral("SELECT * FROM RISPOSTE WHERE RISPOSTA_ID = 101"), c);
+        G().Rs_Principale.Imposta(QStringLiteral("TESTO_RISPOSTA"), QStringLiteral("volta %1").arg(volta));
+        G().Rs_Principale.Update();
+    }
+    EXPECT_EQ(c.Istruzioni_In_Memoria(), 2) << "one read, one write, each prepared once";
+    G().Rs_Principale.Open(QStringLiteral("SELECT * FROM RISPOSTE WHERE RISPOSTA_ID = 101"), c);
+    EXPECT_EQ(G().Rs_Principale.Testo(QStringLiteral("TESTO_RISPOSTA")), QStringLiteral("volta 2"));
+}
+
+TEST_F(IstruzioneTest, AChangeOfSchemaOrAClosedConnectionForgetsThem)
+{
+    c.Execute(QStringLiteral("CREATE TABLE PROVA (A INTEGER)"));
+    c.Execute(QStringLiteral("INSERT INTO PROVA VALUES (1)"));
+    G().Rs_Principale.Open(QStringLiteral("SELECT * FROM PROVA"), c);
+    EXPECT_EQ(G().Rs_Principale.FieldCount(), 1);
+    EXPECT_GT(c.Istruzioni_In_Memoria(), 0);
+
+    c.Execute(QStringLiteral("DROP TABLE PROVA"));
+    EXPECT_EQ(c.Istruzioni_In_Memoria(), 0);
+    c.Execute(QStringLiteral("CREATE TABLE PROVA (A INTEGER, B TEXT)"));
+    c.Execute(QStringLiteral("INSERT INTO PROVA VALUES (1, 'b')"));
+    G().Rs_Principale.Open(QStringLiteral("SELECT * FROM PROVA"), c);
+    EXPECT_EQ(G().Rs_Principale.FieldCount(), 2) << "the table as it is now";
+
+    // One still in hand when the connection closes is finalized with it, never kept.
+    {
+        Istruzione viva(c, QStringLiteral("SELECT * FROM PROVA"));
+        ASSERT_TRUE(viva.Passo());
+        Chiudi_Database();
+        EXPECT_EQ(c.Istruzioni_In_Memoria(), 0);
+    }
+    ASSERT_TRUE(Apri_Database());
+    EXPECT_EQ(c.Istruzioni_In_Memoria(), 0);
+    EXPECT_THROW(Istruzione(c, QStringLiteral("SELECT * FROM PROVA WHERE A = ?"), {}), ErroreDatabase)
+        << "a parameter left unbound is refused";
+    EXPECT_THROW(Istruzione(c, QStringLiteral("SELECT 1; SELECT 2")), ErroreDatabase);
+}
+
+} // namespace
