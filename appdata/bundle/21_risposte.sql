@@ -23,7 +23,7 @@ INSERT INTO RISPOSTE (RISPOSTA_ID, DOMANDA_ID, TIPO, CAPTION_RISPOSTA, Prevede_I
  (401, 4, 2, 'Numero di persone', 0, 1, 2, 800, 'Un numero intero da 1 a 30', 'Trattano dati nello studio {RISPOSTA} persone, titolare compreso.'),
 
  (501, 5, 4, 'Il titolare in persona', 0, 1, 1, 0, NULL, 'Il titolare segue personalmente gli adempimenti.'),
- (502, 5, 4, 'Una persona designata per iscritto:', 1, 1, 1, 3000, 'Nome e cognome della persona designata', 'Gli adempimenti sono affidati a {RISPOSTA}, designata per iscritto\n(art. 2-quaterdecies del Codice).'),
+ (502, 5, 4, 'Una persona designata per iscritto:', 1, 1, 1, 3000, 'Nome e cognome della persona designata', 'Gli adempimenti sono affidati a {RISPOSTA}, designata per iscritto (art. 2-quaterdecies del Codice).'),
 
  (601, 6, 4, 'Solo archivi cartacei', 0, 1, 2, 0, 'Nessun computer tratta dati personali', 'I dati sono trattati solo su carta: nessun computer tratta dati personali.'),
  (602, 6, 4, 'Archivi cartacei e computer', 0, 1, 1, 0, NULL, 'I dati sono trattati sia su carta sia con i computer.'),
@@ -105,7 +105,7 @@ INSERT INTO RISPOSTE (RISPOSTA_ID, DOMANDA_ID, TIPO, CAPTION_RISPOSTA, Prevede_I
 
  (1901, 19, 1, 'Dischi dei computer cifrati, portatili compresi', 0, 0, 1, 0, NULL, 'I dischi dei computer, portatili compresi, sono cifrati.'),
  (1902, 19, 1, 'Copie di sicurezza e supporti rimovibili cifrati', 0, 0, 1, 0, NULL, 'Le copie di sicurezza e i supporti rimovibili sono cifrati.'),
- (1903, 19, 1, 'Connessioni cifrate per gestionale, servizi e accesso remoto', 0, 0, 1, 0, 'HTTPS, VPN o collegamenti equivalenti', 'Le connessioni verso il gestionale, i servizi in rete e l''accesso\nda remoto sono cifrate.'),
+ (1903, 19, 1, 'Connessioni cifrate per gestionale, servizi e accesso remoto', 0, 0, 1, 0, 'HTTPS, VPN o collegamenti equivalenti', 'Le connessioni verso il gestionale, i servizi in rete e l''accesso da remoto sono cifrate.'),
  (1904, 19, 1, 'Nessuna cifratura', 0, 0, 1, 0, NULL, 'Non si usa la cifratura.'),
 
  (2001, 20, 4, 'Ogni giorno, in automatico', 0, 1, 1, 0, NULL, 'Le copie di sicurezza si fanno ogni giorno, in automatico.'),
@@ -132,7 +132,7 @@ INSERT INTO RISPOSTE (RISPOSTA_ID, DOMANDA_ID, TIPO, CAPTION_RISPOSTA, Prevede_I
  (2402, 24, 4, 'Sì, con dati conservati nell''Unione europea:', 1, 1, 1, 3000, 'Nome del servizio', 'Lo studio usa {RISPOSTA}, con dati conservati nell''Unione europea.'),
  (2403, 24, 4, 'Sì, anche fuori dall''UE, con garanzie:', 1, 1, 1, 3000, 'Nome del servizio e garanzia (artt. 45-46)', 'Lo studio usa servizi con dati anche fuori dall''UE: {RISPOSTA}.'),
 
- (2501, 25, 1, 'Per posta elettronica solo allegati protetti da password', 0, 0, 1, 0, 'La password si comunica per un''altra via', 'Per posta elettronica si inviano solo allegati protetti da password,\ncomunicata per un''altra via.'),
+ (2501, 25, 1, 'Per posta elettronica solo allegati protetti da password', 0, 0, 1, 0, 'La password si comunica per un''altra via', 'Per posta elettronica si inviano solo allegati protetti da password, comunicata per un''altra via.'),
  (2502, 25, 1, 'Messaggistica solo per appuntamenti, non per dati sanitari', 0, 0, 1, 0, NULL, 'La messaggistica serve solo per gli appuntamenti, non per dati sanitari.'),
  (2503, 25, 1, 'Invio elettronico solo su richiesta del paziente', 0, 0, 1, 0, 'All''indirizzo che il paziente ha indicato', 'I referti si inviano per via elettronica solo su richiesta del paziente.'),
  (2504, 25, 1, 'Consegna in busta chiusa, al paziente o a chi ha la delega', 0, 0, 1, 0, NULL, 'I referti su carta vanno in busta chiusa al paziente o a un suo delegato.'),
@@ -140,7 +140,7 @@ INSERT INTO RISPOSTE (RISPOSTA_ID, DOMANDA_ID, TIPO, CAPTION_RISPOSTA, Prevede_I
  (2506, 25, 1, 'Si inviano dati sanitari senza protezione', 0, 0, 1, 0, 'Per esempio referti in chiaro per posta o messaggio', 'Si inviano dati sanitari senza protezione.'),
 
  (2601, 26, 4, 'No', 0, 1, 1, 0, NULL, 'Lo studio non fa visite o consulti a distanza.'),
- (2602, 26, 4, 'Sì, con una piattaforma dedicata:', 1, 1, 1, 3000, 'Nome della piattaforma', 'Le visite a distanza si svolgono con la piattaforma {RISPOSTA},\nad accesso protetto e con connessione cifrata.'),
+ (2602, 26, 4, 'Sì, con una piattaforma dedicata:', 1, 1, 1, 3000, 'Nome della piattaforma', 'Le visite a distanza si svolgono con la piattaforma {RISPOSTA}, ad accesso protetto e con connessione cifrata.'),
  (2603, 26, 4, 'Sì, con videochiamate di uso comune', 0, 1, 1, 0, NULL, 'Le visite a distanza si svolgono con videochiamate di uso comune.'),
 
  (2701, 27, 1, 'Armadi o schedari chiusi a chiave', 0, 0, 1, 0, NULL, 'Le cartelle sono in armadi o schedari chiusi a chiave.'),
@@ -215,7 +215,7 @@ INSERT INTO RISPOSTE (RISPOSTA_ID, DOMANDA_ID, TIPO, CAPTION_RISPOSTA, Prevede_I
  (4305, 43, 1, 'Nessuna procedura', 0, 0, 1, 0, NULL, 'Non c''è una procedura per le richieste.'),
 
  (4401, 44, 1, 'Chi si accorge di una violazione avvisa subito il titolare', 0, 0, 1, 0, NULL, 'Chi si accorge di una violazione avvisa subito il titolare.'),
- (4402, 44, 1, 'Il titolare valuta il rischio e notifica entro 72 ore', 0, 0, 1, 0, 'Notifica al Garante, art. 33', 'Il titolare valuta il rischio e, se serve, lo notifica al Garante\nentro 72 ore.'),
+ (4402, 44, 1, 'Il titolare valuta il rischio e notifica entro 72 ore', 0, 0, 1, 0, 'Notifica al Garante, art. 33', 'Il titolare valuta il rischio e, se serve, lo notifica al Garante entro 72 ore.'),
  (4403, 44, 1, 'Gli interessati sono avvisati se il rischio è elevato', 0, 0, 1, 0, 'Art. 34', 'Se il rischio è elevato gli interessati sono avvisati senza ritardo.'),
  (4404, 44, 1, 'Registro interno di tutte le violazioni', 0, 0, 1, 0, 'Art. 33, par. 5', 'Ogni violazione è annotata nel registro interno, anche se non notificata.'),
  (4405, 44, 1, 'Recapiti di software house e assistenza a portata di mano', 0, 0, 1, 0, NULL, 'I recapiti di software house e assistenza sono a portata di mano.'),
