@@ -1,5 +1,6 @@
 #include "controller/ControlloPrincipale.h"
 
+#include "controller/Ripresa.h"
 #include "controller/StatoEsecuzione.h"
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
@@ -10,11 +11,21 @@
 #include "online/Aggiornamento.h"
 #include "system/Ui.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 ControlloPrincipale::ControlloPrincipale(QObject* parent)
     : QObject(parent)
 {
+    // The place to resume is remembered as the user moves, so that even a program that
+    // ends badly resumes where it was.
+    connect(&m_questionario, &Questionario::cambiato, this, [this] {
+        const int domanda = m_questionario.Domanda_Corrente;
+        if (domanda > 0 && domanda != m_domandaRicordata && !G().Stato_Esecuzioni[0]) {
+            m_domandaRicordata = domanda;
+            Ripresa::Ricorda(domanda);
+        }
+    });
 }
 
 ControlloPrincipale::~ControlloPrincipale() = default;
@@ -38,12 +49,15 @@ bool ControlloPrincipale::Carica()
             Mostra_Rapporto_Inventario(m_rapporto);
         }
         Setta_Check_esecuzioni();
-        if (G().Stato_Esecuzioni[0])
-            m_questionario.disabilita_modifica_questionario();
-        else
-            m_questionario.Mostra_Domanda(1, true);
+        if (G().Stato_Esecuzioni[0]) {
+            Mostra_Sola_Lettura();
+        } else {
+            m_domandaRicordata = Ripresa::Domanda_Da_Riprendere();
+            m_questionario.Mostra_Domanda(m_domandaRicordata, true);
+        }
         Q_EMIT sezioneRichiesta(Documentazione);
         chiedi_aggiornamento();
+        Promemoria_Annuale();
     } catch (const ErroreDatabase& e) {
         Chiudi_Database();
         ui().MsgBox(e.descrizione(), Ui::vbCritical);
@@ -67,6 +81,7 @@ void ControlloPrincipale::PictureCommand_Click(int index)
     switch (index) {
     case Documentazione: Q_EMIT sezioneRichiesta(Documentazione); break;
     case Sezione_Questionario:
+        m_questionario.Documento_Definitivo = File_Documento(false);
         m_questionario.Esegui_Questionario(G().Stato_Esecuzioni[0]);
         Q_EMIT sezioneRichiesta(Sezione_Questionario);
         break;
@@ -90,19 +105,26 @@ void ControlloPrincipale::Command6_Click(int index)
         } else if (Crea_Documento(false) > 0) {
             Apri_Documento(false);
             if (Registra_Esecuzione()) {
+                Revisione::Registra_Data_Documento();
                 Q_EMIT questionarioEseguito();
-                m_questionario.disabilita_modifica_questionario();
+                Mostra_Sola_Lettura();
             } else {
                 ui().MsgBox(QStringLiteral("Errore nel salvataggio"), Ui::vbCritical);
             }
+            Mostra_Percorso(File_Documento(false));
         }
         Setta_Check_esecuzioni();
         break;
-    case 4:
-        if (Crea_Documento(true) > 0)
-            Apri_Documento(true);
+    case 1:
+        Nuova_Revisione(true);
         break;
-    default: // 1 and 2 do nothing; 3 prints in the main window
+    case 4:
+        if (Crea_Documento(true) > 0) {
+            Apri_Documento(true);
+            Mostra_Percorso(File_Documento(true));
+        }
+        break;
+    default: // 2 does nothing; 3 prints in the main window
         break;
     }
 }
@@ -122,4 +144,66 @@ void ControlloPrincipale::Image1_Click()
 void ControlloPrincipale::Chiusura()
 {
     Chiudi_Database();
+}
+
+void ControlloPrincipale::Mostra_Sola_Lettura()
+{
+    m_questionario.Documento_Definitivo = File_Documento(false);
+    m_questionario.disabilita_modifica_questionario();
+}
+
+void ControlloPrincipale::Mostra_Percorso(const QString& file)
+{
+    if (!QFileInfo(file).isFile())
+        return;
+    const QString percorso = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+    const int risposta = ui().MsgBox(QStringLiteral("Il documento è nel file:\r\n") + percorso
+                                         + QStringLiteral("\r\n\r\nAprire la cartella che lo contiene?"),
+                                     int(Ui::vbYesNo) | Ui::vbQuestion);
+    if (risposta == Ui::vbYes)
+        ui().Apri_Con_Desktop(QFileInfo(file).absolutePath());
+}
+
+bool ControlloPrincipale::Nuova_Revisione(bool chiedi)
+{
+    if (!Questionario_Eseguito())
+        return false;
+    if (chiedi
+        && ui().MsgBox(QStringLiteral("Preparare una nuova revisione del DPS?\r\n\r\nIl documento definitivo attuale "
+                                      "viene conservato con la sua data nel nome; il questionario torna modificabile "
+                                      "e tutte le risposte date restano."),
+                       int(Ui::vbYesNo) | Ui::vbQuestion)
+               != Ui::vbYes)
+        return false;
+    QString archivio;
+    if (!Revisione::Nuova_Revisione(&archivio)) {
+        ui().MsgBox(QStringLiteral("Impossibile conservare il documento definitivo attuale: la nuova revisione "
+                                   "non è stata avviata.\r\nChiudere il documento, se è aperto, e riprovare."),
+                    Ui::vbCritical);
+        return false;
+    }
+    Aggiorna_Stato_Esecuzioni();
+    Setta_Check_esecuzioni();
+    m_domandaRicordata = 1;
+    m_questionario.riabilita_modifica_questionario(1);
+    Q_EMIT sezioneRichiesta(Sezione_Questionario);
+    QString esito = QStringLiteral("Il questionario è di nuovo modificabile: le risposte date restano.");
+    if (!archivio.isEmpty())
+        esito = QStringLiteral("Il documento precedente è conservato nel file:\r\n")
+            + QDir::toNativeSeparators(archivio) + QStringLiteral("\r\n\r\n") + esito;
+    ui().MsgBox(esito, Ui::vbInformation);
+    return true;
+}
+
+void ControlloPrincipale::Promemoria_Annuale()
+{
+    if (!Questionario_Eseguito())
+        return;
+    const QString motivo = m_revisione.Motivo_Promemoria();
+    if (motivo.isEmpty())
+        return;
+    if (ui().MsgBox(motivo + QStringLiteral("\r\n\r\nPreparare ora una nuova revisione?"),
+                    int(Ui::vbYesNo) | Ui::vbQuestion)
+        == Ui::vbYes)
+        Nuova_Revisione(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/Revisione.h"
 #include "questionnaire/Questionario.h"
 
 #include <QObject>
@@ -44,6 +45,16 @@ public:
     // The window closes: nothing stays open.
     void Chiusura();
 
+    // "Nuova revisione" of the read-only view: after a confirmation (`chiedi`), the final
+    // document is archived under its date, the marker cleared, and the questionnaire opens
+    // again at its first question with every answer kept. False when nothing was done.
+    bool Nuova_Revisione(bool chiedi = true);
+    // At start: when the final document is a year old, or the review date in the answers has
+    // passed, says so and offers a new revision.
+    void Promemoria_Annuale();
+    // The year's clock, replaceable by tests.
+    Revisione& Anno() { return m_revisione; }
+
     void Setta_Check_esecuzioni();
 
 Q_SIGNALS:
@@ -55,6 +66,12 @@ Q_SIGNALS:
     void questionarioEseguito();
 
 private:
+    // Where the document went, with the offer to open its folder.
+    void Mostra_Percorso(const QString& file);
+    void Mostra_Sola_Lettura();
+
     Questionario m_questionario;
+    Revisione m_revisione;
+    int m_domandaRicordata = 0;
     QTextDocument m_rapporto;
 };

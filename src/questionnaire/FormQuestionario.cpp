@@ -45,6 +45,8 @@ FormQuestionario::FormQuestionario()
     Command1[2] = at(3660, 5220, 615, 315, QStringLiteral(">"));
     Command6[0] = at(6060, 5220, 1395, 315, QStringLiteral("Crea DPS"), false);
     Command6[4] = at(4620, 5220, 1395, 315, QStringLiteral("Verifica DPS"), false);
+    // Offered by the read-only view, where "Verifica DPS" was.
+    Command6[1] = at(4620, 5220, 1395, 315, QStringLiteral("Nuova revisione"), false);
     RichTextBox2 = at(0, 0, 7475, 5155, QString(), false);
 }
 

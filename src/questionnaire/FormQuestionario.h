@@ -33,8 +33,9 @@ struct FormQuestionario {
     Controllo VScroll1;
     Controllo GridEX1;
 
-    // Navigation ("|<", "<", ">"), the document buttons (0 "Crea DPS", 4 "Verifica DPS";
-    // 3 "Stampa" belongs to the documentation section) and the closing page's text.
+    // Navigation ("|<", "<", ">"), the document buttons (0 "Crea DPS", 4 "Verifica DPS",
+    // 1 "Nuova revisione" in the read-only view; 3 "Stampa" belongs to the documentation
+    // section) and the closing page's text.
     Controllo Command1[3];
     Controllo Command6[5];
     Controllo RichTextBox2;

@@ -434,6 +434,32 @@ void Questionario::disabilita_modifica_questionario()
         documento.Width += 100;
     }
     documento.Visible = true;
+    f.Command6[1].Visible = true;
     f.RichTextBox2.Rtf.clear();
     f.RichTextBox2.Text = QStringLiteral("IL QUESTIONARIO DEL ") + G().Data_Questionario + QStringLiteral(" RISULTA GIA' ESEGUITO");
+    if (!Documento_Definitivo.isEmpty())
+        f.RichTextBox2.Text += QStringLiteral("\n\nIl documento definitivo è il file\n") + Documento_Definitivo;
+}
+
+void Questionario::riabilita_modifica_questionario(int domanda_id)
+{
+    Modifica modifica(*this);
+    FormQuestionario& f = m_form;
+    f.LabelContatore.Visible = true;
+    for (Controllo& c : f.Command1)
+        c.Visible = true;
+    ABILITA_TASTI_FLUSSO(true);
+    Controllo& documento = f.Command6[0];
+    if (documento.Caption == QLatin1String("Visualizza DPS")) {
+        documento.Caption = QStringLiteral("Crea DPS");
+        documento.Left += 100;
+        documento.Width -= 100;
+    }
+    documento.Visible = false;
+    f.Command6[1].Visible = false;
+    f.Command6[4].Visible = false;
+    f.RichTextBox2.Visible = false;
+    f.RichTextBox2.Text.clear();
+    Fine_Evidenziata = false;
+    Mostra_Domanda(domanda_id, true);
 }

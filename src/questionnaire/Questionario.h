@@ -59,8 +59,12 @@ public:
     void VScroll1_Change(int value);
     void Command4_Click();
 
-    // The read-only view of an executed questionnaire: only "Visualizza DPS" is left.
+    // The read-only view of an executed questionnaire: "Visualizza DPS" and "Nuova revisione"
+    // are left, and the notice names the final document when Documento_Definitivo is set.
     void disabilita_modifica_questionario();
+    QString Documento_Definitivo;
+    // Back from the read-only view to the wizard, at question `domanda_id`, answers as stored.
+    void riabilita_modifica_questionario(int domanda_id);
 
 Q_SIGNALS:
     // The controls of Form() changed: once at the end of each procedure called from outside.

@@ -200,7 +200,7 @@ QuestionarioView::QuestionarioView(Questionario& engine, QWidget* parent)
         });
         w.Command1[i] = b;
     }
-    for (int i : {0, 4}) {
+    for (int i : {0, 1, 4}) {
         auto* b = new QPushButton(this);
         b->setObjectName(nome("Command6", i));
         b->setFont(grassetto);
@@ -402,7 +402,7 @@ void QuestionarioView::Ordina_Tabulazione()
     QList<QWidget*> ordine{w.RichTextBox2, w.TestoDomanda, w.Command4};
     for (int i = 1; i < w.Check1.size(); ++i)
         ordine << w.Check1[i] << w.Option1[i] << w.Text1[i] << w.Combo1[i];
-    ordine << w.GridEX1 << w.VScroll1 << w.Command1[0] << w.Command1[1] << w.Command1[2] << w.Command6[4] << w.Command6[0];
+    ordine << w.GridEX1 << w.VScroll1 << w.Command1[0] << w.Command1[1] << w.Command1[2] << w.Command6[4] << w.Command6[1] << w.Command6[0];
     for (int k = 1; k < ordine.size(); ++k)
         QWidget::setTabOrder(ordine[k - 1], ordine[k]);
 }
@@ -480,7 +480,7 @@ void QuestionarioView::Aggiorna()
         place(w.Command1[i], f.Command1[i]);
         w.Command1[i]->setText(f.Command1[i].Caption);
     }
-    for (int i : {0, 4}) {
+    for (int i : {0, 1, 4}) {
         place(w.Command6[i], f.Command6[i]);
         w.Command6[i]->setText(f.Command6[i].Caption);
         adatta_al_testo(w.Command6[i]);

@@ -16,7 +16,8 @@ public:
     void Aggiorna();
 
 Q_SIGNALS:
-    // A document button was clicked: 0 "Crea DPS"/"Visualizza DPS", 4 "Verifica DPS".
+    // A document button was clicked: 0 "Crea DPS"/"Visualizza DPS", 4 "Verifica DPS",
+    // 1 "Nuova revisione".
     void comandoDocumento(int index);
     // The main window's end item: highlighted while the closing page is shown.
     void fineEvidenziata(bool evidenziata);

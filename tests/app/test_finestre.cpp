@@ -10,6 +10,7 @@
 #include "ApplicazioneTest.h"
 #include "FakeUi.h"
 #include "TempAppFolder.h"
+#include "TrovaWidget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,14 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename T>
-T* Trova(QWidget* w, const char* nome)
-{
-    T* figlio = w->findChild<T*>(QLatin1String(nome));
-    EXPECT_NE(figlio, nullptr) << nome;
-    return figlio;
-}
 
 class Finestre : public ::testing::Test {
 protected:
@@ -196,8 +189,12 @@ TEST_F(Finestre, QuestionarioEseguitoMostraSoloVisualizzaDps)
     EXPECT_EQ(prima.right(), QRect(404, 348, 93, 21).right()) << "grows to the left only";
     for (const char* nome : {"Command6_4", "Command1_0", "Command1_1", "Command1_2", "LabelContatore"})
         EXPECT_FALSE(Trova<QWidget>(w.get(), nome)->isVisible()) << nome;
+    // The notice names the final document.
     EXPECT_EQ(w->Motore().Form().RichTextBox2.Text,
-              QStringLiteral("IL QUESTIONARIO DEL ") + G().Data_Questionario + QStringLiteral(" RISULTA GIA' ESEGUITO"));
+              QStringLiteral("IL QUESTIONARIO DEL ") + G().Data_Questionario + QStringLiteral(" RISULTA GIA' ESEGUITO")
+                  + QStringLiteral("\n\nIl documento definitivo è il file\n") + app.file(QStringLiteral("VELAR_"))
+                  + G().Versione_Questionario + QStringLiteral(".PDF"));
+    EXPECT_TRUE(Trova<QPushButton>(w.get(), "Command6_1")->isVisible()) << "Nuova revisione";
 
     // The document is gone: "Visualizza DPS" makes it again, offers the profile, then opens it.
     Clicca(documento);

@@ -39,10 +39,15 @@ TEST_F(ComandiDocumento, CreaDpsOpensRegistersAndTurnsTheWindowReadOnly)
 {
     pagineSemplici(1);
     fake.answers.enqueue(Ui::vbYes);
+    fake.answers.enqueue(Ui::vbYes);
     controllo.Command6_Click(0);
-    EXPECT_EQ(testi(), QStringList{kConferma});
+    // Last, where the document is, with its folder opened on request.
+    const QString percorso = QStringLiteral("Il documento è nel file:\r\n") + QFileInfo(file).absoluteFilePath()
+        + QStringLiteral("\r\n\r\nAprire la cartella che lo contiene?");
+    EXPECT_EQ(testi(), (QStringList{kConferma, percorso}));
+    EXPECT_EQ(fake.messages.last().buttonsAndIcon, int(Ui::vbYesNo) | Ui::vbQuestion);
     EXPECT_EQ(fake.profileShown, 1);
-    EXPECT_EQ(fake.opened, QStringList{file}); // after the confirmation
+    EXPECT_EQ(fake.opened, (QStringList{file, QFileInfo(file).absolutePath()})); // after the confirmation
     EXPECT_TRUE(marcato());
     EXPECT_EQ(chiamate, (QStringList{"disabilita", "check"}));
     EXPECT_EQ(controllo.Motore().Form().Command6[0].Caption, QStringLiteral("Visualizza DPS"));
@@ -51,12 +56,12 @@ TEST_F(ComandiDocumento, CreaDpsOpensRegistersAndTurnsTheWindowReadOnly)
     G().Stato_Esecuzioni[0] = true;
     chiamate.clear();
     controllo.Command6_Click(0);
-    EXPECT_EQ(fake.opened.size(), 2);
+    EXPECT_EQ(fake.opened.size(), 3);
     EXPECT_EQ(chiamate, QStringList{"check"});
     QFile::remove(file);
     controllo.Command6_Click(0);
     EXPECT_TRUE(QFileInfo(file).size() > 0);
-    EXPECT_EQ(fake.opened.size(), 3);
+    EXPECT_EQ(fake.opened.size(), 4);
     EXPECT_EQ(testi().count(kConferma), 2);
 }
 
@@ -70,6 +75,7 @@ TEST_F(ComandiDocumento, ADraftNeverReplacesTheRegisteredDocument)
     const QString bozza = app.file("VELAR_20240101_BOZZA.PDF");
     EXPECT_TRUE(testoPagina(bozza, 1).contains("BOZZA"));
     EXPECT_EQ(fake.opened.last(), bozza);
+    EXPECT_TRUE(fake.lastMessage().contains(QFileInfo(bozza).absoluteFilePath())) << "the draft's path is named";
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), definitivo);
@@ -80,8 +86,9 @@ TEST_F(ComandiDocumento, NoViewerIsReportedAndTheRegistrationStillHappens)
     pagineSemplici(1);
     fake.openSucceeds = false;
     controllo.Command6_Click(0);
-    EXPECT_EQ(fake.lastMessage(), Ui::Messaggio_Lettore_Mancante());
-    EXPECT_EQ(fake.messages.last().buttonsAndIcon, Ui::vbCritical);
+    ASSERT_GE(fake.messages.size(), 2);
+    EXPECT_EQ(fake.messages[fake.messages.size() - 2].text, Ui::Messaggio_Lettore_Mancante());
+    EXPECT_EQ(fake.messages[fake.messages.size() - 2].buttonsAndIcon, Ui::vbCritical);
     EXPECT_TRUE(marcato());
 }
 

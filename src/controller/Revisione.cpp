@@ -1,0 +1,109 @@
+#include "controller/Revisione.h"
+
+#include "data/Database.h"
+#include "data/ErroreDatabase.h"
+#include "data/Module1.h"
+#include "document/CreazioneDocumento.h"
+#include "system/Mod_Registry.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kFormatoData = QStringLiteral("yyyyMMdd");
+const QString kDataMostrata = QStringLiteral("dd/MM/yyyy");
+
+// The value beside the marker that holds the date of the final document.
+QString Nome_Valore_Data()
+{
+    return G().Versione_Questionario + QStringLiteral("_DATA");
+}
+
+QString Testo_Risposta_Revisione()
+{
+    // The review date is the answer that starts from the general variable of the review deadline.
+    if (!Apri_Database())
+        return QString();
+    QString testo;
+    try {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT TESTO_RISPOSTA FROM RISPOSTE WHERE VALORE_DEFAULT = 'SCADENZA_REVISIONE_DPS' "
+                               "AND RISPOSTA_SELEZIONATA <> 0 ORDER BY RISPOSTA_ID"),
+                G().Connessione);
+        if (!rs.Eof())
+            testo = rs.Testo(0);
+        rs.Close();
+    } catch (const ErroreDatabase&) {
+        testo.clear(); // a questionnaire without that column simply has no review date
+    }
+    Chiudi_Database();
+    return testo;
+}
+
+} // namespace
+
+bool Revisione::Registra_Data_Documento()
+{
+    const QFileInfo documento(File_Documento(false));
+    if (!documento.isFile())
+        return false;
+    return Scrivi_Registro(Chiave_Applicazione(), Nome_Valore_Data(),
+                           documento.lastModified().date().toString(kFormatoData));
+}
+
+QDate Revisione::Data_Documento()
+{
+    const QDate registrata =
+        QDate::fromString(Leggi_Registro_O_Vuoto(Chiave_Applicazione(), Nome_Valore_Data()), kFormatoData);
+    if (registrata.isValid())
+        return registrata;
+    const QFileInfo documento(File_Documento(false));
+    return documento.isFile() ? documento.lastModified().date() : QDate();
+}
+
+QDate Revisione::Data_Revisione_Prevista()
+{
+    return QDate::fromString(Testo_Risposta_Revisione().trimmed(), kDataMostrata);
+}
+
+QString Revisione::Nome_Archivio(const QDate& data)
+{
+    const QString base = G().Percorso_Applicazione + QStringLiteral("VELAR_") + G().Versione_Questionario
+        + QLatin1Char('_') + data.toString(kFormatoData);
+    QString nome = base + QStringLiteral(".PDF");
+    for (int n = 2; QFileInfo::exists(nome); ++n)
+        nome = base + QLatin1Char('_') + QString::number(n) + QStringLiteral(".PDF");
+    return nome;
+}
+
+bool Revisione::Nuova_Revisione(QString* archivio)
+{
+    const QString documento = File_Documento(false);
+    QString archiviato;
+    if (QFileInfo(documento).isFile()) {
+        const QDate data = Data_Documento();
+        archiviato = Nome_Archivio(data.isValid() ? data : QDate::currentDate());
+        // A rename never replaces an existing file, and keeps the document's bytes and date.
+        if (!QFile::rename(documento, archiviato))
+            return false;
+    }
+    if (archivio)
+        *archivio = archiviato;
+    Scrivi_Registro(Chiave_Applicazione(), Nome_Valore_Data(), QString());
+    return Scrivi_Registro(Chiave_Applicazione(), G().Versione_Questionario, QString());
+}
+
+QString Revisione::Motivo_Promemoria() const
+{
+    const QDate oggi = Oggi();
+    const QDate prevista = Data_Revisione_Prevista();
+    if (prevista.isValid() && prevista < oggi)
+        return QStringLiteral("La data di revisione indicata nel questionario (") + prevista.toString(kDataMostrata)
+            + QStringLiteral(") è passata.");
+    const QDate documento = Data_Documento();
+    if (documento.isValid() && documento.addYears(1) <= oggi)
+        return QStringLiteral("Il DPS definitivo è del ") + documento.toString(kDataMostrata)
+            + QStringLiteral(": sono passati dodici mesi e va rivisto almeno una volta l'anno.");
+    return QString();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+// The year of a DPS: the date of the final document, kept beside the executed marker; the
+// archive of that document when a new revision begins; the yearly reminder.
+class Revisione {
+public:
+    // "Today", replaceable by tests.
+    std::function<QDate()> Oggi = [] { return QDate::currentDate(); };
+
+    // Records the date of the final document beside the marker (the file's own date).
+    static bool Registra_Data_Documento();
+
+    // The date of the final document: the recorded one, else the file's; invalid when neither is known.
+    static QDate Data_Documento();
+
+    // The review date the user gave in the answers ("Rivedere entro il"); invalid when none.
+    static QDate Data_Revisione_Prevista();
+
+    // "VELAR_<version>_<YYYYMMDD>.PDF" in the application folder for a document of `data`;
+    // a name already taken gets "_2", "_3", ... so that no archive is ever replaced.
+    static QString Nome_Archivio(const QDate& data);
+
+    // Archives the final document under Nome_Archivio and clears the executed marker and its
+    // date; the answers are not touched. The archive's path ("" when there was no document
+    // to keep) in `archivio`. False, with nothing cleared, when the document could not be
+    // archived.
+    static bool Nuova_Revisione(QString* archivio);
+
+    // Why a new revision is due today: "" when it is not.
+    QString Motivo_Promemoria() const;
+};
