@@ -5,6 +5,7 @@
 #include "data/Module1.h"
 #include "data/Valori.h"
 #include "inventory/Inventario.h"
+#include "system/Ui.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,11 +66,6 @@ QString Cartella_Con_Separatore(const QString& folder)
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
-QString Data_Da_Versione(const QString& versione)
-{
-    return versione.right(2) + QLatin1Char('/') + versione.mid(4, 2) + QLatin1Char('/') + versione.left(4);
-}
-
 QString Lunghezza_Massima(const QString& valore)
 {
     const double numero = Valore_Numerico(valore);
@@ -88,6 +84,14 @@ bool Leggi_Impostazioni()
         return false;
 
     g.Versione_Questionario = Leggi_Variabile(QStringLiteral("VERSIONE_QUESTIONARIO"), QString());
+    if (!Versione_Valida(g.Versione_Questionario)) {
+        Chiudi_Database();
+        ui().MsgBox(QStringLiteral("Il questionario non indica una versione valida (AAAAMMGG): \"%1\".")
+                        .arg(g.Versione_Questionario),
+                    Ui::vbCritical);
+        g.Versione_Questionario.clear();
+        return false;
+    }
     g.Data_Questionario = Data_Da_Versione(g.Versione_Questionario);
     g.Indirizzo_Invio_Dati = Indirizzo(QStringLiteral("URL_INVIO_DATI"), kIndirizzoInvioDati);
     g.Indirizzo_Aggiornamento = Indirizzo(QStringLiteral("URL_AGG"), kIndirizzoAggiornamento);

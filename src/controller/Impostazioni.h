@@ -17,11 +17,9 @@ QString Cartella_Con_Separatore(const QString& folder);
 
 // Steps after the folder is known (Percorso_Applicazione set): connection string, general
 // variables, the executed marker, the inventory check. False when "Q.LYT" cannot be opened
-// (the reason has been shown).
+// or names no valid version (eight digits: it becomes part of file names); the reason has
+// been shown.
 bool Leggi_Impostazioni();
-
-// "YYYYMMDD" -> "DD/MM/YYYY", character by character (a short text gives a short date).
-QString Data_Da_Versione(const QString& versione);
 
 // MAX_LEN_RISPOSTE as read: its numeric value as text, "100" when that is 0.
 QString Lunghezza_Massima(const QString& valore);

@@ -186,3 +186,18 @@ QString Numero_In_Testo(double value)
         return loc.toString(qint64(value));
     return loc.toString(value, 'g', 15);
 }
+
+QString Data_Da_Versione(const QString& versione)
+{
+    return versione.right(2) + QLatin1Char('/') + versione.mid(4, 2) + QLatin1Char('/') + versione.left(4);
+}
+
+bool Versione_Valida(const QString& versione)
+{
+    if (versione.size() != 8)
+        return false;
+    for (const QChar c : versione)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}

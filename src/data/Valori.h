@@ -38,3 +38,9 @@ QDate Data_Italiana(const QString& text); // invalid when not a date
 
 // A number as the Italian locale writes it in messages (whole numbers without decimals).
 QString Numero_In_Testo(double value);
+
+// "YYYYMMDD" -> "DD/MM/YYYY", character by character (a short text gives a short date).
+QString Data_Da_Versione(const QString& versione);
+
+// A questionnaire version as the program can use it in a file name: exactly eight digits.
+bool Versione_Valida(const QString& versione);

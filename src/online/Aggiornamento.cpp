@@ -22,12 +22,6 @@ namespace {
 // The package asks to be run again with this exit code.
 constexpr int kEseguiAncora = 26;
 
-// YYYYMMDD shown as DD/MM/YYYY.
-QString Data_Da_Versione(const QString& versione)
-{
-    return versione.right(2) + QLatin1Char('/') + versione.mid(4, 2) + QLatin1Char('/') + versione.left(4);
-}
-
 QString Versione_Programma()
 {
     return QString::number(VELAR_VERSION_MAJOR) + QLatin1Char('.') + QString::number(VELAR_VERSION_MINOR);

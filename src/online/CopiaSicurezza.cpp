@@ -1,5 +1,6 @@
 #include "online/CopiaSicurezza.h"
 
+#include "data/CopiaDatabase.h"
 #include "data/Module1.h"
 
 #include <QDir>
@@ -8,8 +9,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-
-#include <sqlite3.h>
 
 namespace {
 
@@ -24,25 +23,6 @@ const QRegularExpression& Nome_Copia()
 QString Database()
 {
     return G().Percorso_Applicazione + QStringLiteral("Q.LYT");
-}
-
-// SQLite's online backup: a consistent copy whatever the file's journal state.
-bool Copia_Con_Sqlite(const QString& da, const QString& a)
-{
-    sqlite3* sorgente = nullptr;
-    sqlite3* destinazione = nullptr;
-    bool riuscita = false;
-    if (sqlite3_open_v2(QFile::encodeName(da).constData(), &sorgente, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
-        && sqlite3_open_v2(QFile::encodeName(a).constData(), &destinazione,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
-        if (sqlite3_backup* copia = sqlite3_backup_init(destinazione, "main", sorgente, "main")) {
-            riuscita = sqlite3_backup_step(copia, -1) == SQLITE_DONE;
-            riuscita = sqlite3_backup_finish(copia) == SQLITE_OK && riuscita;
-        }
-    }
-    riuscita = sqlite3_close(destinazione) == SQLITE_OK && riuscita;
-    sqlite3_close(sorgente);
-    return riuscita;
 }
 
 // Older snapshots beyond the newest three go; nothing but a snapshot's name is ever touched.
@@ -74,7 +54,7 @@ QString Crea_Copia_Sicurezza(const QString& versione)
     const QString percorso = G().Percorso_Applicazione + nome;
     const QString temporaneo = percorso + QStringLiteral(".tmp");
     QFile::remove(temporaneo);
-    if (!QFile::exists(Database()) || !Copia_Con_Sqlite(Database(), temporaneo)) {
+    if (!QFile::exists(Database()) || !Copia_Database(Database(), temporaneo)) {
         QFile::remove(temporaneo);
         return QString();
     }

@@ -4,6 +4,7 @@
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
 #include "data/Recordset.h"
+#include "data/StatoApplicazione.h"
 #include "online/CodiceUtente.h"
 #include "online/RichiestaHttp.h"
 #include "system/Ui.h"
@@ -23,10 +24,18 @@ bool E_Numerico(const QString& codificato)
 
 } // namespace
 
+namespace {
+
+// The module's memory in the application state.
+struct Esportazione {
+    QList<RecordEsportazione> lista;
+};
+
+} // namespace
+
 QList<RecordEsportazione>& Lista_Esportazione()
 {
-    static QList<RecordEsportazione> lista;
-    return lista;
+    return Stato_Applicazione().Parte<Esportazione>().lista;
 }
 
 QString Codifica_URL(const QString& testo)

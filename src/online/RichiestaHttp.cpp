@@ -1,5 +1,6 @@
 #include "online/RichiestaHttp.h"
 
+#include "data/StatoApplicazione.h"
 #include "system/Ui.h"
 
 #include <QEventLoop>
@@ -127,8 +128,7 @@ RispostaHttp Attendi(QNetworkReply* reply, int attesaMs, int totaleMs, qint64 ma
 
 TempiRete& Tempi_Rete()
 {
-    static TempiRete tempi;
-    return tempi;
+    return Stato_Applicazione().Parte<TempiRete>();
 }
 
 bool Indirizzo_Ammesso(const QString& indirizzo)

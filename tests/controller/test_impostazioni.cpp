@@ -3,6 +3,7 @@
 #include "controller/Impostazioni.h"
 #include "controller/StatoEsecuzione.h"
 #include "data/Module1.h"
+#include "data/Valori.h"
 #include "system/Mod_Registry.h"
 
 #include "FakeUi.h"
@@ -64,6 +65,22 @@ TEST_F(Avvio, VersioneDiventaDataEIndirizziVuotiPrendonoIlPredefinito)
     EXPECT_TRUE(fake.messages.isEmpty());
 
     EXPECT_EQ(Data_Da_Versione(QString()), QStringLiteral("//"));
+}
+
+// The version becomes part of the document's and the snapshots' names: only eight digits pass.
+TEST_F(Avvio, UnaVersioneNonDiOttoCifreFermaLAvvio)
+{
+    for (const char* versione : {"", "2024031", "202403150", "../../x1", "2024-3-1", "2024031a"}) {
+        fake.messages.clear();
+        Imposta(QStringLiteral("VERSIONE_QUESTIONARIO"), QString::fromUtf8(versione));
+        EXPECT_FALSE(Leggi_Impostazioni()) << versione;
+        ASSERT_EQ(fake.messages.size(), 1) << versione;
+        EXPECT_EQ(fake.messages[0].buttonsAndIcon, int(Ui::vbCritical));
+        EXPECT_TRUE(G().Versione_Questionario.isEmpty());
+        EXPECT_EQ(G().Connessione.State(), 0);
+    }
+    Imposta(QStringLiteral("VERSIONE_QUESTIONARIO"), QStringLiteral("20240315"));
+    EXPECT_TRUE(Leggi_Impostazioni());
 }
 
 TEST_F(Avvio, IlSegnoDiEsecuzioneValeInOgniMaiuscola)
