@@ -1,14 +1,16 @@
 #include "online/FrmMandaDati.h"
 
 #include "data/Module1.h"
-#include "online/Profilo.h"
 #include "richtext/RichText.h"
 #include "system/Twips.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTextEdit>
 
 namespace {
@@ -21,42 +23,85 @@ QPushButton* Pulsante(QWidget* parent, const char* nome, const QString& testo, c
     QFont font = pulsante->font();
     font.setBold(true);
     pulsante->setFont(font);
+    pulsante->setAutoDefault(false);
     return pulsante;
 }
 
 } // namespace
 
+// Larger than the classic window: what is sent has to be readable in it.
 FrmMandaDati::FrmMandaDati(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("FrmMandaDati"));
     setWindowTitle(QStringLiteral("Memorizzazione Profilo"));
-    setFixedSize(Twips(8145), Twips(5025));
+    setFixedSize(Twips(9600), Twips(7800));
 
     RichTextBox1 = new QTextEdit(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
-    RichTextBox1->setGeometry(TwipsRect(240, 180, 7695, 4275));
+    RichTextBox1->setGeometry(TwipsRect(240, 180, 9120, 2100));
     RichTextBox1->setReadOnly(true);
+    RichTextBox1->setAccessibleName(QStringLiteral("Che cosa viene inviato"));
     const QString testo = G().Percorso_Applicazione + QStringLiteral("P.lyt");
     if (QFile::exists(testo))
         RichText::Carica_File_Rtf(testo, RichTextBox1->document());
 
-    Command2 = Pulsante(this, "Command2", QStringLiteral("Annulla"), TwipsRect(4920, 4560, 1335, 315));
-    Command1 = Pulsante(this, "Command1", QStringLiteral("Procedi"), TwipsRect(6420, 4560, 1455, 315));
-    Command1->setAutoDefault(false);
-    Command2->setAutoDefault(false);
+    Anteprima = new QTabWidget(this);
+    Anteprima->setObjectName(QStringLiteral("Anteprima"));
+    Anteprima->setGeometry(TwipsRect(240, 2400, 9120, 4200));
+    TestoLeggibile = new QTextEdit;
+    TestoLeggibile->setObjectName(QStringLiteral("TestoLeggibile"));
+    TestoLeggibile->setReadOnly(true);
+    TestoEsatto = new QPlainTextEdit;
+    TestoEsatto->setObjectName(QStringLiteral("TestoEsatto"));
+    TestoEsatto->setReadOnly(true);
+    TestoEsatto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    TestoEsatto->setWordWrapMode(QTextOption::WrapAnywhere);
+    Anteprima->addTab(TestoLeggibile, QStringLiteral("Dati che verranno inviati"));
+    Anteprima->addTab(TestoEsatto, QStringLiteral("Testo esatto delle richieste"));
+
+    CheckInventario = new QCheckBox(
+        QStringLiteral("Invia anche l'inventario di questo computer (indirizzi IP e MAC, sistema, programmi installati)"),
+        this);
+    CheckInventario->setObjectName(QStringLiteral("CheckInventario"));
+    CheckInventario->setGeometry(TwipsRect(240, 6690, 9120, 315));
+    connect(CheckInventario, &QCheckBox::toggled, this, &FrmMandaDati::Aggiorna_Anteprima);
+
+    Command2 = Pulsante(this, "Command2", QStringLiteral("Annulla"), TwipsRect(6180, 7215, 1455, 375));
+    Command1 = Pulsante(this, "Command1", QStringLiteral("Invia"), TwipsRect(7785, 7215, 1575, 375));
     connect(Command1, &QPushButton::clicked, this, &FrmMandaDati::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Read now, so that what is shown is what "Invia" sends; the inventory stays here unless asked for.
+    m_anteprima.Prepara();
+    CheckInventario->setVisible(m_anteprima.Ha_Inventario());
+    Aggiorna_Anteprima();
+    setTabOrder(RichTextBox1, Anteprima);
+    setTabOrder(Anteprima, CheckInventario);
+    setTabOrder(CheckInventario, Command2);
+    setTabOrder(Command2, Command1);
 
     if (const QScreen* schermo = parent ? parent->screen() : QGuiApplication::primaryScreen())
         move(schermo->geometry().center() - rect().center());
 }
 
+void FrmMandaDati::Aggiorna_Anteprima()
+{
+    const bool inventario = CheckInventario->isChecked();
+    TestoLeggibile->setHtml(m_anteprima.Testo_Leggibile(inventario));
+    const QList<QByteArray> corpi = m_anteprima.Corpi(inventario);
+    QString esatto;
+    for (qsizetype i = 0; i < corpi.size(); ++i)
+        esatto += QStringLiteral("Richiesta %1 di %2 a %3:\n").arg(i + 1).arg(corpi.size()).arg(G().Indirizzo_Invio_Dati)
+            + QString::fromUtf8(corpi.at(i)) + QStringLiteral("\n\n");
+    TestoEsatto->setPlainText(esatto);
+}
+
 void FrmMandaDati::Command1_Click()
 {
-    // A refused or failed submission keeps the window, so the user can try again.
-    if (Invia_Dati())
+    // Exactly what was shown; a refused or failed submission keeps the window for another try.
+    if (Invia_Profilo(m_anteprima.Da_Inviare(CheckInventario->isChecked())))
         accept();
 }
 

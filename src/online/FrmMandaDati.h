@@ -1,12 +1,18 @@
 #pragma once
 
+#include "online/AnteprimaProfilo.h"
+
 #include <QDialog>
 
+class QCheckBox;
+class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 class QTextEdit;
 
-// "Memorizzazione Profilo": explains what is sent and sends the profile on "Procedi".
-// The window closes on "Annulla" or once the profile has gone.
+// "Memorizzazione Profilo": explains what is sent, shows it (readable, and as the exact
+// forms), lets the inventory be left out, and sends only on "Invia". The window closes on
+// "Annulla" or once the profile has gone.
 class FrmMandaDati : public QDialog {
     Q_OBJECT
 public:
@@ -16,9 +22,16 @@ public:
     static void Mostra(QWidget* parent);
 
     QTextEdit* RichTextBox1 = nullptr;
-    QPushButton* Command1 = nullptr;  // "Procedi"
+    QTabWidget* Anteprima = nullptr;
+    QTextEdit* TestoLeggibile = nullptr;
+    QPlainTextEdit* TestoEsatto = nullptr;
+    QCheckBox* CheckInventario = nullptr;  // the inventory goes too
+    QPushButton* Command1 = nullptr;  // "Invia"
     QPushButton* Command2 = nullptr;  // "Annulla"
 
 private:
+    void Aggiorna_Anteprima();
     void Command1_Click();
+
+    AnteprimaProfilo m_anteprima;
 };

@@ -113,24 +113,22 @@ void Esporta_Dati_XML()
     Chiudi_Database();
 }
 
-bool Invia_Dati()
+QByteArray Corpo_Richiesta(const RecordEsportazione& record, bool ultimo)
 {
-    try {
-        Esporta_Dati_XML();
-    } catch (const ErroreDatabase& errore) {
-        Mostra_Errore_Rete(RispostaHttp::Esito::Errore, errore.descrizione());
-        return false;
-    }
-    const QList<RecordEsportazione>& lista = Lista_Esportazione();
+    // The protocol sends these as they are; the XML holds only encoded values.
+    const QString corpo = QStringLiteral("mandaemail=") + (ultimo ? "yes" : "no")
+        + QStringLiteral("&versione=") + G().Versione_Questionario
+        + QStringLiteral("&codice=") + record.codice
+        + QStringLiteral("&tabella=") + record.tabella
+        + QStringLiteral("&dati=") + record.dati;
+    return corpo.toUtf8();
+}
+
+bool Invia_Profilo(const QList<RecordEsportazione>& lista)
+{
     for (qsizetype i = 0; i < lista.size(); ++i) {
-        const RecordEsportazione& record = lista.at(i);
-        // The protocol sends these as they are; the XML holds only encoded values.
-        const QString corpo = QStringLiteral("mandaemail=") + (i == lista.size() - 1 ? "yes" : "no")
-            + QStringLiteral("&versione=") + G().Versione_Questionario
-            + QStringLiteral("&codice=") + record.codice
-            + QStringLiteral("&tabella=") + record.tabella
-            + QStringLiteral("&dati=") + record.dati;
-        const RispostaHttp risposta = Invia_Modulo(G().Indirizzo_Invio_Dati, corpo.toUtf8());
+        const RispostaHttp risposta =
+            Invia_Modulo(G().Indirizzo_Invio_Dati, Corpo_Richiesta(lista.at(i), i == lista.size() - 1));
         if (risposta.esito != RispostaHttp::Esito::Risposta) {
             Mostra_Errore_Rete(risposta, G().Indirizzo_Invio_Dati, QStringLiteral("URL_INVIO_DATI"));
             return false;
@@ -141,4 +139,15 @@ bool Invia_Dati()
     if (!lista.isEmpty())
         ui().MsgBox(QStringLiteral("Profilo salvato correttamente"), Ui::vbInformation);
     return true;
+}
+
+bool Invia_Dati()
+{
+    try {
+        Esporta_Dati_XML();
+    } catch (const ErroreDatabase& errore) {
+        Mostra_Errore_Rete(RispostaHttp::Esito::Errore, errore.descrizione());
+        return false;
+    }
+    return Invia_Profilo(Lista_Esportazione());
 }

@@ -34,7 +34,13 @@ QString Elemento_XML(const QString& nome, const QString& valore);
 // "<T>" CR LF, one "<R>...</R>" CR LF per row, "</T>".
 QString Dati_XML(Recordset& righe);
 
-// Exports and posts the profile; the last post asks the service for its e-mail.
-// True when it was sent, or there was nothing to send. A refused post stops silently;
-// network and database failures are told to the user.
+// The form that carries `record`: "mandaemail=yes" for the last one, "no" before.
+QByteArray Corpo_Richiesta(const RecordEsportazione& record, bool ultimo);
+
+// Posts the records as given, in order; the last post asks the service for its e-mail.
+// True when they were sent, or there was nothing to send. A refused post stops silently;
+// network failures are told to the user.
+bool Invia_Profilo(const QList<RecordEsportazione>& lista);
+
+// Exports the profile and posts it whole (Invia_Profilo); database failures are told too.
 bool Invia_Dati();

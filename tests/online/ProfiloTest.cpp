@@ -256,7 +256,7 @@ TEST_F(ProfiloTest, WindowClosesOnlyWhenTheProfileIsSent)
     FrmMandaDati finestra;
     EXPECT_EQ(finestra.windowTitle(), QStringLiteral("Memorizzazione Profilo"));
     EXPECT_TRUE(finestra.RichTextBox1->toPlainText().contains(QString::fromUtf8("sarà inviato")));
-    EXPECT_EQ(finestra.Command1->text(), "Procedi");
+    EXPECT_EQ(finestra.Command1->text(), "Invia");
     EXPECT_EQ(finestra.Command2->text(), "Annulla");
     finestra.show();
 

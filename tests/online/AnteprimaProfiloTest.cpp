@@ -1,0 +1,126 @@
+// The profile window shows what will be sent before anything is: the preview equals what
+// the data service receives, and the inventory stays behind unless the user asks.
+#include "PeerHttp.h"
+
+#include "FakeUi.h"
+#include "TempAppFolder.h"
+#include "data/Module1.h"
+#include "online/AnteprimaProfilo.h"
+#include "online/CodiceUtente.h"
+#include "online/FrmMandaDati.h"
+#include "online/Profilo.h"
+#include "online/RichiestaHttp.h"
+#include "system/Mod_Registry.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string Servizio = "/cd/dati.asp";
+
+class AnteprimaProfiloTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Assicura_Applicazione(true); }
+
+    void SetUp() override
+    {
+        G().Versione_Questionario = QStringLiteral("20261201");
+        G().Indirizzo_Invio_Dati = peer.Indirizzo(QString::fromStdString(Servizio));
+        Scrivi_Registro(Chiave_Applicazione(), Nome_Valore_Codice(), QStringLiteral("C7"));
+        Tempi_Rete() = {1000, 1000};
+        peer.Imposta(Servizio, {{200, "grazie"}});
+        // The shipped export list: questions, selected answers, inventory.
+        app.exec("UPDATE DOMANDE SET DOMANDA_SELEZIONATA = 1 WHERE DOMANDA_ID IN (1, 2);"
+                 "UPDATE RISPOSTE SET RISPOSTA_SELEZIONATA = 1, TESTO_RISPOSTA = 'Studio Rossi, via Po 3 - Città'"
+                 " WHERE RISPOSTA_ID = 101;"
+                 "UPDATE RISPOSTE SET RISPOSTA_SELEZIONATA = 1 WHERE RISPOSTA_ID = 202;"
+                 "INSERT INTO INVENTORY (SEZIONE, INDICATORE, VALORE) VALUES"
+                 " ('RETE', 'IP', '192.168.1.20'), ('RETE', 'MAC', '00:11:22:33:44:55');");
+    }
+    void TearDown() override
+    {
+        Scrivi_Registro(Chiave_Applicazione(), Nome_Valore_Codice(), QString());
+        Tempi_Rete() = {};
+    }
+
+    QList<QByteArray> Ricevuti() const
+    {
+        QList<QByteArray> corpi;
+        for (const auto& r : peer.Ricevute(Servizio))
+            corpi << QByteArray::fromStdString(r.corpo);
+        return corpi;
+    }
+
+    ScopedFakeUi ui;
+    TempAppFolder app{true};
+    PeerHttp peer;
+};
+
+TEST_F(AnteprimaProfiloTest, WhatIsShownIsWhatThePeerReceivesAndTheInventoryStaysBehind)
+{
+    AnteprimaProfilo atteso;
+    ASSERT_TRUE(atteso.Prepara());
+    ASSERT_TRUE(atteso.Ha_Inventario());
+
+    FrmMandaDati finestra;
+    finestra.show();
+    EXPECT_EQ(finestra.Command1->text(), "Invia");
+    EXPECT_TRUE(finestra.CheckInventario->isVisible());
+    EXPECT_FALSE(finestra.CheckInventario->isChecked()) << "the inventory goes only when asked for";
+    const QString leggibile = finestra.TestoLeggibile->toPlainText();
+    EXPECT_TRUE(leggibile.contains(QString::fromUtf8("Denominazione dello studio: Studio Rossi, via Po 3 - Città")))
+        << leggibile.toStdString();
+    EXPECT_TRUE(leggibile.contains("Pediatria di libera scelta"));
+    EXPECT_TRUE(leggibile.contains("Domanda 1"));
+    EXPECT_FALSE(leggibile.contains("192.168.1.20"));
+    // The exact forms, line breaks shown as the box shows them.
+    for (const QByteArray& corpo : atteso.Corpi(false))
+        EXPECT_TRUE(finestra.TestoEsatto->toPlainText().contains(QString::fromUtf8(corpo).replace("\r\n", "\n")));
+    EXPECT_TRUE(peer.Ricevute().empty()) << "nothing leaves before Invia";
+
+    QTest::mouseClick(finestra.Command1, Qt::LeftButton);
+    EXPECT_EQ(Ricevuti(), atteso.Corpi(false));
+    ASSERT_EQ(Ricevuti().size(), 2);
+    EXPECT_TRUE(Ricevuti().last().startsWith("mandaemail=yes&")) << "the last one sent asks for the mail";
+    EXPECT_FALSE(Ricevuti().join().contains("INVENTORY"));
+    EXPECT_FALSE(finestra.isVisible());
+}
+
+TEST_F(AnteprimaProfiloTest, AskedForTheInventoryGoesTooAsShown)
+{
+    AnteprimaProfilo atteso;
+    ASSERT_TRUE(atteso.Prepara());
+    FrmMandaDati finestra;
+    finestra.show();
+    QTest::mouseClick(finestra.CheckInventario, Qt::LeftButton, {}, QPoint(6, finestra.CheckInventario->height() / 2));
+    ASSERT_TRUE(finestra.CheckInventario->isChecked());
+    const QString leggibile = finestra.TestoLeggibile->toPlainText();
+    EXPECT_TRUE(leggibile.contains("IP: 192.168.1.20")) << leggibile.toStdString();
+    EXPECT_TRUE(leggibile.contains("MAC: 00:11:22:33:44:55"));
+    EXPECT_TRUE(peer.Ricevute().empty());
+
+    QTest::mouseClick(finestra.Command1, Qt::LeftButton);
+    EXPECT_EQ(Ricevuti(), atteso.Corpi(true));
+    ASSERT_EQ(Ricevuti().size(), 3);
+    EXPECT_TRUE(Ricevuti().last().contains("&tabella=INVENTORY&"));
+}
+
+TEST(AnteprimaProfilo, ValuesReadBackAsTheyWereTyped)
+{
+    for (const QString& testo : {QStringLiteral("Città, via Po 3"), QStringLiteral("a+b%20c"),
+                                 QStringLiteral("riga\r\nriga"), QStringLiteral("<tag> & ]]>")}) {
+        const auto righe = AnteprimaProfilo::Righe("<T>\r\n<R>" + Elemento_XML("V", testo) + "<E/></R>\r\n</T>");
+        ASSERT_EQ(righe.size(), 1);
+        ASSERT_EQ(righe[0].size(), 2);
+        EXPECT_EQ(righe[0][0].second, testo);
+        EXPECT_EQ(righe[0][1], std::make_pair(QStringLiteral("E"), QString()));
+    }
+}
+
+} // namespace
