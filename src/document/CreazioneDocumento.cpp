@@ -117,6 +117,8 @@ bool Passaggio(bool Conta_Pagine, bool Bozza)
     ClessidraAttiva clessidra;
     StatoDocumento& s = Stato_Documento();
     Inizia_Passaggio(s, Bozza);
+    if (Conta_Pagine)
+        s.pdf->solo_misure();
     Dimentica_Elenco_File();
     if (s.pdf->open_file(File_Uscita(Bozza)) == -1) {
         s.pdf.reset();

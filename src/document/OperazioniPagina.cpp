@@ -67,7 +67,7 @@ bool Riga_Entra(double h, int y)
 
 void Inizia_Passaggio(StatoDocumento& s, bool Bozza)
 {
-    s.pdf = std::make_unique<PdfLib>();
+    s.pdf = std::make_unique<PdfLib>(s.Risorse);
     s.Pagina_Corrente = 0;
     s.Numero_Pagina = 0;
     s.Y_Corrente = 0;

@@ -2,14 +2,13 @@
 
 #include "document/ImpaginaTesto.h"
 #include "document/MappaFont.h"
+#include "document/RisorsePdf.h"
 #include "document/WinAnsi.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -78,8 +77,9 @@ void dataCreazione(HPDF_Doc d)
 
 } // namespace
 
-PdfLib::PdfLib()
+PdfLib::PdfLib(std::shared_ptr<RisorsePdf> risorse)
     : cartellaFont_(QStringLiteral("/usr/share/fonts/truetype/liberation2"))
+    , risorse_(risorse ? std::move(risorse) : std::make_shared<RisorsePdf>())
 {
     doc_ = HPDF_New(suErrore, this);
     if (!doc_)
@@ -155,6 +155,7 @@ int PdfLib::open_file(const QString& percorso)
     pagina_ = nullptr;
     pagine_ = 0;
     font_.clear();
+    perNome_.clear();
     segnalibri_.clear();
     immagini_.clear();
     giaCaricate_.clear();
@@ -174,6 +175,8 @@ bool PdfLib::close()
             fallisci(QStringLiteral("una pagina non è stata chiusa"));
         else if (pagine_ == 0)
             fallisci(QStringLiteral("il documento non ha pagine"));
+        else if (soloMisure_)
+            fallisci(QStringLiteral("il documento è stato solo misurato"));
     }
     bool ok = false;
     if (!fallito() && HPDF_SaveToStream(doc(doc_)) == HPDF_OK && controlla("close")) {
@@ -208,6 +211,12 @@ void PdfLib::begin_page(double larghezza, double altezza)
         fallisci(QStringLiteral("la pagina precedente non è stata chiusa"));
         return;
     }
+    if (soloMisure_) { // a page that only counts
+        pagina_ = this;
+        ++pagine_;
+        x_ = y_ = inizioRiga_ = 0;
+        return;
+    }
     HPDF_Page p = HPDF_AddPage(doc(doc_));
     if (p) {
         HPDF_Page_SetWidth(p, HPDF_REAL(larghezza));
@@ -230,6 +239,17 @@ int PdfLib::findfont(const QString& nome, const QString&, int)
 {
     if (!pronto("findfont", false))
         return -1;
+    // The pages ask for the same few names again and again.
+    if (const int gia = perNome_.value(nome); gia > 0)
+        return gia;
+    const int font = carica_font(nome);
+    if (font > 0)
+        perNome_.insert(nome, font);
+    return font;
+}
+
+int PdfLib::carica_font(const QString& nome)
+{
     const FontMappato m = mappaFont(nome);
     const QString percorso = QDir(cartellaFont_).filePath(m.file);
     const bool suFile = QFile::exists(percorso);
@@ -241,6 +261,19 @@ int PdfLib::findfont(const QString& nome, const QString&, int)
 
     auto f = std::make_shared<FontCaricato>();
     f->chiave = chiave;
+    if (soloMisure_) { // the measures parsed once for the whole process
+        const RisorsePdf::Font* misure = risorse_->font(suFile ? percorso : QString(), m.standard.toLatin1());
+        if (!misure) {
+            fallisci(QStringLiteral("font \"%1\" non disponibile").arg(nome));
+            return -1;
+        }
+        f->font = static_cast<HPDF_Font>(misure->font);
+        f->capheight = misure->capheight;
+        f->ascender = misure->ascender;
+        f->descender = misure->descender;
+        font_ << f;
+        return int(font_.size());
+    }
     QByteArray nomeFont = m.standard.toLatin1();
     if (suFile) {
         const char* caricato = HPDF_LoadTTFontFromFile(doc(doc_), QFile::encodeName(percorso).constData(), HPDF_TRUE);
@@ -357,6 +390,8 @@ void PdfLib::set_text_pos(double x, double y)
 
 void PdfLib::scrivi(const QByteArray& testo, double x, double y, double spazioParola)
 {
+    if (soloMisure_)
+        return;
     FontCaricato* f = font_[fontCorrente_ - 1].get();
     HPDF_Page p = pag(pagina_);
     HPDF_Page_BeginText(p);
@@ -427,7 +462,7 @@ int PdfLib::show_boxed(const QString& testo, double x, double y, double larghezz
 
 void PdfLib::moveto(double x, double y)
 {
-    if (pronto("moveto")) {
+    if (pronto("moveto") && !soloMisure_) {
         HPDF_Page_MoveTo(pag(pagina_), HPDF_REAL(x), HPDF_REAL(y));
         controlla("moveto");
     }
@@ -435,7 +470,7 @@ void PdfLib::moveto(double x, double y)
 
 void PdfLib::lineto(double x, double y)
 {
-    if (pronto("lineto")) {
+    if (pronto("lineto") && !soloMisure_) {
         HPDF_Page_LineTo(pag(pagina_), HPDF_REAL(x), HPDF_REAL(y));
         controlla("lineto");
     }
@@ -443,7 +478,7 @@ void PdfLib::lineto(double x, double y)
 
 void PdfLib::rect(double x, double y, double larghezza, double altezza)
 {
-    if (pronto("rect")) {
+    if (pronto("rect") && !soloMisure_) {
         HPDF_Page_Rectangle(pag(pagina_), HPDF_REAL(x), HPDF_REAL(y), HPDF_REAL(larghezza), HPDF_REAL(altezza));
         controlla("rect");
     }
@@ -451,7 +486,7 @@ void PdfLib::rect(double x, double y, double larghezza, double altezza)
 
 void PdfLib::stroke()
 {
-    if (pronto("stroke")) {
+    if (pronto("stroke") && !soloMisure_) {
         HPDF_Page_Stroke(pag(pagina_));
         controlla("stroke");
     }
@@ -459,7 +494,7 @@ void PdfLib::stroke()
 
 void PdfLib::fill()
 {
-    if (pronto("fill")) {
+    if (pronto("fill") && !soloMisure_) {
         HPDF_Page_Fill(pag(pagina_));
         controlla("fill");
     }
@@ -476,6 +511,8 @@ void PdfLib::setcolor(const QString& tipo, const QString& spazio, double c1, dou
         fallisci(QStringLiteral("colore \"%1\", \"%2\" non valido").arg(tipo, spazio));
         return;
     }
+    if (soloMisure_)
+        return;
     HPDF_Page p = pag(pagina_);
     const auto r = [](double v) { return HPDF_REAL(v); };
     if (riempimento) {
@@ -506,55 +543,37 @@ int PdfLib::open_image_file(const QString& tipo, const QString& percorso, const 
         immagini_ << copia;
         return int(immagini_.size());
     }
-    // Decoding the whole picture first is what tells a broken file from a good one.
-    QImageReader lettore(percorso, tipo.toLatin1());
-    const QImage img = lettore.read();
-    if (img.isNull() || img.width() <= 0 || img.height() <= 0)
+    // Decoded once for the whole process; a picture that cannot be decoded is not an error.
+    const std::shared_ptr<const RisorsePdf::Immagine> img = risorse_->immagine(tipo, percorso);
+    if (!img)
         return -1;
 
     HPDF_Image immagine = nullptr;
-    if (tipo == u"jpeg") { // the JPEG data go in as they are: smaller and lossless
-        QFile f(percorso);
-        const QByteArray dati = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        if (!dati.isEmpty())
-            immagine = HPDF_LoadJpegImageFromMem(doc(doc_), reinterpret_cast<const HPDF_BYTE*>(dati.constData()),
-                                                 HPDF_UINT(dati.size()));
+    const auto byte = [](const QByteArray& b) { return reinterpret_cast<const HPDF_BYTE*>(b.constData()); };
+    if (!soloMisure_ && !img->jpeg.isEmpty()) { // the JPEG data go in as they are: smaller and lossless
+        immagine = HPDF_LoadJpegImageFromMem(doc(doc_), byte(img->jpeg), HPDF_UINT(img->jpeg.size()));
         if (codiceLibreria_ != 0) { // a JPEG variant the library does not take: embed the pixels
             codiceLibreria_ = 0;
             HPDF_ResetError(doc(doc_));
             immagine = nullptr;
         }
     }
-    if (!immagine) {
-        const bool alfa = img.hasAlphaChannel();
-        const QImage rgba = img.convertToFormat(QImage::Format_RGBA8888);
-        QByteArray colori;
-        QByteArray trasparenza;
-        colori.reserve(qsizetype(rgba.width()) * rgba.height() * 3);
-        for (int y = 0; y < rgba.height(); ++y) {
-            const uchar* riga = rgba.constScanLine(y);
-            for (int x = 0; x < rgba.width(); ++x) {
-                colori.append(reinterpret_cast<const char*>(riga + 4 * x), 3);
-                if (alfa)
-                    trasparenza.append(char(riga[4 * x + 3]));
-            }
-        }
-        immagine = HPDF_LoadRawImageFromMem(doc(doc_), reinterpret_cast<const HPDF_BYTE*>(colori.constData()),
-                                            HPDF_UINT(rgba.width()), HPDF_UINT(rgba.height()), HPDF_CS_DEVICE_RGB, 8);
-        if (immagine && alfa) {
-            HPDF_Image maschera =
-                HPDF_LoadRawImageFromMem(doc(doc_), reinterpret_cast<const HPDF_BYTE*>(trasparenza.constData()),
-                                         HPDF_UINT(rgba.width()), HPDF_UINT(rgba.height()), HPDF_CS_DEVICE_GRAY, 8);
+    if (!soloMisure_ && !immagine) {
+        const auto w = HPDF_UINT(img->larghezza);
+        const auto h = HPDF_UINT(img->altezza);
+        immagine = HPDF_LoadRawImageFromMem(doc(doc_), byte(img->colori), w, h, HPDF_CS_DEVICE_RGB, 8);
+        if (immagine && !img->trasparenza.isEmpty()) {
+            HPDF_Image maschera = HPDF_LoadRawImageFromMem(doc(doc_), byte(img->trasparenza), w, h, HPDF_CS_DEVICE_GRAY, 8);
             if (maschera)
                 HPDF_Image_AddSMask(immagine, maschera);
         }
     }
-    if (!controlla("open_image_file") || !immagine)
+    if (!controlla("open_image_file") || (!immagine && !soloMisure_))
         return -1;
     auto i = std::make_shared<ImmagineCaricata>();
     i->immagine = immagine;
-    i->larghezza = img.width();
-    i->altezza = img.height();
+    i->larghezza = img->larghezza;
+    i->altezza = img->altezza;
     immagini_ << i;
     giaCaricate_.insert(chiave, std::make_shared<ImmagineCaricata>(*i));
     return int(immagini_.size());
@@ -568,6 +587,8 @@ void PdfLib::place_image(int immagine, double x, double y, double scala)
         fallisci(QStringLiteral("immagine %1 non disponibile").arg(immagine));
         return;
     }
+    if (soloMisure_)
+        return;
     const ImmagineCaricata& i = *immagini_[immagine - 1];
     HPDF_Page_DrawImage(pag(pagina_), i.immagine, HPDF_REAL(x), HPDF_REAL(y), HPDF_REAL(i.larghezza * scala),
                         HPDF_REAL(i.altezza * scala));
@@ -592,6 +613,10 @@ int PdfLib::add_bookmark(const QString& testo, int genitore, int aperto)
     if (genitore < 0 || genitore > segnalibri_.size()) {
         fallisci(QStringLiteral("segnalibro %1 inesistente").arg(genitore));
         return 0;
+    }
+    if (soloMisure_) {
+        segnalibri_ << nullptr;
+        return int(segnalibri_.size());
     }
     HPDF_Outline padre = genitore == 0 ? nullptr : static_cast<HPDF_Outline>(segnalibri_[genitore - 1]);
     const QByteArray t = inWinAnsi(testo);
@@ -619,7 +644,7 @@ void PdfLib::set_info(const QString& chiave, const QString& valore)
         fallisci(QStringLiteral("informazione \"%1\" sconosciuta").arg(chiave));
         return;
     }
-    if (valore.isEmpty())
+    if (valore.isEmpty() || soloMisure_)
         return;
     HPDF_SetInfoAttr(doc(doc_), kChiavi.value(chiave), inWinAnsi(valore).constData());
     controlla("set_info");
@@ -633,6 +658,8 @@ void PdfLib::set_parameter(const QString& chiave, const QString& valore)
         fallisci(QStringLiteral("parametro \"%1\" = \"%2\" non valido").arg(chiave, valore));
         return;
     }
+    if (soloMisure_)
+        return;
     HPDF_SetPageMode(doc(doc_), valore == u"bookmarks" ? HPDF_PAGE_MODE_USE_OUTLINE : HPDF_PAGE_MODE_USE_NONE);
     controlla("set_parameter");
 }

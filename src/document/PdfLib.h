@@ -8,6 +8,7 @@
 #include <memory>
 
 class QSaveFile;
+class RisorsePdf;
 struct FontCaricato;
 struct ImmagineCaricata;
 struct MisureFont;
@@ -27,13 +28,17 @@ struct MisureFont;
 // embed flag says, because the mapped fonts are not the ones the names promise.
 class PdfLib {
 public:
-    PdfLib();
+    // `risorse`: fonts and pictures shared with other instances (none: its own).
+    explicit PdfLib(std::shared_ptr<RisorsePdf> risorse = nullptr);
     ~PdfLib();
     PdfLib(const PdfLib&) = delete;
     PdfLib& operator=(const PdfLib&) = delete;
 
     // -1 when the file cannot be written; anything else is success.
     int open_file(const QString& percorso);
+    // From now on only measures: every call answers as when drawing, but nothing is drawn,
+    // no font file is parsed for this document and nothing will be written.
+    void solo_misure() { soloMisure_ = true; }
     // Writes the document; false (and nothing written) after any error, with a
     // page still open or without pages.
     bool close();
@@ -105,6 +110,7 @@ private:
     bool pronto(const char* operazione, bool inPagina = true);
     bool controlla(const char* operazione);
     void fallisci(const QString& messaggio);
+    int carica_font(const QString& nome);
     FontCaricato* fontAttivo();
     MisureFont misure(const FontCaricato& f, double dimensione) const;
     void scrivi(const QByteArray& testo, double x, double y, double spazioParola);
@@ -118,8 +124,11 @@ private:
     unsigned long dettaglioLibreria_ = 0;
     QString cartellaFont_;
     int pagine_ = 0;
+    std::shared_ptr<RisorsePdf> risorse_;
+    bool soloMisure_ = false;
 
     QList<std::shared_ptr<FontCaricato>> font_;
+    QHash<QString, int> perNome_; // font handles by the name asked
     QList<void*> segnalibri_; // HPDF_Outline, by handle - 1
     QList<std::shared_ptr<ImmagineCaricata>> immagini_;
     // Pictures already in this document by type and path: placing one again reuses it.

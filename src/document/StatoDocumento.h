@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/PdfLib.h"
+#include "document/RisorsePdf.h"
 
 #include <QHash>
 #include <QList>
@@ -33,4 +34,6 @@ struct StatoDocumento {
     QList<VoceIndice> Voci_Indice; // the chapters of this document, in order (read when an index is first drawn)
     int Segnalibro_Capitolo = 0;   // the bookmark sections go under
     QString File_Uscita;           // where the document goes instead of its own file
+    // Fonts and pictures read once, for every pass of every document.
+    std::shared_ptr<RisorsePdf> Risorse = std::make_shared<RisorsePdf>();
 };

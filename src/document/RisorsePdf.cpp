@@ -1,0 +1,100 @@
+#include "document/RisorsePdf.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+
+#include <hpdf.h>
+
+namespace {
+
+// Errors of the measuring document are looked at after each call, never unwound.
+void suErrore(HPDF_STATUS, HPDF_STATUS, void* dati)
+{
+    *static_cast<bool*>(dati) = true;
+}
+
+} // namespace
+
+RisorsePdf::RisorsePdf()
+{
+    misure_ = HPDF_New(suErrore, &errore_);
+}
+
+RisorsePdf::~RisorsePdf()
+{
+    if (misure_)
+        HPDF_Free(static_cast<HPDF_Doc>(misure_));
+}
+
+const RisorsePdf::Font* RisorsePdf::font(const QString& file, const QByteArray& standard)
+{
+    const QString chiave = file.isEmpty() ? QString::fromLatin1(standard) : file;
+    if (const auto gia = font_.constFind(chiave); gia != font_.constEnd())
+        return gia->get();
+    auto doc = static_cast<HPDF_Doc>(misure_);
+    std::shared_ptr<Font> f;
+    if (doc) {
+        QByteArray nome = standard;
+        errore_ = false;
+        if (!file.isEmpty()) {
+            // Measures only: nothing of the file is kept for embedding.
+            const char* caricato = HPDF_LoadTTFontFromFile(doc, QFile::encodeName(file).constData(), HPDF_FALSE);
+            if (caricato && !errore_)
+                nome = caricato;
+            HPDF_ResetError(doc);
+            errore_ = false;
+        }
+        HPDF_Font h = HPDF_GetFont(doc, nome.constData(), "WinAnsiEncoding");
+        if (h && !errore_) {
+            f = std::make_shared<Font>();
+            f->font = h;
+            f->capheight = HPDF_Font_GetCapHeight(h) / 1000.0;
+            f->ascender = HPDF_Font_GetAscent(h) / 1000.0;
+            f->descender = HPDF_Font_GetDescent(h) / 1000.0;
+        }
+        HPDF_ResetError(doc);
+    }
+    font_.insert(chiave, f);
+    return f.get();
+}
+
+std::shared_ptr<const RisorsePdf::Immagine> RisorsePdf::immagine(const QString& tipo, const QString& percorso)
+{
+    const QFileInfo info(percorso);
+    const QString chiave = tipo + QLatin1Char('\n') + info.absoluteFilePath();
+    const qint64 dimensione = info.exists() ? info.size() : -1;
+    const qint64 modificata = info.exists() ? info.lastModified().toMSecsSinceEpoch() : 0;
+    if (const auto gia = immagini_.constFind(chiave);
+        gia != immagini_.constEnd() && gia->dimensione == dimensione && gia->modificata == modificata)
+        return gia->immagine;
+
+    std::shared_ptr<Immagine> i;
+    // Decoding the whole picture first is what tells a broken file from a good one.
+    QImageReader lettore(percorso, tipo.toLatin1());
+    const QImage img = lettore.read();
+    if (!img.isNull() && img.width() > 0 && img.height() > 0) {
+        i = std::make_shared<Immagine>();
+        i->larghezza = img.width();
+        i->altezza = img.height();
+        if (tipo == u"jpeg") {
+            QFile f(percorso);
+            if (f.open(QIODevice::ReadOnly))
+                i->jpeg = f.readAll();
+        }
+        const bool alfa = img.hasAlphaChannel();
+        const QImage rgba = img.convertToFormat(QImage::Format_RGBA8888);
+        i->colori.reserve(qsizetype(rgba.width()) * rgba.height() * 3);
+        for (int y = 0; y < rgba.height(); ++y) {
+            const uchar* riga = rgba.constScanLine(y);
+            for (int x = 0; x < rgba.width(); ++x) {
+                i->colori.append(reinterpret_cast<const char*>(riga + 4 * x), 3);
+                if (alfa)
+                    i->trasparenza.append(char(riga[4 * x + 3]));
+            }
+        }
+    }
+    immagini_.insert(chiave, Letta{dimensione, modificata, i});
+    return i;
+}
