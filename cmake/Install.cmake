@@ -4,6 +4,8 @@
 set(VELAR_INSTALL_APP_DIR lib/velar-vozud)
 
 install(TARGETS velar-vozud RUNTIME DESTINATION ${VELAR_INSTALL_APP_DIR})
+# The inventory scanner the program starts beside itself.
+install(TARGETS velar-infoscan RUNTIME DESTINATION ${VELAR_INSTALL_APP_DIR})
 
 # The questionnaire as built, never the copy in build/app/ that may hold a developer's answers.
 install(FILES ${CMAKE_BINARY_DIR}/Q.LYT.fresh DESTINATION ${VELAR_INSTALL_APP_DIR} RENAME Q.LYT)
@@ -13,7 +15,7 @@ install(DIRECTORY ${VELAR_APP_DIR}/ DESTINATION ${VELAR_INSTALL_APP_DIR}
   FILES_MATCHING
     PATTERN "*.lyt" PATTERN "*.pdf" PATTERN "*.gif" PATTERN "*.png" PATTERN "*.jpg" PATTERN "*.jpeg"
     PATTERN "*.json" PATTERN "*.ini"
-    PATTERN "VELAR_*" EXCLUDE)
+    PATTERN "VELAR_*" EXCLUDE PATTERN "INFOSCAN.INI" EXCLUDE)
 
 # bin/velar-vozud -> ../lib/velar-vozud/velar-vozud: the program resolves its own path through
 # the link, so it still finds its files.

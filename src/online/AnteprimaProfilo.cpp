@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace {
 
 bool E_Inventario(const RecordEsportazione& r)
@@ -48,22 +50,31 @@ QString Voce(const QString& nome, const QString& valore)
         + QStringLiteral("</li>");
 }
 
+// Rows under headings: a new heading each time the grouping column changes value.
+QString Per_Gruppi(const QList<AnteprimaProfilo::Riga>& righe, const QString& gruppo,
+                   const std::function<QString(const QString&)>& titolo, const QString& nome, const QString& valore)
+{
+    QString html;
+    QString attuale;
+    for (const AnteprimaProfilo::Riga& r : righe) {
+        const QString g = Valore(r, gruppo);
+        if (g != attuale || html.isEmpty()) {
+            if (!html.isEmpty())
+                html += QStringLiteral("</ul>");
+            attuale = g;
+            html += QStringLiteral("<p><i>") + Html(titolo(g)) + QStringLiteral("</i></p><ul>");
+        }
+        html += Voce(Valore(r, nome), Valore(r, valore));
+    }
+    return html + QStringLiteral("</ul>");
+}
+
 // The answers, under the number of their question (from the questions' table when it is sent).
 QString Risposte(const QList<AnteprimaProfilo::Riga>& righe, const QMap<QString, QString>& numeri)
 {
-    QString html;
-    QString domanda;
-    for (const AnteprimaProfilo::Riga& r : righe) {
-        const QString id = Valore(r, QStringLiteral("DOMANDA_ID"));
-        if (id != domanda || html.isEmpty()) {
-            if (!html.isEmpty())
-                html += QStringLiteral("</ul>");
-            domanda = id;
-            html += QStringLiteral("<p><i>Domanda ") + Html(numeri.value(id, id)) + QStringLiteral("</i></p><ul>");
-        }
-        html += Voce(Valore(r, QStringLiteral("CAPTION_RISPOSTA")), Valore(r, QStringLiteral("TESTO_RISPOSTA")));
-    }
-    return html + QStringLiteral("</ul>");
+    return Per_Gruppi(righe, QStringLiteral("DOMANDA_ID"),
+                      [&numeri](const QString& id) { return QStringLiteral("Domanda ") + numeri.value(id, id); },
+                      QStringLiteral("CAPTION_RISPOSTA"), QStringLiteral("TESTO_RISPOSTA"));
 }
 
 // Which questions have an answer, by number.
@@ -81,19 +92,8 @@ QString Domande(const QList<AnteprimaProfilo::Riga>& righe)
 // The inventory by section.
 QString Inventario(const QList<AnteprimaProfilo::Riga>& righe)
 {
-    QString html;
-    QString sezione;
-    for (const AnteprimaProfilo::Riga& r : righe) {
-        const QString s = Valore(r, QStringLiteral("SEZIONE"));
-        if (s != sezione || html.isEmpty()) {
-            if (!html.isEmpty())
-                html += QStringLiteral("</ul>");
-            sezione = s;
-            html += QStringLiteral("<p><i>") + Html(s) + QStringLiteral("</i></p><ul>");
-        }
-        html += Voce(Valore(r, QStringLiteral("INDICATORE")), Valore(r, QStringLiteral("VALORE")));
-    }
-    return html + QStringLiteral("</ul>");
+    return Per_Gruppi(righe, QStringLiteral("SEZIONE"), [](const QString& s) { return s; },
+                      QStringLiteral("INDICATORE"), QStringLiteral("VALORE"));
 }
 
 // Any other table: each row with its columns.
