@@ -101,8 +101,12 @@ void ControlloPrincipale::Command6_Click(int index)
     switch (index) {
     case 0:
         if (G().Stato_Esecuzioni[0]) {
+            // A registered document deleted meanwhile is made again.
+            if (!QFileInfo::exists(File_Documento(false)) && Crea_Documento(false) > 0)
+                Conferma_Creazione();
             Apri_Documento(false);
         } else if (Crea_Documento(false) > 0) {
+            Conferma_Creazione();
             Apri_Documento(false);
             if (Registra_Esecuzione()) {
                 Revisione::Registra_Data_Documento();

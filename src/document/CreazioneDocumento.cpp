@@ -189,8 +189,6 @@ int Crea_Documento(bool Bozza)
     // A drawing pass that failed leaves no new document: nothing to announce or register.
     if (!ok)
         return 0;
-    if (!Bozza && s.File_Uscita.isEmpty())
-        Conferma_Creazione();
     return s.Totale_Pagine;
 }
 
@@ -206,8 +204,6 @@ int Crea_Documento_In(const QString& file, bool Bozza)
 void Apri_Documento(bool Bozza)
 {
     const QString file = File_Documento(Bozza);
-    if (!QFileInfo::exists(file))
-        Crea_Documento(Bozza);
     if (File_Pieno(file))
         Apri_Nel_Visualizzatore(file);
 }

@@ -15,10 +15,11 @@ QString File_Documento(bool Bozza = false);
 StatoDocumento& Stato_Documento();
 
 // Makes the document (counting pass, then drawing pass); the page total, 0
-// when nothing was made.
+// when nothing was made (the reason has been shown). Success is announced by
+// the caller, which knows what the user asked for.
 int Crea_Documento(bool Bozza);
 
-// The document written to `file` instead, for the command line: nothing is announced.
+// The document written to `file` instead, for the command line.
 int Crea_Documento_In(const QString& file, bool Bozza);
 
 // One rendering pass; false when it refused to start or failed. The counting
@@ -26,7 +27,7 @@ int Crea_Documento_In(const QString& file, bool Bozza);
 // replacing the previous one at the end.
 bool Genera_PDF(bool Conta_Pagine, bool Bozza);
 
-// Opens the document in the viewer, making it first when it is missing.
+// Opens the document in the viewer when it exists and is not empty.
 void Apri_Documento(bool Bozza);
 
 // Opens a file in the desktop's viewer; when none can, says that one must be installed.
@@ -35,5 +36,5 @@ bool Apri_Nel_Visualizzatore(const QString& file);
 // Another program has the document in hand.
 bool Documento_Aperto(bool Bozza = false);
 
-// Announces success and offers to send the profile.
+// Announces a registered document made and offers to send the profile.
 void Conferma_Creazione();

@@ -108,6 +108,7 @@ TEST_F(Anno, NuovaRevisioneConservaIlDocumentoELeRisposte)
     app.exec("UPDATE RISPOSTE SET TESTO_RISPOSTA = 'Studio Gialli', RISPOSTA_SELEZIONATA = 1 WHERE RISPOSTA_ID = 101");
     auto w = Avvia();
     ControlloPrincipale& c = w->Controllo_Principale();
+    fake.answers << Ui::vbNo << Ui::vbNo;
     c.Command6_Click(0); // "Crea DPS": profile and folder offers answered No
     ASSERT_TRUE(Questionario_Eseguito());
     ASSERT_EQ(Revisione::Data_Documento(), QDate::currentDate()) << "the marker records the document's date";
@@ -138,6 +139,7 @@ TEST_F(Anno, NuovaRevisioneConservaIlDocumentoELeRisposte)
     EXPECT_EQ(Trova<QLineEdit>(w.get(), "Text1_1")->text(), "Studio Gialli") << "answers kept";
 
     // The second revision's archive lies beside the first, which stays as it was.
+    fake.answers << Ui::vbNo << Ui::vbNo; // the profile, the folder
     c.Command6_Click(0);
     ASSERT_TRUE(Questionario_Eseguito());
     const QByteArray secondo = Contenuto(Documento());

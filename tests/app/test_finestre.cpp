@@ -56,6 +56,7 @@ protected:
     std::unique_ptr<FrmMain> Apri()
     {
         auto w = std::make_unique<FrmMain>();
+        fake.answers.enqueue(Ui::vbNo); // the update offer
         EXPECT_TRUE(w->Carica());
         Togli_Offerta_Aggiornamento();
         w->show();
@@ -197,6 +198,7 @@ TEST_F(Finestre, QuestionarioEseguitoMostraSoloVisualizzaDps)
     EXPECT_TRUE(Trova<QPushButton>(w.get(), "Command6_1")->isVisible()) << "Nuova revisione";
 
     // The document is gone: "Visualizza DPS" makes it again, offers the profile, then opens it.
+    fake.answers.enqueue(Ui::vbNo);
     Clicca(documento);
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_TRUE(fake.messages[0].text.startsWith(QStringLiteral("Documento DPS creato correttamente")));

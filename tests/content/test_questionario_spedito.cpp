@@ -357,8 +357,11 @@ QList<int> Percorri(FakeUi& fake, const Copione& copione = {})
         q.Command1_Click(2);
         EXPECT_TRUE(fake.messages.isEmpty()) << "question " << percorso.last() << ": " << fake.lastMessage().toStdString();
         if (!fake.messages.isEmpty())
-            return percorso;
+            break;
     }
+    fake.warningAnswers.clear(); // confirmations offered for whatever was asked, not owed
+    if (!fake.messages.isEmpty())
+        return percorso;
     QStringList s;
     for (int d : percorso)
         s << QString::number(d);

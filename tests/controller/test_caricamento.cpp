@@ -39,6 +39,7 @@ const QString kOfferta = QStringLiteral("verificare la disponibilità di un aggi
 
 TEST_F(Caricamento, UnQuestionarioNuovoParteDallaPrimaDomandaSullaDocumentazione)
 {
+    fake.answers.enqueue(Ui::vbNo); // the update offer
     ASSERT_TRUE(controllo.Carica());
     EXPECT_EQ(spunte, (QList<bool>{true, false, false}));
     EXPECT_EQ(sezioni, QList<int>{ControlloPrincipale::Documentazione});
@@ -59,6 +60,7 @@ TEST_F(Caricamento, UnQuestionarioNuovoParteDallaPrimaDomandaSullaDocumentazione
 TEST_F(Caricamento, UnQuestionarioEseguitoSiApreInSolaLettura)
 {
     ASSERT_TRUE(Scrivi_Registro(Chiave_Applicazione(), G().Versione_Questionario, QStringLiteral("Eseguito")));
+    fake.answers.enqueue(Ui::vbNo); // the update offer
     ASSERT_TRUE(controllo.Carica());
     EXPECT_EQ(spunte, (QList<bool>{true, true, true}));
     const FormQuestionario& f = controllo.Motore().Form();

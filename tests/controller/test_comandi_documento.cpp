@@ -59,6 +59,7 @@ TEST_F(ComandiDocumento, CreaDpsOpensRegistersAndTurnsTheWindowReadOnly)
     EXPECT_EQ(fake.opened.size(), 3);
     EXPECT_EQ(chiamate, QStringList{"check"});
     QFile::remove(file);
+    fake.answers.enqueue(Ui::vbNo); // the profile
     controllo.Command6_Click(0);
     EXPECT_TRUE(QFileInfo(file).size() > 0);
     EXPECT_EQ(fake.opened.size(), 4);
@@ -68,9 +69,11 @@ TEST_F(ComandiDocumento, CreaDpsOpensRegistersAndTurnsTheWindowReadOnly)
 TEST_F(ComandiDocumento, ADraftNeverReplacesTheRegisteredDocument)
 {
     pagineSemplici(2);
+    fake.answers << Ui::vbNo << Ui::vbNo; // the profile, the folder
     controllo.Command6_Click(0);
     const QByteArray definitivo = [this] { QFile f(file); f.open(QIODevice::ReadOnly); return f.readAll(); }();
     G().Stato_Esecuzioni[0] = true;
+    fake.answers.enqueue(Ui::vbNo); // the folder
     controllo.Command6_Click(4);
     const QString bozza = app.file("VELAR_20240101_BOZZA.PDF");
     EXPECT_TRUE(testoPagina(bozza, 1).contains("BOZZA"));
@@ -85,6 +88,7 @@ TEST_F(ComandiDocumento, NoViewerIsReportedAndTheRegistrationStillHappens)
 {
     pagineSemplici(1);
     fake.openSucceeds = false;
+    fake.answers << Ui::vbNo << Ui::vbNo; // the profile, the folder
     controllo.Command6_Click(0);
     ASSERT_GE(fake.messages.size(), 2);
     EXPECT_EQ(fake.messages[fake.messages.size() - 2].text, Ui::Messaggio_Lettore_Mancante());

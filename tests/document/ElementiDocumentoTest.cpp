@@ -81,7 +81,7 @@ TEST_F(ElementiDocumento, TextElementsConditionsAndPageFlow)
     EXPECT_FALSE(testoPagina(file, 2).contains("Mai"));
     inOrdine(3, {"riga", "riga", "Pagina 3 di 4"});
     inOrdine(4, {"riga", "ultima", "Pagina 4 di 4"});
-    EXPECT_TRUE(fake.messages.size() == 1 && fake.lastMessage().startsWith("Documento DPS creato correttamente"));
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastMessage().toStdString(); // success is announced by the caller
 }
 
 TEST_F(ElementiDocumento, ImagesFoundWithoutRegardToCase)

@@ -138,6 +138,7 @@ protected:
 TEST_F(AggiornamentoTest, AsksFirstAndSendsTheFormAsWritten)
 {
     peer.Imposta(Servizio, {{200, "<ESITO>OK</ESITO>"}});
+    ui.answers.enqueue(Ui::vbNo);
     chiedi_aggiornamento();
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text,
@@ -213,6 +214,8 @@ TEST_F(AggiornamentoTest, AnswersThatEndTheCheck)
         if (c.totaleMs > 0)
             Tempi_Rete() = {10000, 10000, c.totaleMs};
         const size_t prima = peer.Ricevute().size();
+        if (c.attesi == QStringList{Domanda_Scarica})
+            ui.answers.enqueue(Ui::vbNo);
         Controlla_aggiornamento();
         G().Indirizzo_Aggiornamento = peer.Indirizzo(QString::fromStdString(Servizio));
         Tempi_Rete() = {1000, 1000};
@@ -425,7 +428,9 @@ TEST_F(AggiornamentoTest, NoOfferUntilARealServiceIsConfigured)
         SCOPED_TRACE(indirizzo.toStdString());
         ui.messages.clear();
         G().Indirizzo_Aggiornamento = indirizzo;
-        chiedi_aggiornamento();   // answered No
+        if (offerta)
+            ui.answers.enqueue(Ui::vbNo);
+        chiedi_aggiornamento();
         EXPECT_EQ(ui.messages.size(), offerta ? 1 : 0);
     }
 }

@@ -1,17 +1,33 @@
 #include "FakeUi.h"
 
+#include <gtest/gtest.h>
+
+FakeUi::~FakeUi()
+{
+    EXPECT_TRUE(answers.isEmpty()) << answers.size() << " message box answer(s) queued but never asked for";
+    EXPECT_TRUE(warningAnswers.isEmpty()) << warningAnswers.size() << " declaration answer(s) queued but never asked for";
+}
+
 int FakeUi::MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title)
 {
     messages.append({prompt, buttonsAndIcon, title.isEmpty() ? Titolo_Applicazione() : title});
+    // A message with only OK asks nothing: it never takes an answer meant for a question.
+    const int pulsanti = buttonsAndIcon & 7;
+    if (pulsanti == vbOKOnly)
+        return vbOK;
     if (!answers.isEmpty())
         return answers.dequeue();
-    return (buttonsAndIcon & 7) == vbYesNo ? vbNo : vbOK;
+    ADD_FAILURE() << "a question the test did not expect: " << prompt.toStdString();
+    return pulsanti == vbYesNo ? vbNo : vbCancel;
 }
 
 bool FakeUi::Conferma_Warning(const QString& declaration, const QString& caption)
 {
     warnings << caption + QLatin1Char('|') + declaration;
-    return warningAnswers.isEmpty() ? false : warningAnswers.dequeue();
+    if (!warningAnswers.isEmpty())
+        return warningAnswers.dequeue();
+    ADD_FAILURE() << "a declaration the test did not expect: " << declaration.toStdString();
+    return false;
 }
 
 void FakeUi::Clessidra(bool on)

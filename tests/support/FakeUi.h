@@ -7,10 +7,13 @@
 #include <QString>
 #include <QStringList>
 
-// A scripted Ui: records every prompt and answers from a queue set by the test.
-// With the queue empty a Yes/No box answers No and a warning is declined.
+// A scripted Ui: records every message and answers each question from a queue set by
+// the test. It is strict: a question (Yes/No, OK/Cancel, the declaration) with no answer
+// queued fails the test (and is answered No), and so do answers still queued when it goes.
 class FakeUi : public Ui {
 public:
+    ~FakeUi() override;
+
     struct Message {
         QString text;
         int buttonsAndIcon;
@@ -18,7 +21,7 @@ public:
     };
 
     QList<Message> messages;
-    QQueue<int> answers;            // next MsgBox answers (vbYes, vbNo, vbOK)
+    QQueue<int> answers;            // answers to the next questions (vbYes, vbNo, vbOK, vbCancel)
     QQueue<bool> warningAnswers;    // next Conferma_Warning answers
     QStringList warnings;           // "caption|declaration" of each FrmWarning shown
     QStringList helps;
