@@ -70,6 +70,8 @@ bool ModelloGriglia::Collega(const LayoutGriglia& layout, QString* errore)
         return false;
     }
     QList<Riga> righe;
+    QString select;
+    int totale = 0;
     try {
         QSet<QString> campi;
         Esegui(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {layout.Tabella},
@@ -85,16 +87,12 @@ bool ModelloGriglia::Collega(const LayoutGriglia& layout, QString* errore)
                 throw ErroreDatabase(QStringLiteral("la tabella \"%1\" non ha il campo \"%2\"").arg(layout.Tabella, c.Campo));
             elenco << Nome_Sql(c.Campo);
         }
-        const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3, %4")
-                                .arg(elenco.join(QStringLiteral(", ")), Nome_Sql(layout.Tabella),
-                                     Nome_Sql(layout.Ordine), Nome_Sql(layout.Chiave));
-        const int n = int(layout.Colonne.size());
-        Esegui(sql, {}, [&](const Istruzione& s) {
-            Riga r{s.Valore(0), {}, QList<bool>(n, false)};
-            for (int c = 0; c < n; ++c)
-                r.valori << s.Valore(c + 1);
-            righe << r;
-        });
+        select = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3, %4")
+                     .arg(elenco.join(QStringLiteral(", ")), Nome_Sql(layout.Tabella), Nome_Sql(layout.Ordine),
+                          Nome_Sql(layout.Chiave));
+        Esegui(QStringLiteral("SELECT COUNT(*) FROM %1").arg(Nome_Sql(layout.Tabella)), {},
+               [&](const Istruzione& s) { totale = s.Valore(0).toInt(); });
+        Leggi_Record(select, int(layout.Colonne.size()), 0, Righe_Per_Lettura, righe);
     } catch (const ErroreDatabase& e) {
         if (errore)
             *errore = e.descrizione();
@@ -102,16 +100,75 @@ bool ModelloGriglia::Collega(const LayoutGriglia& layout, QString* errore)
     }
     beginResetModel();
     m_layout = layout;
+    m_select = select;
+    m_totale = qMax(totale, int(righe.size()));
     m_righe = righe;
     m_nuova = Riga_Vuota();
     endResetModel();
     return true;
 }
 
+void ModelloGriglia::Leggi_Record(const QString& select, int colonne, int dopo, int quante, QList<Riga>& righe)
+{
+    Esegui(select + QStringLiteral(" LIMIT ? OFFSET ?"), {quante, dopo}, [&](const Istruzione& s) {
+        Riga r{s.Valore(0), {}, QList<bool>(colonne, false)};
+        for (int c = 0; c < colonne; ++c)
+            r.valori << s.Valore(c + 1);
+        righe << r;
+    });
+}
+
+bool ModelloGriglia::Leggi_Altre(int quante)
+{
+    if (!Collegato() || Tutte_Lette())
+        return true;
+    QList<Riga> righe;
+    UsoDatabase uso;
+    try {
+        if (!uso.ok())
+            throw ErroreDatabase(QStringLiteral("il database non è disponibile"));
+        Leggi_Record(m_select, int(m_layout.Colonne.size()), int(m_righe.size()), quante, righe);
+    } catch (const ErroreDatabase& e) {
+        // What cannot be read is not shown: the table ends with what has been read.
+        ui().MsgBox(QStringLiteral("Impossibile leggere le altre righe della tabella:\r\n") + e.descrizione(),
+                    Ui::vbCritical);
+        righe.clear();
+    }
+    const int prima = int(m_righe.size());
+    // Fewer rows than asked: the table is shorter than counted, so it ends here.
+    const bool fine = righe.isEmpty() || (quante >= 0 && righe.size() < quante) || prima + righe.size() >= m_totale;
+    const int nuove = int(righe.size()) + (fine ? 1 : 0); // the new-row line comes after the last record
+    beginInsertRows(QModelIndex(), prima, prima + nuove - 1);
+    m_righe << righe;
+    if (fine)
+        m_totale = int(m_righe.size());
+    endInsertRows();
+    return true;
+}
+
+bool ModelloGriglia::Leggi_Tutte()
+{
+    Leggi_Altre(-1);
+    return Tutte_Lette();
+}
+
+bool ModelloGriglia::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && Collegato() && !Tutte_Lette();
+}
+
+void ModelloGriglia::fetchMore(const QModelIndex& parent)
+{
+    if (canFetchMore(parent))
+        Leggi_Altre(Righe_Per_Lettura);
+}
+
 void ModelloGriglia::Scollega()
 {
     beginResetModel();
     m_layout = LayoutGriglia();
+    m_select.clear();
+    m_totale = 0;
     m_righe.clear();
     m_nuova = Riga();
     endResetModel();
@@ -156,7 +213,7 @@ bool ModelloGriglia::In_Sospeso() const
 
 int ModelloGriglia::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !Collegato() ? 0 : int(m_righe.size()) + 1;
+    return parent.isValid() || !Collegato() ? 0 : int(m_righe.size()) + (Tutte_Lette() ? 1 : 0);
 }
 
 int ModelloGriglia::columnCount(const QModelIndex& parent) const
@@ -341,6 +398,7 @@ bool ModelloGriglia::Conferma_Modifiche()
     const int r = int(m_righe.size());
     beginInsertRows(QModelIndex(), r, r);
     m_righe << inserita;
+    m_totale = int(m_righe.size());
     m_nuova = Riga_Vuota();
     endInsertRows();
     // The new-row line below it is empty again.
@@ -375,6 +433,7 @@ bool ModelloGriglia::removeRows(int row, int count, const QModelIndex& parent)
         }
         beginRemoveRows(QModelIndex(), r, r);
         m_righe.removeAt(r);
+        --m_totale;
         endRemoveRows();
     }
     return true;

@@ -6,7 +6,9 @@
 #include <QVariantList>
 
 // The rows of a table question, bound to the table its layout names in "Q.LYT".
-// Records are read whole when bound; a changed cell of a record is written at once, a new
+// Records are read as the grid needs them, a batch at a time (canFetchMore/fetchMore): the
+// count of records is known from the start, and the new-row line follows the last record once
+// all have been read. A changed cell of a record is written at once, a new
 // record is typed into the new-row line below the last record and inserted when the edit
 // is committed (Conferma_Modifiche). Typed values reach the database only as bound
 // parameters. A write that fails keeps the typed value on screen, marked pending, with a
@@ -27,9 +29,16 @@ public:
     // Column set-up changes (edit kind, value list, drop-down rows) repaint the column.
     void Imposta_Colonna(int c, const ColonnaGriglia& colonna);
 
-    int Righe_Record() const { return int(m_righe.size()); }
+    // Records in the table, read or not yet.
+    int Righe_Record() const { return m_totale; }
     bool E_Record(int riga) const { return riga >= 0 && riga < m_righe.size(); }
-    bool E_Riga_Nuova(int riga) const { return Collegato() && riga == m_righe.size(); }
+    bool E_Riga_Nuova(int riga) const { return Collegato() && Tutte_Lette() && riga == m_righe.size(); }
+    bool Tutte_Lette() const { return m_righe.size() >= m_totale; }
+    // Reads every record not read yet, for a check of all rows; false when some could not be read.
+    bool Leggi_Tutte();
+
+    // Records are read this many at a time.
+    static constexpr int Righe_Per_Lettura = 200;
     QVariant Valore(int riga, int colonna) const;
     bool In_Sospeso() const;
 
@@ -39,6 +48,8 @@ public:
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
@@ -56,8 +67,13 @@ private:
     Riga Riga_Vuota() const;
     const Riga& riga(int r) const { return r < m_righe.size() ? m_righe[r] : m_nuova; }
     bool Scrivi(int r);
+    // Up to `quante` records (-1: all) after the first `dopo`, appended to `righe`. Throws ErroreDatabase.
+    static void Leggi_Record(const QString& select, int colonne, int dopo, int quante, QList<Riga>& righe);
+    bool Leggi_Altre(int quante);
 
     LayoutGriglia m_layout;
-    QList<Riga> m_righe;
+    QString m_select;    // the records in order, without a limit
+    int m_totale = 0;    // records in the table
+    QList<Riga> m_righe; // those read so far, in order
     Riga m_nuova;   // the new-row line
 };

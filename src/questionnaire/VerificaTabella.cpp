@@ -31,6 +31,8 @@ bool Richiesta(const QList<DefinizioneColonna>& definizioni, const QString& camp
 bool Verifica_Righe_Tabella(GrigliaTabella& griglia, const QList<DefinizioneColonna>& definizioni,
                             const QString& max_risp, const QString& min_risp)
 {
+    // Every row is checked: those the grid has not shown yet are read now.
+    griglia.Modello().Leggi_Tutte();
     const ModelloGriglia& m = griglia.Modello();
     const int colonne = m.columnCount();
 

@@ -369,6 +369,42 @@ TEST_F(GrigliaTest, RowChecksAsATable)
     }
 }
 
+// A table longer than one reading: the grid shows the first rows at once and reads the rest as
+// it is scrolled; the count and the check cover every row, read or not.
+TEST_F(GrigliaTest, LongTablesAreReadAsNeededAndCheckedWhole)
+{
+    const int n = 2 * ModelloGriglia::Righe_Per_Lettura + 50;
+    app.exec("CREATE TABLE T (ID INTEGER PRIMARY KEY, A TEXT)");
+    app.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+                            " INSERT INTO T (ID, A) SELECT i, 'riga ' || i FROM n").arg(n));
+    app.exec(QStringLiteral("UPDATE T SET A = NULL WHERE ID = %1").arg(n));
+    scriviLayout(QStringLiteral("t.json"),
+                 R"({"origine_dati": {"tabella": "T", "chiave": "ID"}, "colonne": [{"campo": "A", "intestazione": "Colonna A"}]})");
+    const QList<DefinizioneColonna> richiesta{{"A", true}};
+    for (const bool scorri : {true, false}) {
+        SCOPED_TRACE(scorri ? "scrolled to the end" : "checked before scrolling");
+        g.Carica_Tabella(QStringLiteral("t.json"));
+        EXPECT_EQ(m.rowCount(), ModelloGriglia::Righe_Per_Lettura);
+        EXPECT_EQ(g.Righe(), n);
+        EXPECT_FALSE(m.E_Riga_Nuova(m.rowCount() - 1));
+        if (scorri) {
+            // The tester reads on as a view does, and checks each reading's signals.
+            QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::Fatal);
+            while (m.canFetchMore(QModelIndex()))
+                m.fetchMore(QModelIndex());
+            EXPECT_EQ(m.rowCount(), n + 1);
+            EXPECT_EQ(m.data(m.index(n - 2, 0)).toString(), QStringLiteral("riga %1").arg(n - 1));
+            EXPECT_TRUE(m.E_Riga_Nuova(n));
+        }
+        EXPECT_FALSE(Verifica_Righe_Tabella(g, richiesta, QString(), QString()));
+        EXPECT_EQ(fake.lastMessage(), "Inserire un valore nella colonna 'Colonna A'");
+        EXPECT_EQ(g.Riga_Corrente, n);
+        EXPECT_EQ(m.rowCount(), n + 1);
+        EXPECT_EQ(g.Righe(), n);
+        fake.messages.clear();
+    }
+}
+
 TEST_F(GrigliaTest, NextChecksTheGridAndStoresTheQuestionsMark)
 {
     q.Mostra_Domanda(20, true);
