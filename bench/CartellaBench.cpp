@@ -7,6 +7,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -69,6 +72,9 @@ bool CartellaBench::rispondi_a_tutto(int righeTabella) const
         "UPDATE RISPOSTE SET TESTO_RISPOSTA = CASE FORMATO WHEN 2 THEN '3' WHEN 3 THEN '2.5'"
         " WHEN 4 THEN '15/01/2026' ELSE 'Risposta di prova, studio medico Rossi' END"
         " WHERE RISPOSTA_SELEZIONATA <> 0 AND (TIPO = 2 OR TIPO = 3 OR Prevede_Input <> 0);"
+        // A list with a least value (a scale) gets that value.
+        "UPDATE RISPOSTE SET TESTO_RISPOSTA = Valore_Minimo WHERE RISPOSTA_SELEZIONATA <> 0"
+        " AND TIPO = 3 AND trim(COALESCE(Valore_Minimo, '')) <> '';"
         "INSERT INTO TRATTAMENTI (DESCRIZIONE, FINALITA, BASE_GIURIDICA, CATEGORIE, STRUMENTI) VALUES"
         " ('Cartelle cliniche', 'Cura dei pazienti', 'Cura', 'Dati sanitari', 'Carta e computer'),"
         " ('Fatturazione', 'Adempimenti fiscali', 'Obbligo di legge', 'Dati comuni', 'Solo computer'),"
@@ -82,6 +88,49 @@ bool CartellaBench::rispondi_a_tutto(int righeTabella) const
         " ('Medisoft', 'Software house del programma gestionale', 'Italia', 1, 1),"
         " ('Studio Bianchi', 'Elaborazione delle paghe', 'Italia', 1, 0);");
     sql += Sql_Incaricati(righeTabella);
+    return esegui(sql + QStringLiteral("COMMIT;")) && completa_tabelle();
+}
+
+bool CartellaBench::completa_tabelle() const
+{
+    // Each table question's layout names its table and columns: every row gets a value in each
+    // column the user can fill, and an empty table one row, so that each grid passes its check.
+    sqlite3* db = nullptr;
+    QStringList file;
+    if (sqlite3_open(QFile::encodeName(path() + QStringLiteral("Q.LYT")).constData(), &db) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT file_layout FROM DOMANDE WHERE Formato_Domanda = 2", -1, &st, nullptr);
+        while (st && sqlite3_step(st) == SQLITE_ROW)
+            file << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    QString sql = QStringLiteral("BEGIN;");
+    for (const QString& nome : file) {
+        QFile f(path() + nome.trimmed());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonObject layout = QJsonDocument::fromJson(f.readAll()).object();
+        const QString tabella = layout.value(QStringLiteral("origine_dati")).toObject().value(QStringLiteral("tabella")).toString();
+        if (tabella.isEmpty())
+            continue;
+        sql += QStringLiteral("INSERT INTO \"%1\" (rowid) SELECT NULL WHERE NOT EXISTS (SELECT 1 FROM \"%1\");").arg(tabella);
+        for (const QJsonValue& c : layout.value(QStringLiteral("colonne")).toArray()) {
+            const QJsonObject colonna = c.toObject();
+            const QString campo = colonna.value(QStringLiteral("campo")).toString();
+            const int tipo = colonna.value(QStringLiteral("tipo_modifica")).toInt(1);
+            const QJsonArray valori = colonna.value(QStringLiteral("valori")).toArray();
+            QString valore = QStringLiteral("'Valore di prova'");
+            if (tipo == 0)
+                continue;
+            if (tipo == 2)
+                valore = QStringLiteral("1");
+            else if (!valori.isEmpty())
+                valore = QStringLiteral("'%1'").arg(valori.first().toObject().value(QStringLiteral("valore")).toString());
+            sql += QStringLiteral("UPDATE \"%1\" SET \"%2\" = %3 WHERE \"%2\" IS NULL OR trim(\"%2\") = '';")
+                       .arg(tabella, campo, valore);
+        }
+    }
     return esegui(sql + QStringLiteral("COMMIT;"));
 }
 

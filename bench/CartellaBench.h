@@ -23,6 +23,8 @@ public:
     bool rispondi_a_tutto(int righeTabella = 3) const;
 
 private:
+    bool completa_tabelle() const;
+
     QTemporaryDir m_dir;
     bool m_valida = false;
 };

@@ -29,6 +29,12 @@ namespace {
 class UiConferma : public NullUi {
 public:
     bool Conferma_Warning(const QString&, const QString&) override { return true; }
+    int MsgBox(const QString& testo, int pulsantiEIcona, const QString& titolo) override
+    {
+        ultimo = testo;
+        return NullUi::MsgBox(testo, pulsantiEIcona, titolo);
+    }
+    QString ultimo; // the last message, to say why a question was refused
 };
 
 const int kGiri = 5;
@@ -130,7 +136,8 @@ int main(int argc, char* argv[])
             const QString prima = p.contatore();
             const double ms = p.clic(p.avanti());
             if (p.contatore() == prima && p.avanti_attivo()) {
-                std::fprintf(stderr, "la domanda \"%s\" non si lascia con \">\"\n", qPrintable(prima));
+                std::fprintf(stderr, "la domanda \"%s\" non si lascia con \">\": %s\n", qPrintable(prima),
+                             qPrintable(nessunaFinestra.ultimo));
                 return 1;
             }
             if (giro == 0) {
@@ -162,14 +169,15 @@ int main(int argc, char* argv[])
         if (!Righe_Incaricati(cartella, righe))
             return 1;
         p.clic(p.primo());
-        for (int passo = 0; passo <= passoTabella; ++passo)
+        for (int passo = 0; passo < 500 && !p.tabella_incaricati() && p.avanti_attivo(); ++passo)
             p.clic(p.avanti());
         std::vector<double> tempi;
         for (int i = 0; i < kGiri; ++i) {
             p.clic(p.indietro());
             tempi.push_back(p.clic(p.avanti()));
             if (!p.tabella_incaricati()) {
-                std::fprintf(stderr, "la tabella degli incaricati non è sullo schermo\n");
+                std::fprintf(stderr, "la tabella degli incaricati non è sullo schermo (%s): %s\n",
+                             qPrintable(p.contatore()), qPrintable(nessunaFinestra.ultimo));
                 return 1;
             }
         }
