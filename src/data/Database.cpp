@@ -17,16 +17,19 @@ QString Percorso_Da_Stringa(const QString& connectionString)
     return connectionString.mid(start, end < 0 ? -1 : end - start);
 }
 
-bool Apri_Database()
+Esito Connetti_Database()
 {
     Chiudi_Database();
     // No event processing while the file opens: input cannot re-enter a half-open connection.
     QString error;
-    if (!G().Connessione.Open(Percorso_Da_Stringa(G().Stringa_Connessione), &error)) {
-        ui().MsgBox(error, Ui::vbCritical);
-        return false;
-    }
-    return true;
+    if (!G().Connessione.Open(Percorso_Da_Stringa(G().Stringa_Connessione), &error))
+        return Esito::Fallito(error, Ui::vbCritical);
+    return Esito::Riuscito();
+}
+
+bool Apri_Database()
+{
+    return Connetti_Database().Mostra();
 }
 
 bool Chiudi_Database()

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "system/Esito.h"
+
 #include <QString>
 
 // The connection discipline: every top-level operation opens the questionnaire at its
 // start and closes it at its end, so it is never held while the program waits.
 
-// (Re)opens the connection named by Stringa_Connessione. On failure shows the reason
-// (critical icon) and returns false; the file is never created or changed.
+// (Re)opens the connection named by Stringa_Connessione; on failure the reason, in
+// Italian (critical icon). The file is never created or changed.
+Esito Connetti_Database();
+
+// The same for an operation that has nothing else to report: the reason is shown.
 bool Apri_Database();
 
 // Closes every recordset slot and the connection; false (silently) if anything failed.

@@ -24,13 +24,13 @@ bool File_Pieno(const QString& percorso)
     return f.isFile() && f.size() > 0;
 }
 
-void Errore_Creazione(const QString& motivo)
+Esito Errore_Creazione(const QString& motivo)
 {
-    ui().MsgBox(QStringLiteral("Errore nella creazione del documento") + kCrLf + motivo, Ui::vbCritical);
+    return Esito::Fallito(QStringLiteral("Errore nella creazione del documento") + kCrLf + motivo, Ui::vbCritical);
 }
 
-// Draws every selected page; false (with the message shown) when the pass broke off.
-bool Disegna_Pagine(StatoDocumento& s)
+// Draws every selected page; the failure when the pass broke off.
+Esito Disegna_Pagine(StatoDocumento& s)
 {
     try {
         Scrivi_Informazioni(s);
@@ -44,15 +44,12 @@ bool Disegna_Pagine(StatoDocumento& s)
         }
     } catch (const ErroreDatabase& e) {
         Chiudi_Database();
-        Errore_Creazione(e.descrizione());
-        return false;
+        return Errore_Creazione(e.descrizione());
     }
     Chiudi_Database();
-    if (s.pdf->fallito()) {
-        Errore_Creazione(s.pdf->errore());
-        return false;
-    }
-    return true;
+    if (s.pdf->fallito())
+        return Errore_Creazione(s.pdf->errore());
+    return Esito::Riuscito();
 }
 
 } // namespace
@@ -88,31 +85,31 @@ bool Documento_Aperto(bool Bozza)
 
 namespace {
 
-// The document is in another program's hands: said once, and nothing is written.
-bool Rifiuta_Se_Aperto(bool Bozza)
+// The document in another program's hands is refused: nothing is written.
+Esito Rifiuta_Se_Aperto(bool Bozza)
 {
     // Asked for on the command line the file is named by the command and by its callers
     // (a shell, a timeout), which the check would take for a viewer; it is replaced whole anyway.
     if (!Stato_Documento().File_Uscita.isEmpty() || !Documento_Aperto(Bozza))
-        return false;
-    ui().MsgBox(QStringLiteral("Impossibile creare il documento se è aperto.") + kCrLf
-                    + QStringLiteral("Chiudere il documento e riprovare"),
-                Ui::vbCritical);
-    return true;
+        return Esito::Riuscito();
+    return Esito::Fallito(QStringLiteral("Impossibile creare il documento se è aperto.") + kCrLf
+                              + QStringLiteral("Chiudere il documento e riprovare"),
+                          Ui::vbCritical);
 }
 
-bool Passaggio(bool Conta_Pagine, bool Bozza);
+Esito Passaggio(bool Conta_Pagine, bool Bozza);
 
 } // namespace
 
 bool Genera_PDF(bool Conta_Pagine, bool Bozza)
 {
-    return !Rifiuta_Se_Aperto(Bozza) && Passaggio(Conta_Pagine, Bozza);
+    const Esito aperto = Rifiuta_Se_Aperto(Bozza);
+    return (aperto ? Passaggio(Conta_Pagine, Bozza) : aperto).Mostra();
 }
 
 namespace {
 
-bool Passaggio(bool Conta_Pagine, bool Bozza)
+Esito Passaggio(bool Conta_Pagine, bool Bozza)
 {
     ClessidraAttiva clessidra;
     StatoDocumento& s = Stato_Documento();
@@ -122,26 +119,27 @@ bool Passaggio(bool Conta_Pagine, bool Bozza)
     Dimentica_Elenco_File();
     if (s.pdf->open_file(File_Uscita(Bozza)) == -1) {
         s.pdf.reset();
-        ui().MsgBox(QStringLiteral("Errore nella creazione del documento"));
-        return false;
+        return Esito::Fallito(QStringLiteral("Errore nella creazione del documento"), Ui::vbOKOnly);
     }
 
-    // Apri_Database explains its own failure; the pass then leaves no file behind.
-    if (!Apri_Database()) {
+    // A database that does not open is its own explanation; the pass then leaves no file behind.
+    if (Esito aperto = Connetti_Database(); !aperto) {
         s.pdf.reset();
-        return false;
+        return aperto;
     }
     try {
         Seleziona_Pagine();
     } catch (const ErroreDatabase& e) {
         Chiudi_Database();
         s.pdf.reset();
-        Errore_Creazione(e.descrizione());
-        return false;
+        return Errore_Creazione(e.descrizione());
     }
-    if (!Apri_Database() || !Disegna_Pagine(s)) {
+    Esito disegnate = Connetti_Database();
+    if (disegnate)
+        disegnate = Disegna_Pagine(s);
+    if (!disegnate) {
         s.pdf.reset();
-        return false;
+        return disegnate;
     }
 
     // No page at all: nothing to write.
@@ -149,21 +147,19 @@ bool Passaggio(bool Conta_Pagine, bool Bozza)
         s.pdf.reset();
         if (Conta_Pagine)
             s.Totale_Pagine = 0;
-        return true;
+        return Esito::Riuscito();
     }
     if (Conta_Pagine) {
         // Measuring only: the file is left to the drawing pass.
         s.Totale_Pagine = s.Numero_Pagina;
         s.pdf.reset();
         s.Pagina_Vuota = false;
-        return true;
+        return Esito::Riuscito();
     }
     QString errore;
-    if (!Fine_Passaggio(s, &errore)) {
-        Errore_Creazione(errore);
-        return false;
-    }
-    return true;
+    if (!Fine_Passaggio(s, &errore))
+        return Errore_Creazione(errore);
+    return Esito::Riuscito();
 }
 
 } // namespace
@@ -175,19 +171,17 @@ int Crea_Documento(bool Bozza)
     s.Pagine_Capitoli.clear();
     s.Voci_Indice.clear();
     // Looked at once for both passes: the question is asked of every running program.
-    if (Rifiuta_Se_Aperto(Bozza))
-        return 0;
-    bool ok = Passaggio(true, Bozza);
-    if (ok && s.Totale_Pagine == 0) {
-        ui().MsgBox(QStringLiteral("Il documento non è stato creato: nessuna pagina corrisponde alle risposte "
-                                   "del questionario."),
-                    Ui::vbExclamation);
-        return 0;
-    }
-    if (ok && s.Totale_Pagine > 0)
-        ok = Passaggio(false, Bozza);
-    // A drawing pass that failed leaves no new document: nothing to announce or register.
-    if (!ok)
+    Esito esito = Rifiuta_Se_Aperto(Bozza);
+    if (esito)
+        esito = Passaggio(true, Bozza);
+    if (esito && s.Totale_Pagine == 0)
+        esito = Esito::Fallito(QStringLiteral("Il documento non è stato creato: nessuna pagina corrisponde alle "
+                                              "risposte del questionario."),
+                               Ui::vbExclamation);
+    if (esito)
+        esito = Passaggio(false, Bozza);
+    // One message for the whole creation; a pass that failed leaves no new document.
+    if (!esito.Mostra())
         return 0;
     return s.Totale_Pagine;
 }
