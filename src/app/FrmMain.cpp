@@ -129,6 +129,13 @@ void FrmMain::Crea_Sezione_Documentazione()
     RichTextBox3->setReadOnly(true);
     RichTextBox3->setDocument(&m_controllo.Rapporto_Inventario());
     RichTextBox3->hide();
+    auto* rileva = new QPushButton(QStringLiteral("Rileva questo computer"), PictureDoc);
+    rileva->setObjectName(QStringLiteral("CommandRileva"));
+    rileva->setGeometry(TwipsRect(0, 5220, 3300, 315));
+    rileva->setFont(Font_Pulsanti());
+    rileva->setToolTip(QStringLiteral("Rileva sistema, rete e programmi di questo computer per il questionario"));
+    connect(rileva, &QPushButton::clicked, &m_controllo, &ControlloPrincipale::Rileva_Computer);
+    connect(&m_controllo, &ControlloPrincipale::scansioneInCorso, rileva, &QWidget::setDisabled);
     Command3 = new QPushButton(QStringLiteral("Testo unico legislazione"), PictureDoc);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setGeometry(TwipsRect(3420, 5220, 2535, 315));

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 ControlloPrincipale::ControlloPrincipale(QObject* parent)
     : QObject(parent)
 {
@@ -26,6 +28,7 @@ ControlloPrincipale::ControlloPrincipale(QObject* parent)
             Ripresa::Ricorda(domanda);
         }
     });
+    connect(&m_scansione, &ScansioneComputer::finita, this, &ControlloPrincipale::Scansione_Finita);
 }
 
 ControlloPrincipale::~ControlloPrincipale() = default;
@@ -43,11 +46,7 @@ bool ControlloPrincipale::Carica()
     // half-loaded window behind.
     try {
         m_questionario.Conta_Domande();
-        Carica_Definizione_Inventory();
-        if (G().Inventario_Disponibile) {
-            Carica_Tutto_Inventory();
-            Mostra_Rapporto_Inventario(m_rapporto);
-        }
+        Leggi_Inventario();
         Setta_Check_esecuzioni();
         if (G().Stato_Esecuzioni[0]) {
             Mostra_Sola_Lettura();
@@ -56,6 +55,9 @@ bool ControlloPrincipale::Carica()
             m_questionario.Mostra_Domanda(m_domandaRicordata, true);
         }
         Q_EMIT sezioneRichiesta(Documentazione);
+        // A missing or month-old report is made again meanwhile; the window does not wait.
+        if (ScansioneComputer::Da_Rifare() && m_scansione.Avvia())
+            Q_EMIT scansioneInCorso(true);
         chiedi_aggiornamento();
         Promemoria_Annuale();
     } catch (const ErroreDatabase& e) {
@@ -210,4 +212,42 @@ void ControlloPrincipale::Promemoria_Annuale()
                     int(Ui::vbYesNo) | Ui::vbQuestion)
         == Ui::vbYes)
         Nuova_Revisione(false);
+}
+
+void ControlloPrincipale::Rileva_Computer()
+{
+    if (m_scansione.In_Corso())
+        return;
+    m_scansioneChiesta = true;
+    if (m_scansione.Avvia())
+        Q_EMIT scansioneInCorso(true);
+}
+
+void ControlloPrincipale::Scansione_Finita(bool riuscita)
+{
+    Q_EMIT scansioneInCorso(false);
+    const bool chiesta = std::exchange(m_scansioneChiesta, false);
+    if (riuscita) {
+        G().Inventario_Disponibile = Verifica_Inventario();
+        Leggi_Inventario();
+    }
+    // Started at load, it ends in silence; asked for, it says how it went.
+    if (!chiesta)
+        return;
+    if (riuscita && G().Inventario_Disponibile)
+        ui().MsgBox(QStringLiteral("Rilevazione di questo computer completata: i dati sono pronti per il questionario."),
+                    Ui::vbInformation);
+    else
+        ui().MsgBox(QStringLiteral("Impossibile rilevare i dati di questo computer: il programma velar-infoscan "
+                                   "non è stato trovato o non ha completato il suo lavoro."),
+                    Ui::vbExclamation);
+}
+
+void ControlloPrincipale::Leggi_Inventario()
+{
+    Carica_Definizione_Inventory();
+    if (G().Inventario_Disponibile) {
+        Carica_Tutto_Inventory();
+        Mostra_Rapporto_Inventario(m_rapporto);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/Revisione.h"
+#include "controller/ScansioneComputer.h"
 #include "questionnaire/Questionario.h"
 
 #include <QObject>
@@ -55,6 +56,11 @@ public:
     // The year's clock, replaceable by tests.
     Revisione& Anno() { return m_revisione; }
 
+    // "Rileva questo computer": the inventory scanner now, in the background; its report is
+    // read when it ends, with a word to the user.
+    void Rileva_Computer();
+    ScansioneComputer& Scansione() { return m_scansione; }
+
     void Setta_Check_esecuzioni();
 
 Q_SIGNALS:
@@ -64,14 +70,22 @@ Q_SIGNALS:
     void sezioneRichiesta(int sezione);
     // The questionnaire was registered as executed by its document.
     void questionarioEseguito();
+    // The inventory scanner started or ended.
+    void scansioneInCorso(bool inCorso);
 
 private:
     // Where the document went, with the offer to open its folder.
     void Mostra_Percorso(const QString& file);
     void Mostra_Sola_Lettura();
+    // The scanner ended: its report is read again.
+    void Scansione_Finita(bool riuscita);
+    // The inventory's definitions, and its report when one is available.
+    void Leggi_Inventario();
 
     Questionario m_questionario;
     Revisione m_revisione;
+    ScansioneComputer m_scansione;
+    bool m_scansioneChiesta = false;
     int m_domandaRicordata = 0;
     QTextDocument m_rapporto;
 };
