@@ -4,6 +4,7 @@
 #include "document/MappaFont.h"
 #include "document/RisorsePdf.h"
 #include "document/WinAnsi.h"
+#include "system/CartellaFont.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -38,7 +39,7 @@ void suErrore(HPDF_STATUS codice, HPDF_STATUS dettaglio, void* dati)
     static_cast<PdfLib*>(dati)->registra_errore_libreria(codice, dettaglio);
 }
 
-HPDF_Doc doc(void* d) { return static_cast<HPDF_Doc>(d); }
+HPDF_Doc doc(const DocumentoHpdf& d) { return static_cast<HPDF_Doc>(d.get()); }
 HPDF_Page pag(void* p) { return static_cast<HPDF_Page>(p); }
 
 bool allineamento(const QString& modo, Allineamento& a)
@@ -78,19 +79,15 @@ void dataCreazione(HPDF_Doc d)
 } // namespace
 
 PdfLib::PdfLib(std::shared_ptr<RisorsePdf> risorse)
-    : cartellaFont_(QStringLiteral("/usr/share/fonts/truetype/liberation2"))
+    : doc_(suErrore, this)
+    , cartellaFont_(Cartella_Font(QStringLiteral("LiberationSans-Regular.ttf")))
     , risorse_(risorse ? std::move(risorse) : std::make_shared<RisorsePdf>())
 {
-    doc_ = HPDF_New(suErrore, this);
     if (!doc_)
         fallisci(QStringLiteral("Impossibile inizializzare la libreria PDF"));
 }
 
-PdfLib::~PdfLib()
-{
-    if (doc_)
-        HPDF_Free(doc(doc_));
-}
+PdfLib::~PdfLib() = default;
 
 void PdfLib::registra_errore_libreria(unsigned long codice, unsigned long dettaglio)
 {
@@ -106,13 +103,16 @@ void PdfLib::fallisci(const QString& messaggio)
         errore_ = operazione_.isEmpty() ? messaggio : operazione_ + QStringLiteral(": ") + messaggio;
 }
 
-bool PdfLib::controlla(const char*)
+bool PdfLib::controlla(const char* operazione)
 {
     if (codiceLibreria_ == 0)
         return true;
-    fallisci(QStringLiteral("errore della libreria PDF 0x%1 (%2)")
+    // The library's step that failed, when it is not the call itself.
+    const QString passo = QString::fromLatin1(operazione);
+    fallisci(QStringLiteral("errore della libreria PDF 0x%1 (%2)%3")
                  .arg(codiceLibreria_, 4, 16, QChar(u'0'))
-                 .arg(dettaglioLibreria_));
+                 .arg(dettaglioLibreria_)
+                 .arg(passo == operazione_ ? QString() : QStringLiteral(" in ") + passo));
     codiceLibreria_ = 0;
     HPDF_ResetError(doc(doc_));
     return false;

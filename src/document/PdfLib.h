@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/DocumentoHpdf.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -115,13 +117,13 @@ private:
     MisureFont misure(const FontCaricato& f, double dimensione) const;
     void scrivi(const QByteArray& testo, double x, double y, double spazioParola);
 
-    void* doc_ = nullptr;    // HPDF_Doc
     void* pagina_ = nullptr; // HPDF_Page
     std::unique_ptr<QSaveFile> file_;
     QString errore_;
     QString operazione_;     // the call in progress, for the message
     unsigned long codiceLibreria_ = 0;
     unsigned long dettaglioLibreria_ = 0;
+    DocumentoHpdf doc_;      // after what its error callback writes
     QString cartellaFont_;
     int pagine_ = 0;
     std::shared_ptr<RisorsePdf> risorse_;

@@ -18,22 +18,18 @@ void suErrore(HPDF_STATUS, HPDF_STATUS, void* dati)
 } // namespace
 
 RisorsePdf::RisorsePdf()
+    : misure_(suErrore, &errore_)
 {
-    misure_ = HPDF_New(suErrore, &errore_);
 }
 
-RisorsePdf::~RisorsePdf()
-{
-    if (misure_)
-        HPDF_Free(static_cast<HPDF_Doc>(misure_));
-}
+RisorsePdf::~RisorsePdf() = default;
 
 const RisorsePdf::Font* RisorsePdf::font(const QString& file, const QByteArray& standard)
 {
     const QString chiave = file.isEmpty() ? QString::fromLatin1(standard) : file;
     if (const auto gia = font_.constFind(chiave); gia != font_.constEnd())
         return gia->get();
-    auto doc = static_cast<HPDF_Doc>(misure_);
+    auto doc = static_cast<HPDF_Doc>(misure_.get());
     std::shared_ptr<Font> f;
     if (doc) {
         QByteArray nome = standard;

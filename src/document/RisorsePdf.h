@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/DocumentoHpdf.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -38,8 +40,8 @@ public:
     std::shared_ptr<const Immagine> immagine(const QString& tipo, const QString& percorso);
 
 private:
-    void* misure_ = nullptr; // HPDF_Doc
     bool errore_ = false;    // the measuring document's last call failed
+    DocumentoHpdf misure_;   // measures only, never written
     QHash<QString, std::shared_ptr<Font>> font_;
     struct Letta {
         qint64 dimensione = -1;
