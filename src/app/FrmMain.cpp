@@ -2,6 +2,7 @@
 
 #include "app/Immagini.h"
 #include "app/frmSplash.h"
+#include "controller/Zoom.h"
 #include "data/Module1.h"
 #include "questionnaire/QuestionarioView.h"
 #include "richtext/RichText.h"
@@ -9,8 +10,10 @@
 #include "system/Ui.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -114,6 +117,45 @@ void FrmMain::Crea_Menu()
     Image1->setToolTip(G().Indirizzo_Sito);
     Image2 = immagine("Image2", TwipsRect(9360, 120, 660, 210), true);
     Image2->setPixmap(Immagini::Immagine(QStringLiteral("about"), Image2->size(), devicePixelRatioF()));
+
+    // The pictures take the keyboard too: Tab reaches them, Enter or Space acts, the focus shows.
+    const char* const nomi[] = {"Documentazione", "Questionario", "Fine", "Sito web", "Informazioni"};
+    QLabel* voci[] = {PictureCommand[0], PictureCommand[1], PictureCommand[2], Image1, Image2};
+    for (int i = 0; i < 5; ++i) {
+        voci[i]->setFocusPolicy(Qt::TabFocus);
+        voci[i]->setAccessibleName(QString::fromUtf8(nomi[i]));
+        voci[i]->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px solid #ffa040; }"));
+    }
+    Crea_Scelta_Zoom();
+    setTabOrder(Image1, PictureCommand[0]);
+    setTabOrder(PictureCommand[0], PictureCommand[1]);
+    setTabOrder(PictureCommand[1], PictureCommand[2]);
+    setTabOrder(PictureCommand[2], findChild<QComboBox*>(QStringLiteral("ComboZoom")));
+}
+
+void FrmMain::Crea_Scelta_Zoom()
+{
+    auto* etichetta = new QLabel(QStringLiteral("Dimensione:"), this);
+    etichetta->setObjectName(QStringLiteral("LabelZoom"));
+    etichetta->setGeometry(TwipsRect(540, 5760, 1650, 240));
+    etichetta->setStyleSheet(QStringLiteral("QLabel { color: #a8c8ff; }"));
+    auto* scelta = new QComboBox(this);
+    scelta->setObjectName(QStringLiteral("ComboZoom"));
+    scelta->setGeometry(TwipsRect(540, 6000, 1275, 300));
+    scelta->setAccessibleName(QStringLiteral("Dimensione della finestra"));
+    etichetta->setBuddy(scelta);
+    for (const int percento : Zoom::Disponibili())
+        scelta->addItem(QStringLiteral("%1 %").arg(percento), percento);
+    scelta->setCurrentIndex(scelta->findData(Zoom::Impostato()));
+    connect(scelta, &QComboBox::activated, this, [scelta] {
+        const int percento = scelta->currentData().toInt();
+        if (percento == Zoom::Impostato())
+            return;
+        if (Zoom::Imposta(percento))
+            ui().MsgBox(QStringLiteral("La finestra sarà mostrata al ") + scelta->currentText()
+                            + QStringLiteral(" dal prossimo avvio del programma."),
+                        Ui::vbInformation);
+    });
 }
 
 void FrmMain::Crea_Sezione_Documentazione()
@@ -262,6 +304,21 @@ bool FrmMain::event(QEvent* event)
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent*>(event)->key();
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter || tasto == Qt::Key_Space) {
+            for (int i = 0; i < 3; ++i)
+                if (watched == PictureCommand[i]) {
+                    PictureCommand_Click(i);
+                    return true;
+                }
+            if (watched == Image1)
+                m_controllo.Image1_Click();
+            else if (watched == Image2)
+                Image2_Click();
+            return watched == Image1 || watched == Image2;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const auto* widget = qobject_cast<QWidget*>(watched);

@@ -2,6 +2,7 @@
 #include "app/Main.h"
 #include "app/WidgetUi.h"
 #include "controller/RigaComando.h"
+#include "controller/Zoom.h"
 #include "data/StatoApplicazione.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
         Imposta_Nomi_Applicazione();
         return Documento_Da_Riga_Comando(QCoreApplication::arguments());
     }
+    Zoom::Applica_All_Avvio();
     QApplication app(argc, argv);
     Imposta_Nomi_Applicazione();
     QApplication::setWindowIcon(Immagini::Icona_Applicazione());

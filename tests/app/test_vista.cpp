@@ -1,0 +1,84 @@
+// The main window for the keyboard and for tired eyes: the picture menu reached and used with
+// keys, named for a screen reader; the size of the window kept in the settings store.
+#include "app/FrmMain.h"
+#include "controller/Impostazioni.h"
+#include "controller/Zoom.h"
+#include "data/Module1.h"
+#include "system/Mod_Registry.h"
+
+#include "ApplicazioneTest.h"
+#include "FakeUi.h"
+#include "TempAppFolder.h"
+#include "TrovaWidget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Vista : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Applicazione_Test();
+        QFile::remove(Percorso_Archivio_Registro());
+        ASSERT_TRUE(Leggi_Impostazioni());
+    }
+    void TearDown() override { QFile::remove(Percorso_Archivio_Registro()); }
+
+    TempAppFolder app{true};
+    ScopedFakeUi fake;
+};
+
+TEST_F(Vista, IlMenuSiUsaDallaTastiera)
+{
+    FrmMain w;
+    ASSERT_TRUE(w.Carica());
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* documentazione = Trova<QLabel>(&w, "PictureCommand_0");
+    EXPECT_EQ(documentazione->accessibleName(), "Documentazione");
+    documentazione->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "PictureCommand_1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(Trova<QWidget>(&w, "PictureQuestionario")->isVisible());
+    documentazione->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(documentazione, Qt::Key_Space);
+    EXPECT_TRUE(Trova<QWidget>(&w, "PictureDoc")->isVisible());
+    EXPECT_FALSE(Trova<QWidget>(&w, "PictureQuestionario")->isVisible());
+}
+
+TEST_F(Vista, LaDimensioneSceltaValeDalProssimoAvvio)
+{
+    FrmMain w;
+    ASSERT_TRUE(w.Carica());
+    w.show();
+    auto* scelta = Trova<QComboBox>(&w, "ComboZoom");
+    EXPECT_EQ(scelta->currentText(), "100 %");
+    scelta->setFocus();
+    QTest::keyClick(scelta, Qt::Key_Down);
+    EXPECT_EQ(Leggi_Registro(Chiave_Applicazione(), "Dimensione_Finestra"), "125");
+    EXPECT_EQ(fake.lastMessage(), QString::fromUtf8("La finestra sarà mostrata al 125 % dal prossimo avvio del programma."));
+
+    qunsetenv("QT_SCALE_FACTOR");
+    ASSERT_TRUE(Zoom::Imposta(150));
+    Zoom::Applica_All_Avvio();
+    EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "1.5");
+    qunsetenv("QT_SCALE_FACTOR");
+
+    // What the store holds is taken only when it is a size offered.
+    for (const char* valore : {"300", "abc", "", "-150"}) {
+        ASSERT_TRUE(Scrivi_Registro(Chiave_Applicazione(), "Dimensione_Finestra", valore));
+        EXPECT_EQ(Zoom::Impostato(), 100) << valore;
+    }
+    EXPECT_FALSE(Zoom::Imposta(175));
+}
+
+} // namespace
