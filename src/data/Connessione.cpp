@@ -119,16 +119,19 @@ bool Connessione::Open(const QString& path, QString* error)
     return true;
 }
 
-void Connessione::Close()
+bool Connessione::Close()
 {
     ++m_generazione;
     if (!m_db)
-        return;
+        return true;
     Dimentica_Istruzioni();
+    // A transaction left open is undone: false tells that it could not be.
+    bool ok = true;
     if (!sqlite3_get_autocommit(m_db))
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close_v2(m_db);
+        ok = sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK;
+    ok = sqlite3_close_v2(m_db) == SQLITE_OK && ok;
     m_db = nullptr;
+    return ok;
 }
 
 QString Connessione::Ultimo_Errore() const

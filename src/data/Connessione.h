@@ -23,7 +23,9 @@ public:
     // Opens an existing database file read-write; never creates one. On failure
     // returns false with an Italian description of what is wrong with the file.
     bool Open(const QString& path, QString* error);
-    void Close();
+    // Closes, undoing a transaction left open; false when that or the closing failed
+    // (the connection is closed all the same).
+    bool Close();
     int State() const { return m_db ? 1 : 0; }
     const QString& Percorso() const { return m_path; }
 

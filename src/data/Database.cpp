@@ -38,9 +38,7 @@ bool Chiudi_Database()
     for (Recordset* rs : {&g.Rs_Principale, &g.Rs_Secondario, &g.Rs_Origine, &g.Rs_Documento, &g.Rs_Variabili})
         if (rs->State() == 1)
             rs->Close();
-    if (g.Connessione.State() == 1)
-        g.Connessione.Close();
-    return true;
+    return g.Connessione.Close();
 }
 
 QString Leggi_Variabile(const QString& name, const QString& indicator)

@@ -224,8 +224,9 @@ void Recordset::Imposta(const QString& name, const QVariant& value)
 
 void Recordset::Update()
 {
-    if (!m_open || Eof())
-        return;
+    // A write with nowhere to go is a lost answer: it fails, never passes in silence.
+    if (!m_open)
+        throw ErroreDatabase(QStringLiteral("Il recordset non è aperto."));
     writeBack(current(), false);
 }
 

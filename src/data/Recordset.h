@@ -41,7 +41,8 @@ public:
     double Numero(const QString& name) const;
     int Intero(const QString& name) const;
 
-    // Sets a value of the current row; Update writes the changed values back.
+    // Sets a value of the current row; Update writes the changed values back (throws
+    // ErroreDatabase on a closed recordset or with no current row).
     void Imposta(const QString& name, const QVariant& value);
     void Update();
     // Removes the current row from its base table; the cursor stays on it until moved.

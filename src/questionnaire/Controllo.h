@@ -6,6 +6,9 @@
 #include <QStringList>
 
 #include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 // One control of a form as plain data; measures in twips. The engine reads and writes
 // only these; a view copies them onto real widgets after each engine call.
@@ -59,8 +62,15 @@ public:
     bool Esiste(int i) const { return i >= 0 && i < int(m_elements.size()) && m_elements[i].has_value(); }
     int UBound() const { return int(m_elements.size()) - 1; }
 
-    Controllo& operator()(int i) { return *m_elements.at(i); }
-    const Controllo& operator()(int i) const { return *m_elements.at(i); }
+    // Element i; one that does not exist (never loaded, or unloaded) throws std::out_of_range.
+    const Controllo& operator()(int i) const
+    {
+        const std::optional<Controllo>& e = m_elements.at(i);
+        if (!e)
+            throw std::out_of_range("control array element not loaded");
+        return *e;
+    }
+    Controllo& operator()(int i) { return const_cast<Controllo&>(std::as_const(*this)(i)); }
 
 private:
     std::vector<std::optional<Controllo>> m_elements;

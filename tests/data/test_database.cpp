@@ -152,6 +152,7 @@ TEST_F(DatabaseTest, RecordsetReadsUpdatesAndDeletes)
     rs.MoveNext();
     EXPECT_TRUE(rs.Eof());
     EXPECT_THROW(rs.Testo("RISPOSTA_ID"), ErroreDatabase);
+    EXPECT_THROW(rs.Update(), ErroreDatabase) << "a write past the last row fails, never vanishes";
 
     rs.Requery();
     EXPECT_EQ(rs.RecordCount(), 3);
@@ -159,6 +160,7 @@ TEST_F(DatabaseTest, RecordsetReadsUpdatesAndDeletes)
     EXPECT_EQ(rs.Testo("RISPOSTA_SELEZIONATA"), "True");
     EXPECT_EQ(rs.Testo("TESTO_RISPOSTA"), "scelta d'obbligo");
     rs.Close();
+    EXPECT_THROW(rs.Update(), ErroreDatabase) << "nor does one on a closed recordset";
 
     // Writing through a join changes only the table the column comes from.
     rs.Open("SELECT * FROM RISPOSTE INNER JOIN DOMANDE ON RISPOSTE.DOMANDA_ID = DOMANDE.DOMANDA_ID "
