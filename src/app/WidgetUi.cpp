@@ -28,30 +28,34 @@ QMessageBox::Icon Icona(int buttonsAndIcon)
 
 int WidgetUi::MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title)
 {
+    // Standard buttons with the program's own words: whoever finds the box (a test, an
+    // accessibility tool) finds "No" as No, not merely as a button that says so.
     struct Pulsante {
+        QMessageBox::StandardButton tipo;
         QString testo;
-        QMessageBox::ButtonRole ruolo;
         int risposta;
     };
     QList<Pulsante> pulsanti;
     switch (buttonsAndIcon & 7) {
     case vbYesNo:
-        pulsanti = {{QStringLiteral("&Sì"), QMessageBox::YesRole, vbYes}, {QStringLiteral("&No"), QMessageBox::NoRole, vbNo}};
+        pulsanti = {{QMessageBox::Yes, QStringLiteral("&Sì"), vbYes}, {QMessageBox::No, QStringLiteral("&No"), vbNo}};
         break;
     case vbOKCancel:
-        pulsanti = {{QStringLiteral("OK"), QMessageBox::AcceptRole, vbOK},
-                    {QStringLiteral("Annulla"), QMessageBox::RejectRole, vbCancel}};
+        pulsanti = {{QMessageBox::Ok, QStringLiteral("OK"), vbOK}, {QMessageBox::Cancel, QStringLiteral("Annulla"), vbCancel}};
         break;
     default:
-        pulsanti = {{QStringLiteral("OK"), QMessageBox::AcceptRole, vbOK}};
+        pulsanti = {{QMessageBox::Ok, QStringLiteral("OK"), vbOK}};
         break;
     }
 
     QMessageBox box(Icona(buttonsAndIcon), title.isEmpty() ? Titolo_Applicazione() : title, prompt,
                     QMessageBox::NoButton, QApplication::activeWindow());
     QList<QAbstractButton*> creati;
-    for (const Pulsante& p : pulsanti)
-        creati << box.addButton(p.testo, p.ruolo);
+    for (const Pulsante& p : pulsanti) {
+        QPushButton* b = box.addButton(p.tipo);
+        b->setText(p.testo);
+        creati << b;
+    }
     // The first button is the default; Esc and the close box give the last one.
     box.setDefaultButton(qobject_cast<QPushButton*>(creati.first()));
     box.setEscapeButton(creati.last());
@@ -66,25 +70,17 @@ int WidgetUi::MsgBox(const QString& prompt, int buttonsAndIcon, const QString& t
 
 bool WidgetUi::Conferma_Warning(const QString& declaration, const QString& caption)
 {
-    if (warning)
-        return warning(declaration, caption);
-    return MsgBox(declaration, int(vbYesNo) | vbExclamation, caption) == vbYes;
+    return FrmWarning::Chiedi(declaration, caption, QApplication::activeWindow());
 }
 
 void WidgetUi::Mostra_Help(const QString& text)
 {
-    if (help)
-        help(text);
-    else
-        MsgBox(text, vbInformation, QString());
+    FrmHelp::Mostra(text, QApplication::activeWindow());
 }
 
 void WidgetUi::Mostra_Profilo()
 {
-    if (profilo)
-        profilo();
-    else
-        MsgBox(QStringLiteral("L'invio del profilo non è ancora disponibile in questa versione."), vbInformation, QString());
+    FrmMandaDati::Mostra(QApplication::activeWindow());
 }
 
 void WidgetUi::Clessidra(bool on)
@@ -110,13 +106,4 @@ bool WidgetUi::Apri_Con_Desktop(const QString& pathOrUrl)
 void WidgetUi::DoEvents()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-void WidgetUi::Collega_Dialoghi()
-{
-    warning = [](const QString& declaration, const QString& caption) {
-        return FrmWarning::Chiedi(declaration, caption, QApplication::activeWindow());
-    };
-    help = [](const QString& text) { FrmHelp::Mostra(text, QApplication::activeWindow()); };
-    profilo = [] { FrmMandaDati::Mostra(QApplication::activeWindow()); };
 }

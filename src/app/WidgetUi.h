@@ -2,22 +2,10 @@
 
 #include "system/Ui.h"
 
-#include <functional>
-
-class QWidget;
-
-// The application's Ui: Qt message boxes, the busy pointer, the desktop.
-// The three dialogs of other sections are hooks set at start-up by whoever owns them;
-// until then each falls back to a plain message box.
+// The application's Ui: Qt message boxes, the program's own dialogs over the active
+// window, the busy pointer, the desktop.
 class WidgetUi : public Ui {
 public:
-    std::function<bool(const QString& declaration, const QString& caption)> warning;
-    std::function<void(const QString& text)> help;
-    std::function<void()> profilo;
-
-    // Routes the three hooks to the program's own dialogs, over the active window.
-    void Collega_Dialoghi();
-
     int MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title) override;
     bool Conferma_Warning(const QString& declaration, const QString& caption) override;
     void Mostra_Help(const QString& text) override;

@@ -24,7 +24,6 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(Immagini::Icona_Applicazione());
 
     WidgetUi widgetUi;
-    widgetUi.Collega_Dialoghi();
     setUi(&widgetUi);
     const bool avviato = Main();
     const int esito = avviato ? QApplication::exec() : 1;

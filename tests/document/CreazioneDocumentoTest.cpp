@@ -107,9 +107,13 @@ TEST_F(CreazioneDocumento, ADocumentOpenElsewhereIsNotRewritten)
         p.kill();
         p.waitForFinished();
     }
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), prima);
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), prima);
+    }
+    // Closed again before asking: another program's argument such as "/dev/fd/3" would
+    // otherwise be read, here, as this test's own descriptor on the file.
     EXPECT_FALSE(File_Aperto(file));
     EXPECT_FALSE(File_Aperto(app.file("nessuno.pdf")));
 }

@@ -34,10 +34,14 @@ namespace {
 
 const QString kStudio = QStringLiteral("Studio Medico Vozud Rossi");
 
-// Answers every modal window as it appears and remembers what the message boxes said.
+// Answers every modal window as it appears: a question No, a message OK, a declaration
+// confirmed. Remembers what the message boxes said, what it answered, and every profile
+// window that came up (only a "Sì" to the profile offer opens one).
 class Risponditore : public QObject {
 public:
     QStringList messaggi;
+    QStringList risposte;   // "No" or "OK", one per message box
+    int profili = 0;
 
     Risponditore()
     {
@@ -52,10 +56,14 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             messaggi << box->text();
             QAbstractButton* no = box->button(QMessageBox::No);
-            (no ? no : box->buttons().constFirst())->click();
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            ASSERT_TRUE(no || ok) << "a box with neither No nor OK: " << box->text().toStdString();
+            risposte << (no ? QStringLiteral("No") : QStringLiteral("OK"));
+            (no ? no : ok)->click();
         } else if (w && w->objectName() == QLatin1String("FrmWarning")) {
             w->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); // the declaration is confirmed
         } else if (w && (qobject_cast<FrmHelp*>(w) || qobject_cast<FrmMandaDati*>(w))) {
+            profili += qobject_cast<FrmMandaDati*>(w) ? 1 : 0;
             w->close();
         }
     }
@@ -93,7 +101,6 @@ protected:
             new QApplication(argc, argv);
             Imposta_Nomi_Applicazione();
         }
-        m_ui.Collega_Dialoghi();
         setUi(&m_ui);
     }
 
@@ -247,9 +254,14 @@ TEST_F(EndToEnd, AnswerEverythingCreateTheDpsAndStayReadOnly)
     auto* crea = f->findChild<QPushButton*>(QStringLiteral("Command6_0"));
     ASSERT_NE(crea, nullptr);
     EXPECT_EQ(crea->text(), "Crea DPS");
+    risponditore.risposte.clear();
     QTest::mouseClick(crea, Qt::LeftButton);
     QTest::qWait(50);
     EXPECT_TRUE(risponditore.messaggi.join('\n').contains(QStringLiteral("Documento DPS creato correttamente")));
+    // The profile and folder offers were both answered No (a missing viewer is only told, OK),
+    // and No is what the program heard.
+    EXPECT_EQ(risponditore.risposte.count(QStringLiteral("No")), 2) << risponditore.messaggi.join(" / ").toStdString();
+    EXPECT_EQ(risponditore.profili, 0) << "a Sì would have opened the profile window";
 
     // The document: sound, with its title page, every chapter, the typed answers, numbered pages.
     const QString pdf = G().Percorso_Applicazione + QStringLiteral("VELAR_") + G().Versione_Questionario + QStringLiteral(".PDF");
