@@ -302,37 +302,34 @@ bool FrmMain::event(QEvent* event)
     return QWidget::event(event);
 }
 
+// A picture was activated, by a click or a key: its action. False when it is none of ours.
+bool FrmMain::Attiva_Immagine(QObject* immagine)
+{
+    for (int i = 0; i < 3; ++i)
+        if (immagine == PictureCommand[i]) {
+            PictureCommand_Click(i);
+            return true;
+        }
+    if (immagine == Image1)
+        m_controllo.Image1_Click();
+    else if (immagine == Image2)
+        Image2_Click();
+    return immagine == Image1 || immagine == Image2;
+}
+
 bool FrmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int tasto = static_cast<QKeyEvent*>(event)->key();
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter || tasto == Qt::Key_Space) {
-            for (int i = 0; i < 3; ++i)
-                if (watched == PictureCommand[i]) {
-                    PictureCommand_Click(i);
-                    return true;
-                }
-            if (watched == Image1)
-                m_controllo.Image1_Click();
-            else if (watched == Image2)
-                Image2_Click();
-            return watched == Image1 || watched == Image2;
-        }
+        if ((tasto == Qt::Key_Return || tasto == Qt::Key_Enter || tasto == Qt::Key_Space) && Attiva_Immagine(watched))
+            return true;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const auto* widget = qobject_cast<QWidget*>(watched);
         // A click is a release over the picture that was pressed.
         if (mouse->button() == Qt::LeftButton && widget && widget->rect().contains(mouse->position().toPoint())) {
-            for (int i = 0; i < 3; ++i)
-                if (watched == PictureCommand[i]) {
-                    PictureCommand_Click(i);
-                    return true;
-                }
-            if (watched == Image1)
-                m_controllo.Image1_Click();
-            else if (watched == Image2)
-                Image2_Click();
+            Attiva_Immagine(watched);
             return true;
         }
     }

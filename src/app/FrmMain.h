@@ -37,6 +37,7 @@ protected:
 private:
     void Crea_Menu();
     void Crea_Scelta_Zoom();
+    bool Attiva_Immagine(QObject* immagine);
     void Crea_Sezione_Documentazione();
     void Evidenzia(int index);
     void Mostra_Spunte(bool documentazione, bool questionario, bool fine);

@@ -59,7 +59,8 @@ bool ControlloPrincipale::Carica()
         if (ScansioneComputer::Da_Rifare() && m_scansione.Avvia())
             Q_EMIT scansioneInCorso(true);
         chiedi_aggiornamento();
-        Promemoria_Annuale();
+        // Said over the shown window, once the program is running.
+        QMetaObject::invokeMethod(this, &ControlloPrincipale::Promemoria_Annuale, Qt::QueuedConnection);
     } catch (const ErroreDatabase& e) {
         Chiudi_Database();
         ui().MsgBox(e.descrizione(), Ui::vbCritical);

@@ -44,8 +44,10 @@ FrmMandaDati::FrmMandaDati(QWidget* parent)
     RichTextBox1->setReadOnly(true);
     RichTextBox1->setAccessibleName(QStringLiteral("Che cosa viene inviato"));
     const QString testo = G().Percorso_Applicazione + QStringLiteral("P.lyt");
-    if (QFile::exists(testo))
+    if (QFile::exists(testo)) {
         RichText::Carica_File_Rtf(testo, RichTextBox1->document());
+        RichTextBox1->moveCursor(QTextCursor::Start);
+    }
 
     Anteprima = new QTabWidget(this);
     Anteprima->setObjectName(QStringLiteral("Anteprima"));

@@ -38,8 +38,10 @@ FrmWarning::FrmWarning(QWidget* parent)
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The declaration wraps at the box: read downwards, never sideways.
+    Text1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setGeometry(TwipsRect(120, 1020, 6615, 1935));
     QLabel* domanda = etichetta(this, QStringLiteral("Label2"), QStringLiteral("Si desidera confermare la scelta?"), 3060);
     domanda->setAlignment(Qt::AlignCenter);

@@ -387,7 +387,9 @@ void Questionario::VScroll1_Change(int value)
 void Questionario::Esegui_Questionario(bool eseguito)
 {
     Modifica modifica(*this);
-    m_form.GridEX1.Visible = false;
+    // A table question on screen keeps its grid: hidden, the question would show no answers
+    // at all (as after resuming at it).
+    m_form.GridEX1.Visible = !eseguito && Formato_Domanda_Corrente == 2 && Domanda_Corrente > 0;
     m_form.RichTextBox2.Visible = false;
     if (eseguito) {
         Compila_Riepilogo();

@@ -90,25 +90,39 @@ void segna(QWidget* w, bool segnato)
     if (w->property("segnalato").toBool() == segnato)
         return;
     w->setProperty("segnalato", segnato);
-    w->setStyleSheet(segnato ? QStringLiteral("border: 2px solid #c00000; background-color: #fff0f0;") : QString());
+    // Only the field itself: a list it opens keeps its own look.
+    w->setStyleSheet(segnato ? QLatin1String(w->metaObject()->className())
+                                   + QStringLiteral(" { border: 2px solid #c00000; background-color: #fff0f0; }")
+                             : QString());
     w->setAccessibleDescription(segnato ? QStringLiteral("Risposta da correggere") : QString());
 }
 
-// The read-only notice, in its own look whatever the box showed before.
+// The read-only notice, in its own look whatever the box showed before: its first paragraph
+// in bold, the others (the document's path) plain; a long path wraps anywhere.
 void mostra_avviso(QTextEdit* box, const QString& testo)
 {
     box->clear();
     box->setCurrentCharFormat(QTextCharFormat());
+    QTextOption opzione = box->document()->defaultTextOption();
+    opzione.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->document()->setDefaultTextOption(opzione);
     QTextCursor cursore(box->document());
-    QTextBlockFormat blocco;
-    blocco.setAlignment(Qt::AlignHCenter);
-    blocco.setTopMargin(box->fontMetrics().height() * 2);
-    QTextCharFormat carattere;
-    carattere.setFontWeight(QFont::Bold);
-    carattere.setFontPointSize(box->font().pointSizeF() > 0 ? box->font().pointSizeF() * 1.2 : 11);
-    cursore.setBlockFormat(blocco);
-    cursore.setBlockCharFormat(carattere);
-    cursore.insertText(testo, carattere);
+    const QStringList paragrafi = testo.split(QStringLiteral("\n\n"));
+    for (qsizetype i = 0; i < paragrafi.size(); ++i) {
+        QTextBlockFormat blocco;
+        blocco.setAlignment(Qt::AlignHCenter);
+        blocco.setTopMargin(box->fontMetrics().height() * (i == 0 ? 2 : 1));
+        QTextCharFormat carattere;
+        if (i == 0) {
+            carattere.setFontWeight(QFont::Bold);
+            carattere.setFontPointSize(box->font().pointSizeF() > 0 ? box->font().pointSizeF() * 1.2 : 11);
+        }
+        if (i > 0)
+            cursore.insertBlock();
+        cursore.setBlockFormat(blocco);
+        cursore.setBlockCharFormat(carattere);
+        cursore.insertText(QString(paragrafi[i]).replace(QLatin1Char('\n'), QChar::LineSeparator), carattere);
+    }
 }
 
 } // namespace
@@ -356,6 +370,11 @@ void QuestionarioView::Aggiorna_Risposte()
                 combo->clear();
                 combo->addItems(c->Lista);
             }
+            // The list's position follows the text, so that the arrows start from the answer
+            // shown and not from where this box was left on another question.
+            const int indice = combo->findText(c->Text);
+            if (combo->currentIndex() != indice)
+                combo->setCurrentIndex(indice);
             if (combo->currentText() != c->Text)
                 combo->setEditText(c->Text);
             combo->setToolTip(c->ToolTipText);
@@ -485,6 +504,9 @@ void QuestionarioView::Aggiorna()
         w.Command6[i]->setText(f.Command6[i].Caption);
         adatta_al_testo(w.Command6[i]);
     }
+    // "Nuova revisione" stands just left of the document button, however wide that grew.
+    if (f.Command6[1].Visible)
+        w.Command6[1]->move(w.Command6[0]->x() - 6 - w.Command6[1]->width(), w.Command6[1]->y());
 
     place(w.RichTextBox2, f.RichTextBox2);
     if (f.RichTextBox2.Rtf != w.rtfMostrato || f.RichTextBox2.Text != w.testoMostrato) {

@@ -7,9 +7,7 @@
 #include "data/Module1.h"
 #include "system/Mod_Registry.h"
 
-#include "ApplicazioneTest.h"
-#include "FakeUi.h"
-#include "TempAppFolder.h"
+#include "FinestraProva.h"
 #include "TrovaWidget.h"
 
 #include <QDir>
@@ -35,16 +33,8 @@ QByteArray Contenuto(const QString& file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class Anno : public ::testing::Test {
+class Anno : public FinestraProva {
 protected:
-    void SetUp() override
-    {
-        Applicazione_Test();
-        QFile::remove(Percorso_Archivio_Registro());
-        ASSERT_TRUE(Leggi_Impostazioni());
-    }
-    void TearDown() override { QFile::remove(Percorso_Archivio_Registro()); }
-
     // A loaded, shown main window on the questionnaire section, as after a start.
     std::unique_ptr<FrmMain> Avvia(QDate oggi = QDate(2026, 3, 7))
     {
@@ -62,9 +52,6 @@ protected:
     {
         return app.file("VELAR_" + G().Versione_Questionario + "_" + coda + ".PDF");
     }
-
-    TempAppFolder app{true};
-    ScopedFakeUi fake;
 };
 
 TEST_F(Anno, RiprendeDoveEraRimastoDopoIlRiavvio)
@@ -99,6 +86,18 @@ TEST_F(Anno, SenzaUnPostoRicordatoRiprendeDallaPrimaDomandaSenzaRisposta)
     ASSERT_TRUE(Scrivi_Registro(Chiave_Applicazione(), G().Versione_Questionario + "_DOMANDA", "6"));
     w = Avvia();
     EXPECT_EQ(Contatore(*w), "Domanda 3 di 7");
+}
+
+TEST_F(Anno, RipresaAUnaDomandaATabellaNeMostraLaGriglia)
+{
+    for (const char* nome : {"prova_postazioni.json", "prova_incaricati.json"})
+        QFile::copy(TempAppFolder::sourceDir() + "/tests/fixtures/qlyt/" + nome, app.file(nome));
+    app.exec("UPDATE RISPOSTE SET RISPOSTA_SELEZIONATA = 1 WHERE RISPOSTA_ID = 302;"
+             "UPDATE DOMANDE SET DOMANDA_SELEZIONATA = 1 WHERE DOMANDA_ID IN (1, 2, 3, 4)");
+    ASSERT_TRUE(Scrivi_Registro(Chiave_Applicazione(), G().Versione_Questionario + "_DOMANDA", "20"));
+    auto w = Avvia();
+    EXPECT_EQ(w->Motore().Domanda_Corrente, 20);
+    EXPECT_TRUE(Trova<QWidget>(w.get(), "GridEX1")->isVisible());
 }
 
 // Two revisions in a year: each final document is archived under its date beside the other,

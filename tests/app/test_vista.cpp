@@ -6,9 +6,7 @@
 #include "data/Module1.h"
 #include "system/Mod_Registry.h"
 
-#include "ApplicazioneTest.h"
-#include "FakeUi.h"
-#include "TempAppFolder.h"
+#include "FinestraProva.h"
 #include "TrovaWidget.h"
 
 #include <QApplication>
@@ -21,19 +19,7 @@
 
 namespace {
 
-class Vista : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Applicazione_Test();
-        QFile::remove(Percorso_Archivio_Registro());
-        ASSERT_TRUE(Leggi_Impostazioni());
-    }
-    void TearDown() override { QFile::remove(Percorso_Archivio_Registro()); }
-
-    TempAppFolder app{true};
-    ScopedFakeUi fake;
-};
+class Vista : public FinestraProva {};
 
 TEST_F(Vista, IlMenuSiUsaDallaTastiera)
 {

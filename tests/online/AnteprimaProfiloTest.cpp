@@ -1,16 +1,10 @@
 // The profile window shows what will be sent before anything is: the preview equals what
 // the data service receives, and the inventory stays behind unless the user asks.
-#include "PeerHttp.h"
+#include "ServizioDatiProva.h"
 
-#include "FakeUi.h"
-#include "TempAppFolder.h"
-#include "data/Module1.h"
 #include "online/AnteprimaProfilo.h"
-#include "online/CodiceUtente.h"
 #include "online/FrmMandaDati.h"
 #include "online/Profilo.h"
-#include "online/RichiestaHttp.h"
-#include "system/Mod_Registry.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -22,19 +16,11 @@
 
 namespace {
 
-const std::string Servizio = "/cd/dati.asp";
-
-class AnteprimaProfiloTest : public ::testing::Test {
+class AnteprimaProfiloTest : public ServizioDatiProva {
 protected:
-    static void SetUpTestSuite() { Assicura_Applicazione(true); }
-
     void SetUp() override
     {
-        G().Versione_Questionario = QStringLiteral("20261201");
-        G().Indirizzo_Invio_Dati = peer.Indirizzo(QString::fromStdString(Servizio));
-        Scrivi_Registro(Chiave_Applicazione(), Nome_Valore_Codice(), QStringLiteral("C7"));
-        Tempi_Rete() = {1000, 1000};
-        peer.Imposta(Servizio, {{200, "grazie"}});
+        ServizioDatiProva::SetUp();
         // The shipped export list: questions, selected answers, inventory.
         app.exec("UPDATE DOMANDE SET DOMANDA_SELEZIONATA = 1 WHERE DOMANDA_ID IN (1, 2);"
                  "UPDATE RISPOSTE SET RISPOSTA_SELEZIONATA = 1, TESTO_RISPOSTA = 'Studio Rossi, via Po 3 - Città'"
@@ -42,11 +28,6 @@ protected:
                  "UPDATE RISPOSTE SET RISPOSTA_SELEZIONATA = 1 WHERE RISPOSTA_ID = 202;"
                  "INSERT INTO INVENTORY (SEZIONE, INDICATORE, VALORE) VALUES"
                  " ('RETE', 'IP', '192.168.1.20'), ('RETE', 'MAC', '00:11:22:33:44:55');");
-    }
-    void TearDown() override
-    {
-        Scrivi_Registro(Chiave_Applicazione(), Nome_Valore_Codice(), QString());
-        Tempi_Rete() = {};
     }
 
     QList<QByteArray> Ricevuti() const
@@ -57,9 +38,6 @@ protected:
         return corpi;
     }
 
-    ScopedFakeUi ui;
-    TempAppFolder app{true};
-    PeerHttp peer;
 };
 
 TEST_F(AnteprimaProfiloTest, WhatIsShownIsWhatThePeerReceivesAndTheInventoryStaysBehind)

@@ -1,4 +1,4 @@
-#include "PeerHttp.h"
+#include "ServizioDatiProva.h"
 
 #include "FakeUi.h"
 #include "TempAppFolder.h"
@@ -74,24 +74,8 @@ TEST(ElementoXml, BareNumbersAndBooleansOtherwiseCdata)
         EXPECT_EQ(Elemento_XML("C", valore), atteso) << valore.toStdString();
 }
 
-class ProfiloTest : public ::testing::Test {
+class ProfiloTest : public ServizioDatiProva {
 protected:
-    static void SetUpTestSuite() { Assicura_Applicazione(true); }
-
-    void SetUp() override
-    {
-        G().Versione_Questionario = QStringLiteral("20261201");
-        G().Indirizzo_Invio_Dati = peer.Indirizzo(QString::fromStdString(Servizio));
-        Scrivi_Registro(Chiave_Applicazione(), Nome_Valore_Codice(), QStringLiteral("C7"));
-        Tempi_Rete() = {1000, 1000};
-        peer.Imposta(Servizio, {{200, "grazie"}});
-    }
-    void TearDown() override
-    {
-        Scrivi_Registro(Chiave_Applicazione(), Nome_Valore_Codice(), QString());
-        Tempi_Rete() = {};
-    }
-
     // Three small tables of known content.
     void treTabelle()
     {
@@ -103,10 +87,6 @@ protected:
                  " (2, 'RISPOSTE', 'SELECT RISPOSTA_ID, TESTO_RISPOSTA FROM RISPOSTE WHERE RISPOSTA_ID IN (101, 102)'),"
                  " (3, 'VUOTA', 'SELECT VALORE FROM INVENTORY WHERE 1 = 0');");
     }
-
-    ScopedFakeUi ui;
-    TempAppFolder app{true};
-    PeerHttp peer;
 };
 
 TEST_F(ProfiloTest, XmlOfAQuery)

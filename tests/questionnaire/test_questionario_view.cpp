@@ -242,7 +242,7 @@ TEST_F(QuestionarioViewTest, KeyboardAloneWalksToTheClosingPage)
     // Question 4: lists take the arrows.
     EXPECT_EQ(fuoco(), "Combo1_1");
     tasto(Qt::Key_Down);
-    EXPECT_EQ(f.Combo1(1).Text, "Windows");
+    EXPECT_EQ(f.Combo1(1).Text, "Linux") << "from an empty answer the arrow takes the first item";
     tasto(Qt::Key_Tab);
     tasto(Qt::Key_Tab);
     EXPECT_EQ(fuoco(), "Text1_3");

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "PeerHttp.h"
+
+#include "FakeUi.h"
+#include "TempAppFolder.h"
+#include "data/Module1.h"
+#include "online/CodiceUtente.h"
+#include "online/RichiestaHttp.h"
+#include "system/Mod_Registry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// The data service played by a loopback peer that accepts every form, a questionnaire
+// version and a user's code, short network deadlines.
+class ServizioDatiProva : public ::testing::Test {
+protected:
+    inline static const std::string Servizio = "/cd/dati.asp";
+
+    static void SetUpTestSuite() { Assicura_Applicazione(true); }
+
+    void SetUp() override
+    {
+        G().Versione_Questionario = QStringLiteral("20261201");
+        G().Indirizzo_Invio_Dati = peer.Indirizzo(QString::fromStdString(Servizio));
+        Scrivi_Registro(Chiave_Applicazione(), Nome_Valore_Codice(), QStringLiteral("C7"));
+        Tempi_Rete() = {1000, 1000};
+        peer.Imposta(Servizio, {{200, "grazie"}});
+    }
+    void TearDown() override
+    {
+        Scrivi_Registro(Chiave_Applicazione(), Nome_Valore_Codice(), QString());
+        Tempi_Rete() = {};
+    }
+
+    ScopedFakeUi ui;
+    TempAppFolder app{true};
+    PeerHttp peer;
+};
