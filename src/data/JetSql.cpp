@@ -1,91 +1,35 @@
 #include "data/JetSql.h"
 
+#include "data/LessicoSql.h"
+
 #include <QList>
 
 namespace {
 
-enum class Kind { Word, Bracket, Literal, Number, Punct, Space, Date };
-
-struct Token {
-    Kind kind;
-    QString text;
-};
-
-bool isWordChar(QChar c)
-{
-    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
-}
-
-// Splits a statement into tokens, keeping every character so that joining them gives it back.
-QList<Token> tokenize(const QString& s)
-{
-    QList<Token> out;
-    int i = 0;
-    const int n = s.size();
-    while (i < n) {
-        const QChar c = s[i];
-        int j = i + 1;
-        Kind kind = Kind::Punct;
-        if (c.isSpace()) {
-            while (j < n && s[j].isSpace())
-                ++j;
-            kind = Kind::Space;
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            // A literal ends at its quote unless the quote is doubled.
-            while (j < n) {
-                if (s[j] == c) {
-                    if (j + 1 < n && s[j + 1] == c) {
-                        j += 2;
-                        continue;
-                    }
-                    ++j;
-                    break;
-                }
-                ++j;
-            }
-            kind = Kind::Literal;
-        } else if (c == QLatin1Char('[')) {
-            while (j < n && s[j] != QLatin1Char(']'))
-                ++j;
-            if (j < n)
-                ++j;
-            kind = Kind::Bracket;
-        } else if (c == QLatin1Char('#')) {
-            const int close = s.indexOf(QLatin1Char('#'), j);
-            if (close > 0 && close - j <= 22) {
-                j = close + 1;
-                kind = Kind::Date;
-            }
-        } else if (c.isDigit()) {
-            while (j < n && (s[j].isDigit() || s[j] == QLatin1Char('.')))
-                ++j;
-            kind = Kind::Number;
-        } else if (isWordChar(c)) {
-            while (j < n && isWordChar(s[j]))
-                ++j;
-            kind = Kind::Word;
-        }
-        out.append({kind, s.mid(i, j - i)});
-        i = j;
-    }
-    return out;
-}
+using Token = Lessema;
+using Kind = Lessema;
 
 bool isWord(const Token& t, const char* word)
 {
-    return t.kind == Kind::Word && t.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    return t.tipo == Kind::Parola && t.testo.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
 }
 
 bool isName(const Token& t)
 {
-    return t.kind == Kind::Word || t.kind == Kind::Bracket;
+    return t.tipo == Kind::Parola || t.tipo == Kind::Nome_Tra_Parentesi;
+}
+
+// A blank or a comment: nothing SQLite reads.
+bool isBlank(const Token& t)
+{
+    return t.tipo == Kind::Spazio || t.tipo == Kind::Commento;
 }
 
 // Index of the next token that is not blank, or -1.
 int nextSolid(const QList<Token>& t, int from)
 {
     for (int k = from; k < t.size(); ++k)
-        if (t[k].kind != Kind::Space)
+        if (!isBlank(t[k]))
             return k;
     return -1;
 }
@@ -114,7 +58,7 @@ QString dateLiteral(const QString& hashed)
 
 QString Traduci_Jet(const QString& statement)
 {
-    QList<Token> t = tokenize(statement);
+    QList<Token> t = Dividi_Sql(statement);
     const int first = nextSolid(t, 0);
     const bool isUpdate = first >= 0 && isWord(t[first], "UPDATE");
     const bool isDelete = first >= 0 && isWord(t[first], "DELETE");
@@ -123,51 +67,51 @@ QString Traduci_Jet(const QString& statement)
     int prevSolid = -1;
     for (int k = 0; k < t.size(); ++k) {
         Token& tok = t[k];
-        if (tok.kind == Kind::Space)
+        if (isBlank(tok))
             continue;
-        if (tok.kind == Kind::Word) {
+        if (tok.tipo == Kind::Parola) {
             if (isWord(tok, "TRUE"))
-                tok.text = QStringLiteral("1");
+                tok.testo = QStringLiteral("1");
             else if (isWord(tok, "FALSE"))
-                tok.text = QStringLiteral("0");
+                tok.testo = QStringLiteral("0");
             else if (isUpdate && isWord(tok, "SET"))
                 inSet = true;
             else if (isWord(tok, "WHERE"))
                 inSet = false;
-        } else if (tok.kind == Kind::Literal && tok.text.startsWith(QLatin1Char('"'))) {
-            tok.text = toSingleQuoted(tok.text);
-        } else if (tok.kind == Kind::Date) {
-            tok.text = dateLiteral(tok.text);
-        } else if (tok.text == QLatin1String("&")) {
-            tok.text = QStringLiteral("||");
-        } else if (isDelete && tok.text == QLatin1String("*") && prevSolid == first) {
-            tok.text.clear();
-            if (k + 1 < t.size() && t[k + 1].kind == Kind::Space)
-                t[k + 1].text.clear();
+        } else if (tok.tipo == Kind::Letterale && tok.testo.startsWith(QLatin1Char('"'))) {
+            tok.testo = toSingleQuoted(tok.testo);
+        } else if (tok.tipo == Kind::Data) {
+            tok.testo = dateLiteral(tok.testo);
+        } else if (tok.testo == QLatin1String("&")) {
+            tok.testo = QStringLiteral("||");
+        } else if (isDelete && tok.testo == QLatin1String("*") && prevSolid == first) {
+            tok.testo.clear();
+            if (k + 1 < t.size() && t[k + 1].tipo == Kind::Spazio)
+                t[k + 1].testo.clear();
         }
 
         // In SET, "T.col =" at an assignment's start becomes "col =".
         if (inSet && isName(tok) && prevSolid >= 0
-            && (isWord(t[prevSolid], "SET") || t[prevSolid].text == QLatin1String(","))) {
+            && (isWord(t[prevSolid], "SET") || t[prevSolid].testo == QLatin1String(","))) {
             const int dot = nextSolid(t, k + 1);
             const int col = dot >= 0 ? nextSolid(t, dot + 1) : -1;
             const int eq = col >= 0 ? nextSolid(t, col + 1) : -1;
-            if (dot >= 0 && t[dot].text == QLatin1String(".") && col >= 0 && isName(t[col]) && eq >= 0
-                && t[eq].text == QLatin1String("=")) {
+            if (dot >= 0 && t[dot].testo == QLatin1String(".") && col >= 0 && isName(t[col]) && eq >= 0
+                && t[eq].testo == QLatin1String("=")) {
                 for (int m = k; m < col; ++m)
-                    t[m].text.clear();
+                    t[m].testo.clear();
                 prevSolid = col;
                 k = col;
                 continue;
             }
         }
-        if (!tok.text.isEmpty())
+        if (!tok.testo.isEmpty())
             prevSolid = k;
     }
 
     QString out;
     out.reserve(statement.size() + 8);
     for (const Token& tok : t)
-        out += tok.text;
+        out += tok.testo;
     return out;
 }

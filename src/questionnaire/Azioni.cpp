@@ -1,6 +1,7 @@
 #include "questionnaire/Azioni.h"
 
 #include "data/ErroreDatabase.h"
+#include "data/LessicoSql.h"
 #include "questionnaire/TestoNonAdatto.h"
 #include "data/Module1.h"
 #include "data/Valori.h"
@@ -28,44 +29,20 @@ bool E_Numero_Semplice(const QString& text)
     return numero.match(text).hasMatch();
 }
 
-// Where the scan of a statement stands: the inserted text is written according to it.
-enum class Contesto { Codice, Apice, Virgolette, Parentesi, CommentoRiga, CommentoBlocco };
+// What the inserted text may become at a place of the statement, by the token that holds
+// it as the database layer reads the statement: the two readings are one.
+enum class Contesto { Codice, Apice, Virgolette, Commento };
 
-Contesto dopo(Contesto c, const QString& s, int& i)
+Contesto Contesto_Di(const Lessema& l)
 {
-    const QChar ch = s[i];
-    const QChar next = i + 1 < s.size() ? s[i + 1] : QChar();
-    switch (c) {
-    case Contesto::Codice:
-        if (ch == QLatin1Char('\''))
-            return Contesto::Apice;
-        if (ch == QLatin1Char('"'))
-            return Contesto::Virgolette;
-        if (ch == QLatin1Char('['))
-            return Contesto::Parentesi;
-        if (ch == QLatin1Char('-') && next == QLatin1Char('-'))
-            return Contesto::CommentoRiga;
-        if (ch == QLatin1Char('/') && next == QLatin1Char('*')) {
-            ++i; // "/*/" does not close itself
-            return Contesto::CommentoBlocco;
-        }
-        return c;
-    case Contesto::Apice:
-        return ch == QLatin1Char('\'') ? Contesto::Codice : c; // a doubled quote reopens at once
-    case Contesto::Virgolette:
-        return ch == QLatin1Char('"') ? Contesto::Codice : c;
-    case Contesto::Parentesi:
-        return ch == QLatin1Char(']') ? Contesto::Codice : c;
-    case Contesto::CommentoRiga:
-        return ch == QLatin1Char('\n') ? Contesto::Codice : c;
-    case Contesto::CommentoBlocco:
-        if (ch == QLatin1Char('*') && next == QLatin1Char('/')) {
-            ++i;
-            return Contesto::Codice;
-        }
-        return c;
+    switch (l.tipo) {
+    case Lessema::Letterale:
+        return l.testo.startsWith(QLatin1Char('\'')) ? Contesto::Apice : Contesto::Virgolette;
+    case Lessema::Commento:
+        return Contesto::Commento;
+    default: // a name in brackets or a #date# takes what code takes: a number
+        return Contesto::Codice;
     }
-    return c;
 }
 
 // One statement from a piece of the script: "{TESTO_INSERITO}" becomes the inserted text
@@ -75,21 +52,23 @@ QString Componi(const QString& modello, const QString& testo, std::optional<int>
 {
     QString out;
     out.reserve(modello.size() + testo.size());
-    Contesto contesto = Contesto::Codice;
+    const QList<Lessema> lessemi = Dividi_Sql(modello);
+    qsizetype k = 0; // the token that holds position i
     int i = 0;
     while (i < modello.size()) {
+        while (lessemi[k].inizio + lessemi[k].testo.size() <= i)
+            ++k;
         if (QStringView(modello).mid(i).startsWith(kTestoInserito)) {
-            switch (contesto) {
+            switch (Contesto_Di(lessemi[k])) {
             case Contesto::Apice:
                 out += QString(testo).replace(QLatin1Char('\''), QLatin1String("''"));
                 break;
             case Contesto::Virgolette:
                 out += QString(testo).replace(QLatin1Char('"'), QLatin1String("\"\""));
                 break;
-            case Contesto::CommentoRiga:
-            case Contesto::CommentoBlocco:
+            case Contesto::Commento:
                 break; // nothing in a comment reaches the database
-            default:
+            case Contesto::Codice:
                 if (!E_Numero_Semplice(testo))
                     throw TestoNonAdatto(
                         QStringLiteral("Azione non eseguita: il testo inserito \"%1\" non è un numero e "
@@ -108,9 +87,7 @@ QString Componi(const QString& modello, const QString& testo, std::optional<int>
             i += kContatore.size();
             continue;
         }
-        const int start = i;
-        contesto = dopo(contesto, modello, i);
-        out += QStringView(modello).mid(start, i - start + 1);
+        out += modello[i];
         ++i;
     }
     return out;

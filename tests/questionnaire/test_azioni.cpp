@@ -156,6 +156,20 @@ TEST_F(AzioniTest, TextInsideLiteralsArrivesIntact)
     }
 }
 
+// A quote inside a comment opens no literal, for the script and for the translation of the
+// dialect alike: the typed text after it stays text, whatever words and quotes it holds.
+TEST_F(AzioniTest, CommentsWithQuotesMoveNoLiteral)
+{
+    const QString testi[] = {"a\" & \"b", "TRUE", "x', 'y", "#01/02/2024#", "--", "c\"'d"};
+    for (const QString& testo : testi) {
+        G().Connessione.Execute("DELETE FROM T");
+        Esegui_azioni("INSERT INTO T /* l'utente */ (N, S) VALUES (3, '{TESTO_INSERITO}')" + CRLF
+                          + "INSERT INTO T (N, S) -- l'altro\n VALUES (4, \"{TESTO_INSERITO}\")",
+                      testo);
+        EXPECT_EQ(righe(), QStringList({"3/0/" + testo, "4/0/" + testo})) << testo.toStdString();
+    }
+}
+
 // Outside quotes only a plain number may stand; anything else fails the script at that
 // line, before the line runs, and the lines already run stay done.
 TEST_F(AzioniTest, BareTextMustBeANumber)
