@@ -247,27 +247,6 @@ TEST_F(Finestre, LettoreMancanteDaIlMessaggioDiErrore)
 
 namespace {
 
-// Pictures of the windows for a look by eye: VELAR_SCREENSHOT_DIR=/tmp ./test_finestre
-TEST_F(Finestre, Fotografie)
-{
-    const QString cartella = qEnvironmentVariable("VELAR_SCREENSHOT_DIR");
-    if (cartella.isEmpty())
-        GTEST_SKIP() << "VELAR_SCREENSHOT_DIR not set";
-    auto w = Apri();
-    Clicca(Trova<QLabel>(w.get(), "PictureCommand_1"));
-    w->grab().save(cartella + QStringLiteral("/questionario.png"));
-    Segna_Eseguito(QStringLiteral("Eseguito"));
-    Clicca(Trova<QLabel>(w.get(), "PictureCommand_1"));
-    w->grab().save(cartella + QStringLiteral("/eseguito.png"));
-    frmSplash about(w.get());
-    about.Modalita_Informazioni();
-    about.grab().save(cartella + QStringLiteral("/about.png"));
-}
-
-} // namespace
-
-namespace {
-
 TEST(WidgetUiTest, SiNoConTitoloDelProgrammaEClessidraAnnidata)
 {
     Applicazione_Test();

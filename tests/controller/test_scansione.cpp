@@ -99,8 +99,9 @@ TEST_F(Scansione, RilevaQuestoComputerDiceComeEAndata)
     controllo.Scansione().Programma = strumenti.filePath("mancante");
     controllo.Rileva_Computer();
     QCoreApplication::processEvents();
-    if (finita.size() < 2)
+    if (finita.size() < 2) {
         ASSERT_TRUE(finita.wait(5000));
+    }
     EXPECT_TRUE(fake.lastMessage().startsWith("Impossibile rilevare i dati di questo computer"));
 }
 
