@@ -10,6 +10,7 @@
 #include "FinestraProva.h"
 #include "TrovaWidget.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -43,6 +44,9 @@ protected:
         EXPECT_TRUE(w->Carica());
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        // The reminder is queued behind the load; the window may be exposed without any
+        // event having been processed, so deliver it here rather than by chance.
+        QCoreApplication::processEvents();
         Clicca(Trova<QLabel>(w.get(), "PictureCommand_1"));
         return w;
     }
