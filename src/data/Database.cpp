@@ -1,5 +1,6 @@
 #include "data/Database.h"
 
+#include "data/ConnessioneTenuta.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
 #include "data/StatoApplicazione.h"
@@ -17,13 +18,38 @@ QString Percorso_Da_Stringa(const QString& connectionString)
     return connectionString.mid(start, end < 0 ? -1 : end - start);
 }
 
+namespace {
+
+void Chiudi_Recordset()
+{
+    Module1& g = G();
+    for (Recordset* rs : {&g.Rs_Principale, &g.Rs_Secondario, &g.Rs_Origine, &g.Rs_Documento, &g.Rs_Variabili})
+        if (rs->State() == 1)
+            rs->Close();
+}
+
+// A held connection to the same file, with no transaction left open, goes on as it is.
+bool Tenuta_Valida(const QString& percorso)
+{
+    const Connessione& c = G().Connessione;
+    return ConnessioneTenuta::Tiene() && c.Percorso() == percorso && !c.InTransazione();
+}
+
+} // namespace
+
 Esito Connetti_Database()
 {
+    const QString percorso = Percorso_Da_Stringa(G().Stringa_Connessione);
+    if (Tenuta_Valida(percorso)) {
+        Chiudi_Recordset();
+        return Esito::Riuscito();
+    }
     Chiudi_Database();
     // No event processing while the file opens: input cannot re-enter a half-open connection.
     QString error;
-    if (!G().Connessione.Open(Percorso_Da_Stringa(G().Stringa_Connessione), &error))
+    if (!G().Connessione.Open(percorso, &error))
         return Esito::Fallito(error, Ui::vbCritical);
+    ConnessioneTenuta::Aperta();
     return Esito::Riuscito();
 }
 
@@ -34,11 +60,11 @@ bool Apri_Database()
 
 bool Chiudi_Database()
 {
-    Module1& g = G();
-    for (Recordset* rs : {&g.Rs_Principale, &g.Rs_Secondario, &g.Rs_Origine, &g.Rs_Documento, &g.Rs_Variabili})
-        if (rs->State() == 1)
-            rs->Close();
-    return g.Connessione.Close();
+    Chiudi_Recordset();
+    Connessione& c = G().Connessione;
+    if (Tenuta_Valida(c.Percorso()))
+        return true;
+    return c.Close();
 }
 
 QString Leggi_Variabile(const QString& name, const QString& indicator)

@@ -6,6 +6,7 @@
 
 // The connection discipline: every top-level operation opens the questionnaire at its
 // start and closes it at its end, so it is never held while the program waits.
+// An operation made of such steps holds it for its whole length (ConnessioneTenuta.h).
 
 // (Re)opens the connection named by Stringa_Connessione; on failure the reason, in
 // Italian (critical icon). The file is never created or changed.

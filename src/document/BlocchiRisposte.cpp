@@ -20,10 +20,10 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 const QString kRisposteDomanda = QStringLiteral(
     "SELECT * FROM RISPOSTE INNER JOIN DOMANDE ON RISPOSTE.DOMANDA_ID = DOMANDE.DOMANDA_ID "
-    "WHERE DOMANDE.DOMANDA_ID = %1 ORDER BY RISPOSTA_ID");
+    "WHERE DOMANDE.DOMANDA_ID = ? ORDER BY RISPOSTA_ID");
 const QString kRisposteScelte = QStringLiteral(
     "SELECT * FROM RISPOSTE INNER JOIN DOMANDE ON RISPOSTE.DOMANDA_ID = DOMANDE.DOMANDA_ID "
-    "WHERE RISPOSTE.RISPOSTA_SELEZIONATA = TRUE and DOMANDE.DOMANDA_ID = %1 ORDER BY RISPOSTA_ID");
+    "WHERE RISPOSTE.RISPOSTA_SELEZIONATA = TRUE and DOMANDE.DOMANDA_ID = ? ORDER BY RISPOSTA_ID");
 
 constexpr double kMargineInferiore = 25;
 constexpr double kCimaPagina = 800;
@@ -105,7 +105,7 @@ QString siNo(const QVariant& v)
 bool apriRisposte(const QString& sql, const ElementoPdf& e)
 {
     Recordset& rs = G().Rs_Secondario;
-    rs.Open(sql.arg(e.DIPENDE_DA_DOMANDA), G().Connessione);
+    rs.Open(sql, G().Connessione, {e.DIPENDE_DA_DOMANDA});
     if (!rs.Eof())
         return true;
     rs.Close();
@@ -403,7 +403,7 @@ QStringList righeCella(StatoDocumento& s, const QString& testo, double larghezza
 bool leggiTabella(StatoDocumento& s, ElementoPdf& e, Tabella& t)
 {
     Recordset& rs = G().Rs_Secondario;
-    rs.Open(kRisposteDomanda.arg(e.DIPENDE_DA_DOMANDA), G().Connessione);
+    rs.Open(kRisposteDomanda, G().Connessione, {e.DIPENDE_DA_DOMANDA});
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString intestazione = rs.Testo(QStringLiteral("TESTO_RISPOSTE_PDF"));
         if (intestazione.isEmpty())

@@ -1,5 +1,6 @@
 #include "document/CreazioneDocumento.h"
 
+#include "data/ConnessioneTenuta.h"
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
@@ -103,6 +104,7 @@ Esito Passaggio(bool Conta_Pagine, bool Bozza);
 
 bool Genera_PDF(bool Conta_Pagine, bool Bozza)
 {
+    ConnessioneTenuta tenuta;
     const Esito aperto = Rifiuta_Se_Aperto(Bozza);
     return (aperto ? Passaggio(Conta_Pagine, Bozza) : aperto).Mostra();
 }
@@ -170,6 +172,8 @@ int Crea_Documento(bool Bozza)
     s.Totale_Pagine = 0;
     s.Pagine_Capitoli.clear();
     s.Voci_Indice.clear();
+    // One connection for both passes: the statements prepared by the first serve the second.
+    ConnessioneTenuta tenuta;
     // Looked at once for both passes: the question is asked of every running program.
     Esito esito = Rifiuta_Se_Aperto(Bozza);
     if (esito)

@@ -44,15 +44,14 @@ void Applica_Condizioni(ElementoPdf& e)
 {
     Recordset& rs = G().Rs_Secondario;
     if (e.DIPENDE_DA_DOMANDA > 0) {
-        rs.Open(QStringLiteral("SELECT * FROM DOMANDE WHERE DOMANDA_ID = %1").arg(e.DIPENDE_DA_DOMANDA),
-                G().Connessione);
+        rs.Open(QStringLiteral("SELECT * FROM DOMANDE WHERE DOMANDA_ID = ?"), G().Connessione, {e.DIPENDE_DA_DOMANDA});
         if (rs.Eof() || rs.Booleano(QStringLiteral("DOMANDA_SELEZIONATA")) != e.DOMANDA_SELEZIONATA)
             e.Tipo = Elemento_Non_Stampato;
         rs.Close();
     }
     if (e.DIPENDE_DA_RISPOSTA > 0) {
-        rs.Open(QStringLiteral("SELECT * FROM RISPOSTE WHERE RISPOSTA_ID = %1").arg(e.DIPENDE_DA_RISPOSTA),
-                G().Connessione);
+        rs.Open(QStringLiteral("SELECT * FROM RISPOSTE WHERE RISPOSTA_ID = ?"), G().Connessione,
+                {e.DIPENDE_DA_RISPOSTA});
         if (!rs.Eof() && rs.Booleano(QStringLiteral("RISPOSTA_SELEZIONATA")) == e.RISPOSTA_SELEZIONATA) {
             e.Testo_Risposta = rs.Testo(QStringLiteral("Testo_Risposta"));
             if (e.testo.contains(QStringLiteral("{RISPOSTA}")))
@@ -381,8 +380,7 @@ void Disegna_Elemento(StatoDocumento& s, ElementoPdf& e, const QList<ElementoPdf
 void Disegna_Pagina(StatoDocumento& s, int idPagina)
 {
     Recordset& rs = G().Rs_Documento;
-    rs.Open(QStringLiteral("select * from pdf_dati where id_pagina_pdf = %1 order by ordine").arg(idPagina),
-            G().Connessione);
+    rs.Open(QStringLiteral("select * from pdf_dati where id_pagina_pdf = ? order by ordine"), G().Connessione, {idPagina});
     // Read whole first: a heading kept with what follows looks ahead at the next elements.
     QList<ElementoPdf> elementi;
     for (; !rs.Eof(); rs.MoveNext())

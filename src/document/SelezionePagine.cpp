@@ -24,10 +24,10 @@ namespace {
 
 // The stored state of a question or answer equals the one the page asks for;
 // a question or answer that does not exist drops the page.
-bool Stato_Uguale(const QString& sql, const char* colonna, bool atteso)
+bool Stato_Uguale(const QString& sql, int id, const char* colonna, bool atteso)
 {
     Recordset& rs = G().Rs_Secondario;
-    rs.Open(sql, G().Connessione);
+    rs.Open(sql, G().Connessione, {id});
     const bool uguale = !rs.Eof() && rs.Booleano(QString::fromLatin1(colonna)) == atteso;
     rs.Close();
     return uguale;
@@ -55,13 +55,11 @@ void Seleziona_Pagine()
         p.Da_Stampare = true;
         // Without a governing question the answer is never looked at.
         if (p.dipende_da_domanda > 0) {
-            p.Da_Stampare = Stato_Uguale(
-                QStringLiteral("SElect * from domande where domanda_id = %1").arg(p.dipende_da_domanda),
-                "DOMANDA_SELEZIONATA", p.domanda_selezionata);
+            p.Da_Stampare = Stato_Uguale(QStringLiteral("SElect * from domande where domanda_id = ?"),
+                                         p.dipende_da_domanda, "DOMANDA_SELEZIONATA", p.domanda_selezionata);
             if (p.dipende_da_risposta > 0 && p.Da_Stampare)
-                p.Da_Stampare = Stato_Uguale(
-                    QStringLiteral("Select * from Risposte where Risposta_id = %1").arg(p.dipende_da_risposta),
-                    "RISPOSTA_SELEZIONATA", p.risposta_selezionata);
+                p.Da_Stampare = Stato_Uguale(QStringLiteral("Select * from Risposte where Risposta_id = ?"),
+                                             p.dipende_da_risposta, "RISPOSTA_SELEZIONATA", p.risposta_selezionata);
         }
         if (primo)
             pagine[0] = p;

@@ -1,5 +1,7 @@
 // Prepared statements: owned for their scope, kept by the connection for the next use,
-// forgotten when the schema changes or the connection closes.
+// forgotten when the schema changes or the connection closes; a held connection keeps
+// them across the steps of one operation.
+#include "data/ConnessioneTenuta.h"
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Istruzione.h"
@@ -98,6 +100,39 @@ TEST_F(IstruzioneTest, AChangeOfSchemaOrAClosedConnectionForgetsThem)
     EXPECT_THROW(Istruzione(c, QStringLiteral("SELECT * FROM PROVA WHERE A = ?"), {}), ErroreDatabase)
         << "a parameter left unbound is refused";
     EXPECT_THROW(Istruzione(c, QStringLiteral("SELECT 1; SELECT 2")), ErroreDatabase);
+}
+
+TEST_F(IstruzioneTest, AHeldConnectionKeepsItsStatementsAcrossTheStepsOfOneOperation)
+{
+    { ConnessioneTenuta nessunPasso; }
+    EXPECT_EQ(c.State(), 1) << "a connection opened before the holder is not the holder's to close";
+    Chiudi_Database();
+
+    {
+        ConnessioneTenuta tenuta;
+        ASSERT_TRUE(Apri_Database());
+        const QStringList prima = risposte(3);
+        G().Rs_Principale.Open(QStringLiteral("SELECT * FROM RISPOSTE WHERE RISPOSTA_ID = ?"), c, {101});
+        EXPECT_TRUE(Chiudi_Database());
+        EXPECT_EQ(c.State(), 1) << "a step's closing keeps the connection";
+        EXPECT_EQ(G().Rs_Principale.State(), 0) << "but closes its recordsets";
+        ASSERT_TRUE(Apri_Database());
+        EXPECT_EQ(c.Istruzioni_In_Memoria(), 2) << "the next step finds what the first prepared";
+        EXPECT_EQ(risposte(3), prima);
+        { ConnessioneTenuta interna; }
+        EXPECT_EQ(c.State(), 1) << "an inner holder leaves it to the outer one";
+
+        // A transaction left open is not carried into the next step: it is undone and closed.
+        c.BeginTrans();
+        c.Execute(QStringLiteral("UPDATE RISPOSTE SET TESTO_RISPOSTA = 'lasciata' WHERE RISPOSTA_ID = 101"));
+        Chiudi_Database();
+        EXPECT_EQ(c.State(), 0);
+        ASSERT_TRUE(Apri_Database());
+        G().Rs_Principale.Open(QStringLiteral("SELECT * FROM RISPOSTE WHERE RISPOSTA_ID = ?"), c, {101});
+        EXPECT_NE(G().Rs_Principale.Testo(QStringLiteral("TESTO_RISPOSTA")), QStringLiteral("lasciata"));
+    }
+    EXPECT_EQ(c.State(), 0) << "the last holder closes it";
+    EXPECT_EQ(G().Rs_Principale.State(), 0);
 }
 
 } // namespace
