@@ -12,7 +12,6 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <algorithm>
 
@@ -54,32 +53,19 @@ bool Chiave_Numerica(const QString& chiave, int* valore)
     return true;
 }
 
-// The numbers written as keys of the sections named "Software", in ascending order: only
-// these can hold a program, so a report claiming a huge count costs no empty lookups.
-QList<int> Chiavi_Software(const QStringList& righe)
+// The numbers written as keys of the Software section, in ascending order: only these can
+// hold a program, so a report claiming a huge count costs no empty lookups.
+QList<int> Chiavi_Software(const IniFile& rapporto)
 {
-    QSet<int> chiavi;
-    bool dentro = false;
-    for (const QString& riga : righe) {
-        const QString t = riga.trimmed();
-        if (t.startsWith(QLatin1Char('['))) {
-            const int chiusa = t.indexOf(QLatin1Char(']'));
-            dentro = t.mid(1, chiusa < 0 ? -1 : chiusa - 1).trimmed().compare(QLatin1String("Software"),
-                                                                             Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        const int uguale = t.indexOf(QLatin1Char('='));
-        if (!dentro || uguale < 0)
-            continue;
+    QList<int> numeri;
+    for (const QString& chiave : rapporto.Chiavi(QStringLiteral("Software"))) {
         bool ok = false;
-        const QString chiave = t.left(uguale).trimmed();
         const int k = chiave.toInt(&ok);
         if (ok && k >= 0 && QString::number(k) == chiave)
-            chiavi.insert(k);
+            numeri << k;
     }
-    QList<int> ordinate(chiavi.begin(), chiavi.end());
-    std::sort(ordinate.begin(), ordinate.end());
-    return ordinate;
+    std::sort(numeri.begin(), numeri.end());
+    return numeri;
 }
 
 // The values as INVENTORY rows: the report's pairs replace their older rows, and the whole
@@ -199,9 +185,8 @@ void Carica_Tutto_Inventory()
     if (!Rapporto_Presente())
         return;
     Stato& s = stato();
-    const QStringList righe = IniFile::Leggi_Righe(Percorso_Rapporto());
-    const int conteggio = Conta_Software(righe);
     const IniFile rapporto(Percorso_Rapporto());
+    const int conteggio = Conta_Software(rapporto.Righe());
 
     for (Voce_Inventario& v : s.tabella) {
         QString valore;
@@ -213,7 +198,7 @@ void Carica_Tutto_Inventory()
     }
 
     int programmi = 0;
-    for (const int k : Chiavi_Software(righe)) {
+    for (const int k : Chiavi_Software(rapporto)) {
         if (k > conteggio || programmi >= Massimo_Software)
             break;
         QString valore;

@@ -3,6 +3,7 @@
 #include "system/Windows1252.h"
 
 #include <QFile>
+#include <QSet>
 
 namespace {
 
@@ -58,9 +59,10 @@ QStringList IniFile::Leggi_Righe(const QString& path)
 }
 
 IniFile::IniFile(const QString& path)
+    : m_righe(Leggi_Righe(path))
 {
     qsizetype corrente = -1;
-    for (const QString& riga : Leggi_Righe(path)) {
+    for (const QString& riga : m_righe) {
         const QString testo = Pulisci(riga);
         if (testo.isEmpty() || testo.startsWith(u';'))
             continue;
@@ -78,23 +80,45 @@ IniFile::IniFile(const QString& path)
     }
 }
 
+// The first section of that name: a repeated section is never read.
+const IniFile::Sezione* IniFile::Trova(const QString& section) const
+{
+    for (const Sezione& s : m_sezioni)
+        if (s.nome.compare(section, Qt::CaseInsensitive) == 0)
+            return &s;
+    return nullptr;
+}
+
 int IniFile::Leggi(const QString& section, const QString& key, const QString& defaultValue,
                    QString* value, int size) const
 {
     QString testo = Senza_Spazi_Finali(defaultValue);
-    for (const Sezione& s : m_sezioni) {
-        if (s.nome.compare(section, Qt::CaseInsensitive) != 0)
-            continue;
-        for (const auto& [chiave, valore] : s.voci) {
+    if (const Sezione* s = Trova(section)) {
+        for (const auto& [chiave, valore] : s->voci) {
             if (chiave.compare(key, Qt::CaseInsensitive) == 0) {
                 testo = valore;
                 break;
             }
         }
-        break;
     }
     testo.truncate(qMax(size - 1, 0));
     if (value)
         *value = testo;
     return int(testo.size());
+}
+
+QStringList IniFile::Chiavi(const QString& section) const
+{
+    QStringList chiavi;
+    QSet<QString> viste;
+    if (const Sezione* s = Trova(section)) {
+        for (const auto& voce : s->voci) {
+            const QString piegata = voce.first.toCaseFolded();
+            if (!viste.contains(piegata)) {
+                viste.insert(piegata);
+                chiavi << voce.first;
+            }
+        }
+    }
+    return chiavi;
 }

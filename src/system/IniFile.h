@@ -27,6 +27,13 @@ public:
     int Leggi(const QString& section, const QString& key, const QString& defaultValue,
               QString* value, int size = 255) const;
 
+    // The keys of `section` in the order of the file, each once, as Leggi finds them.
+    QStringList Chiavi(const QString& section) const;
+
+    // The lines the keys were read from, as Leggi_Righe gives them: a caller that
+    // needs the raw text as well reads the file only once.
+    const QStringList& Righe() const { return m_righe; }
+
     // The file's lines as plain text, without their line ends, read with the
     // same decoding and limit; empty when the file can't be read.
     static QStringList Leggi_Righe(const QString& path);
@@ -36,5 +43,8 @@ private:
         QString nome;
         QList<std::pair<QString, QString>> voci;
     };
+    const Sezione* Trova(const QString& section) const;
+
+    QStringList m_righe;
     QList<Sezione> m_sezioni;
 };

@@ -81,6 +81,20 @@ TEST_F(IniFileTest, ReadsKeysAsWindowsProfilesDo)
     }
 }
 
+// The keys of a section are the ones Leggi finds: of its first appearance only, each once.
+TEST_F(IniFileTest, KeysOfASectionAsLeggiFindsThem)
+{
+    const QByteArray file = "K=prima\n[Software]\n2=b\n ; 9=commento\n0=a\nsenza uguale\n k = c \n2=doppio\n"
+                            "[Altro]\nX=1\n[SOFTWARE]\n7=ripetuta\n";
+    const IniFile ini(Scrivi(file));
+    EXPECT_EQ(ini.Chiavi("software"), QStringList({"2", "0", "k"}));
+    EXPECT_EQ(ini.Chiavi("Altro"), QStringList({"X"}));
+    EXPECT_TRUE(ini.Chiavi("Manca").isEmpty());
+    // The raw lines come from the same single read.
+    EXPECT_EQ(ini.Righe(), IniFile::Leggi_Righe(dir.filePath("INFOSCAN.INI")));
+    EXPECT_EQ(ini.Righe().size(), 12);
+}
+
 TEST_F(IniFileTest, MissingFileGivesDefaults)
 {
     const IniFile ini(dir.filePath("MANCA.INI"));
