@@ -1,5 +1,6 @@
 #include "document/BlocchiRisposte.h"
 
+#include "data/CodiciRisposta.h"
 #include "data/Module1.h"
 #include "data/Valori.h"
 #include "document/FileApplicazione.h"
@@ -302,11 +303,11 @@ Blocco bloccoTutteRisposte(StatoDocumento& s, const ElementoPdf& e)
             aggiungiDichiarazione(dichiarazioni, rs);
         const QString testo =
             rs.Testo(QStringLiteral("CAPTION_RISPOSTA")) + QLatin1Char(' ') + rs.Testo(QStringLiteral("TESTO_RISPOSTA"));
-        if (tipo == 2 || tipo == 3) {
+        if (tipo == Risposta_Testo || tipo == Risposta_Elenco) {
             aggiungiVuota(b, false, xRisposte);
             aggiungiTesto(s, b, testo, false, xRisposte);
             aggiungiVuota(b, false, xRisposte);
-        } else if (tipo == 1 || tipo == 4) {
+        } else if (tipo == Risposta_Casella || tipo == Risposta_Opzione) {
             aggiungiTesto(s, b, testo, false, xRisposte, scelta ? 2 : 1);
         }
     }
@@ -336,7 +337,7 @@ Blocco bloccoRisposteScelte(StatoDocumento& s, const ElementoPdf& e)
             testo += QLatin1Char(' ') + risposta;
         if (rs.Booleano(QStringLiteral("RISPOSTA_SELEZIONATA")))
             aggiungiDichiarazione(dichiarazioni, rs);
-        if (tipo >= 1 && tipo <= 4) {
+        if (tipo >= Risposta_Casella && tipo <= Risposta_Opzione) {
             aggiungiVuota(b, false, xRisposte);
             aggiungiTesto(s, b, testo, false, xRisposte);
         }
@@ -355,7 +356,7 @@ struct ColonnaTabella {
     int Larghezza = 50;
     QString Tipo_Colonna; // "1": a check-box column
     QStringList righeIntestazione;
-    bool casella() const { return Tipo_Colonna == u"1"; }
+    bool casella() const { return Tipo_Colonna == QString::number(Risposta_Casella); }
 };
 
 struct RigaTabella {

@@ -1,5 +1,6 @@
 #include "questionnaire/PannelloRisposte.h"
 
+#include "data/CodiciRisposta.h"
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
@@ -73,7 +74,7 @@ void PannelloRisposte::Carica_Risposta(int i, int left, int top, const DatiRispo
     }
 
     switch (r.Tipo) {
-    case 1:
+    case Risposta_Casella:
         check.Visible = true;
         check.Width = larghezzaCaption + 500;
         if (r.Prevede_Input) {
@@ -82,20 +83,20 @@ void PannelloRisposte::Carica_Risposta(int i, int left, int top, const DatiRispo
             f.LabelVisualizza_textbox(i).Caption = kTrue;
         }
         break;
-    case 2:
+    case Risposta_Testo:
         label.Visible = true;
         text.Visible = true;
         text.Enabled = true;
         text.Left = label.Left + larghezzaCaption + 500;
         break;
-    case 3:
+    case Risposta_Elenco:
         Carica_Elenco(i, r);
         label.Visible = true;
         combo.Visible = true;
         combo.Left = check.Left + larghezzaCaption + 500;
         combo.Text = testo;
         break;
-    case 4:
+    case Risposta_Opzione:
         option.Visible = true;
         option.Width = larghezzaCaption + 500;
         if (r.Risposta_Selezionata)
@@ -200,7 +201,8 @@ void PannelloRisposte::Allinea_Controlli()
         if (!f.Check1.Esiste(i) || !f.LabelTipo.Esiste(i))
             continue;
         const int tipo = Valore_Intero(f.LabelTipo(i).Caption);
-        const bool campo = tipo == 2 || tipo == 3 || f.LabelVisualizza_textbox(i).Caption == kTrue;
+        const bool campo =
+            tipo == Risposta_Testo || tipo == Risposta_Elenco || f.LabelVisualizza_textbox(i).Caption == kTrue;
         const int limite = campo ? l : fine;
         for (Controllo* c : {&f.Check1(i), &f.Option1(i), &f.LabelDomanda(i)})
             c->Width = qMax(0, qMin(c->Width, limite - c->Left));
@@ -246,19 +248,19 @@ void PannelloRisposte::Scrolla_Risposte(int p)
             c->Top = y;
         const bool conTesto = f.LabelVisualizza_textbox(i).Caption == kTrue;
         switch (t) {
-        case 1:
+        case Risposta_Casella:
             f.Check1(i).Visible = true;
             f.Text1(i).Visible = conTesto;
             break;
-        case 2:
+        case Risposta_Testo:
             f.LabelDomanda(i).Visible = true;
             f.Text1(i).Visible = true;
             break;
-        case 3:
+        case Risposta_Elenco:
             f.LabelDomanda(i).Visible = true;
             f.Combo1(i).Visible = true;
             break;
-        case 4:
+        case Risposta_Opzione:
             f.Option1(i).Visible = true;
             f.Text1(i).Visible = conTesto;
             break;

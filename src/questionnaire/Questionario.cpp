@@ -1,5 +1,6 @@
 #include "questionnaire/Questionario.h"
 
+#include "data/CodiciRisposta.h"
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
@@ -80,21 +81,21 @@ bool Questionario::Verifica_Condizione(int dipende, int condizione, const QStrin
     const double formato = rs.Numero(QStringLiteral("FORMATO"));
     rs.Close();
 
-    if (condizione != 0 && condizione != 4 && (t == 1 || t == 4))
-        t = 2;
-    if (t != 1 && t != 2 && t != 3 && t != 4)
+    if (condizione != 0 && condizione != 4 && (t == Risposta_Casella || t == Risposta_Opzione))
+        t = Risposta_Testo;
+    if (t < Risposta_Casella || t > Risposta_Opzione)
         return false;
     if (condizione == 0)
         return s;
     if (condizione == 4)
         return !s;
-    if (t == 1 || t == 4 || condizione < 1 || condizione > 3 || !s)
+    if (t == Risposta_Casella || t == Risposta_Opzione || condizione < 1 || condizione > 3 || !s)
         return false;
 
     int confronto;
-    if (formato == 0 || formato == 1) {
+    if (Formato_Testuale(formato)) {
         confronto = QString::compare(x, valore, Qt::CaseSensitive);
-    } else if (formato == 2 || formato == 3) {
+    } else if (Formato_Numerico(formato)) {
         const double a = Valore_Numerico(x);
         const double b = Valore_Numerico(valore);
         confronto = a < b ? -1 : (a > b ? 1 : 0);
@@ -174,7 +175,7 @@ Questionario::Esito Questionario::Leggi_Domanda(int domanda_id, bool avanti, boo
 
     f.LabelContatore.Caption = QStringLiteral("Domanda ") + Numero_Testo(numero) + QStringLiteral(" di ")
         + QString::number(g.Numero_Domande);
-    if (Formato_Domanda_Corrente == 2) {
+    if (Formato_Domanda_Corrente == Domanda_Tabella) {
         m_pannello.Carica_Tabella(file_layout);
     } else {
         m_pannello.Resetta_grid();
@@ -207,7 +208,7 @@ void Questionario::Carica_Risposte(int domanda_id)
         r.WIDHT_EXE = rs.Intero(QStringLiteral("WIDHT_EXE"));
         r.VALORE_DEFAULT = rs.Testo(QStringLiteral("VALORE_DEFAULT"));
         ++indice;
-        if (Formato_Domanda_Corrente == 2) {
+        if (Formato_Domanda_Corrente == Domanda_Tabella) {
             m_pannello.Imposta_Colonna_Tabella(indice, r.Caption_risposta, r.Origine_dati);
             continue;
         }
@@ -331,8 +332,9 @@ void Questionario::Command1_Click(int index)
         Mostra_Domanda(Domanda_Precedente, false);
         break;
     default: {
-        const bool valida = Formato_Domanda_Corrente == 2 ? Verifica_Risposta_tabella(m_pannello.Griglia(), f, Domanda_Corrente)
-                                                          : Verifica_Risposta(Domanda_Corrente);
+        const bool valida = Formato_Domanda_Corrente == Domanda_Tabella
+            ? Verifica_Risposta_tabella(m_pannello.Griglia(), f, Domanda_Corrente)
+            : Verifica_Risposta(Domanda_Corrente);
         if (!valida || !Salva_Risposta(Domanda_Corrente)) {
             ABILITA_TASTI_FLUSSO(true);
             return;
@@ -389,7 +391,7 @@ void Questionario::Esegui_Questionario(bool eseguito)
     Modifica modifica(*this);
     // A table question on screen keeps its grid: hidden, the question would show no answers
     // at all (as after resuming at it).
-    m_form.GridEX1.Visible = !eseguito && Formato_Domanda_Corrente == 2 && Domanda_Corrente > 0;
+    m_form.GridEX1.Visible = !eseguito && Formato_Domanda_Corrente == Domanda_Tabella && Domanda_Corrente > 0;
     m_form.RichTextBox2.Visible = false;
     if (eseguito) {
         Compila_Riepilogo();

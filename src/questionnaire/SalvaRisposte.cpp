@@ -1,5 +1,6 @@
 #include "questionnaire/SalvaRisposte.h"
 
+#include "data/CodiciRisposta.h"
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
@@ -34,20 +35,20 @@ int Indice_Risposta(const FormQuestionario& f, int risposta_id)
 QString Fuori_Limiti(int formato, const QString& testo, const QString& vmin, const QString& vmax)
 {
     const double valore = Valore_Numerico(testo);
-    const bool date = formato == 4 && E_Data_Italiana(testo);
+    const bool date = formato == Formato_Data && E_Data_Italiana(testo);
     if (!vmin.isEmpty()) {
         const double minimo = Valore_Numerico(vmin);
-        const bool sotto = ((formato == 2 || formato == 3) && minimo != 0 && minimo > valore)
-            || ((formato == 0 || formato == 1) && minimo > valore)
+        const bool sotto = (Formato_Numerico(formato) && minimo != 0 && minimo > valore)
+            || (Formato_Testuale(formato) && minimo > valore)
             || (date && E_Data_Italiana(vmin) && Data_Italiana(vmin) > Data_Italiana(testo));
         if (sotto)
             return QStringLiteral("Valore minimo risposta ") + vmin;
     }
     if (!vmax.isEmpty()) {
         const double massimo = Valore_Numerico(vmax);
-        if ((formato == 2 || formato == 3) && massimo != 0 && massimo < valore)
+        if (Formato_Numerico(formato) && massimo != 0 && massimo < valore)
             return QStringLiteral("Valore massimo risposta ") + vmax;
-        if ((formato == 0 || formato == 1) && massimo < valore)
+        if (Formato_Testuale(formato) && massimo < valore)
             return QStringLiteral("Valore masimo risposta ") + vmax;
         if (date && E_Data_Italiana(vmax) && Data_Italiana(vmax) < Data_Italiana(testo))
             return QStringLiteral("Valore massimo risposta ") + vmax;
@@ -109,20 +110,20 @@ int Salva_Risposte_Ordinarie(FormQuestionario& f, int domanda_id)
         const QString necessaria = f.LabelNecessaria(i).Caption;
         const QString text1 = f.Text1(i).Text.trimmed();
         switch (Valore_Intero(f.LabelTipo(i).Caption)) {
-        case 1:
+        case Risposta_Casella:
             selezionata = f.Check1(i).Value == 1;
             if (selezionata && !text1.isEmpty() && necessaria == QLatin1String("True"))
                 testo = text1;
             break;
-        case 2:
+        case Risposta_Testo:
             selezionata = !text1.isEmpty();
             testo = text1;
             break;
-        case 3:
+        case Risposta_Elenco:
             testo = f.Combo1(i).Text.trimmed();
             selezionata = !testo.isEmpty();
             break;
-        case 4:
+        case Risposta_Opzione:
             selezionata = f.Option1(i).Value == 1;
             testo = text1;
             break;
@@ -208,7 +209,7 @@ bool Salva_Risposta(FormQuestionario& f, int domanda_id, int formato_domanda, in
     int salto = 0;
     try {
         db.BeginTrans();
-        if (formato_domanda == 2)
+        if (formato_domanda == Domanda_Tabella)
             Salva_Tabella(domanda_id, righe_tabella);
         else
             salto = Salva_Risposte_Ordinarie(f, domanda_id);

@@ -1,5 +1,6 @@
 #include "questionnaire/VerificaRisposte.h"
 
+#include "data/CodiciRisposta.h"
 #include "data/Module1.h"
 #include "data/Valori.h"
 #include "questionnaire/FormQuestionario.h"
@@ -48,12 +49,12 @@ bool Verifica(FormQuestionario& f)
         const int tipo = Valore_Intero(f.LabelTipo(i).Caption);
         const QString necessaria = f.LabelNecessaria(i).Caption;
         const short formato = short(Valore_Intero(f.LabelFormato(i).Caption));
-        const QString t = (tipo == 3 ? f.Combo1(i).Text : f.Text1(i).Text).trimmed();
+        const QString t = (tipo == Risposta_Elenco ? f.Combo1(i).Text : f.Text1(i).Text).trimmed();
         const bool lunga = t.size() > maxLen;
         const bool formatoErrato = !Verifica_formato_risposta(t, formato);
 
         switch (tipo) {
-        case 1:
+        case Risposta_Casella:
             if (f.Check1(i).Value != 1)
                 break;
             ++conteggio;
@@ -66,7 +67,7 @@ bool Verifica(FormQuestionario& f)
             if (formatoErrato)
                 return esame.Errore(kFormato, text1, i);
             break;
-        case 2:
+        case Risposta_Testo:
             if (t.isEmpty() && necessaria == QLatin1String("True"))
                 return esame.Errore(kRispostaMancante, text1, i);
             if (lunga)
@@ -76,7 +77,7 @@ bool Verifica(FormQuestionario& f)
             if (!t.isEmpty())
                 ++conteggio;
             break;
-        case 3:
+        case Risposta_Elenco:
             if (t.isEmpty() && necessaria == QLatin1String("True")) {
                 ui().MsgBox(kRispostaMancante + QLatin1Char(' '), Ui::vbCritical);
                 f.Segnala_Campo(combo1, i);
@@ -89,7 +90,7 @@ bool Verifica(FormQuestionario& f)
             if (!t.isEmpty())
                 ++conteggio;
             break;
-        case 4: {
+        case Risposta_Opzione: {
             const bool seSelezionato = necessaria == QLatin1String("Se selezionato");
             if (necessaria == QLatin1String("True"))
                 opzioneRichiesta = true;
@@ -136,11 +137,11 @@ bool Verifica(FormQuestionario& f)
 bool Verifica_formato_risposta(const QString& testo, short formato)
 {
     switch (formato) {
-    case 2:
+    case Formato_Intero:
         return E_Numero_Italiano(testo) && !testo.contains(QLatin1Char('.')) && !testo.contains(QLatin1Char(','));
-    case 3:
+    case Formato_Numero:
         return E_Numero_Italiano(testo);
-    case 4:
+    case Formato_Data:
         return E_Data_Italiana(testo);
     default:
         return true;
