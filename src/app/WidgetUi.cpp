@@ -8,10 +8,27 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QPushButton>
 #include <QUrl>
 
 namespace {
+
+// False when the desktop plainly has no program for this file's type.
+bool Programma_Per_Aprire(const QString& file)
+{
+    // xdg-open is started detached, so a file with no program for its type would be "opened"
+    // with nothing shown. Only a clear "none" from xdg-mime counts: without it, or when it fails,
+    // the desktop has the last word.
+    const QString tipo = QMimeDatabase().mimeTypeForFile(file).name();
+    QProcess xdgMime;
+    xdgMime.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), tipo});
+    if (!xdgMime.waitForFinished(5000) || xdgMime.exitStatus() != QProcess::NormalExit
+        || xdgMime.exitCode() != 0)
+        return true;
+    return !xdgMime.readAllStandardOutput().trimmed().isEmpty();
+}
 
 QMessageBox::Icon Icona(int buttonsAndIcon)
 {
@@ -100,6 +117,8 @@ bool WidgetUi::Apri_Con_Desktop(const QString& pathOrUrl)
     const QUrl url = QUrl(pathOrUrl, QUrl::StrictMode);
     const bool indirizzo = url.isValid() && url.scheme().size() > 1
                            && !QFileInfo::exists(pathOrUrl);
+    if (!indirizzo && QFileInfo(pathOrUrl).isFile() && !Programma_Per_Aprire(pathOrUrl))
+        return false;
     return QDesktopServices::openUrl(indirizzo ? url : QUrl::fromLocalFile(pathOrUrl));
 }
 

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -272,6 +273,34 @@ TEST(WidgetUiTest, SiNoConTitoloDelProgrammaEClessidraAnnidata)
     qt.Clessidra(false);
     qt.Clessidra(false); // one too many: must not pop a cursor it never pushed
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(WidgetUiTest, DocumentoSenzaProgrammaPerIlSuoTipoNonRisultaAperto)
+{
+    // A desktop with xdg-utils but no PDF viewer: xdg-mime names no program for the type.
+    Applicazione_Test();
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString domanda = cartella.filePath(QStringLiteral("domanda"));
+    QFile xdgMime(cartella.filePath(QStringLiteral("xdg-mime")));
+    ASSERT_TRUE(xdgMime.open(QIODevice::WriteOnly));
+    xdgMime.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\n").arg(domanda).toUtf8());
+    xdgMime.close();
+    xdgMime.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile documento(cartella.filePath(QStringLiteral("dps.pdf")));
+    ASSERT_TRUE(documento.open(QIODevice::WriteOnly));
+    documento.write("%PDF-1.4\n%%EOF\n");
+    documento.close();
+
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(cartella.path()) + ':' + path);
+    const bool aperto = WidgetUi().Apri_Con_Desktop(documento.fileName());
+    qputenv("PATH", path);
+
+    EXPECT_FALSE(aperto);
+    QFile chiesto(domanda);
+    ASSERT_TRUE(chiesto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(chiesto.readAll().trimmed(), QByteArray("query default application/pdf"));
 }
 
 } // namespace
