@@ -3,7 +3,7 @@
 #include "controller/Impostazioni.h"
 #include "data/Module1.h"
 #include "document/CreazioneDocumento.h"
-#include "system/Ui.h"
+#include "system/NullUi.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,8 +13,8 @@
 
 namespace {
 
-// Messages go to standard error; a question cannot be asked and is answered No.
-class UiRigaComando : public Ui {
+// As NullUi, but messages go to standard error.
+class UiRigaComando : public NullUi {
 public:
     int MsgBox(const QString& prompt, int buttonsAndIcon, const QString&) override
     {
@@ -23,12 +23,6 @@ public:
         QTextStream(stderr) << QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << Qt::endl;
         return vbOK;
     }
-    bool Conferma_Warning(const QString&, const QString&) override { return false; }
-    void Mostra_Help(const QString&) override {}
-    void Mostra_Profilo() override {}
-    void Clessidra(bool) override {}
-    bool Apri_Con_Desktop(const QString&) override { return false; }
-    void DoEvents() override {}
 };
 
 constexpr int kErroreUso = 2;

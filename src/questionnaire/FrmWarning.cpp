@@ -1,11 +1,11 @@
 #include "questionnaire/FrmWarning.h"
 
+#include "questionnaire/TestoDaLeggere.h"
 #include "system/Twips.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -35,13 +35,7 @@ FrmWarning::FrmWarning(QWidget* parent)
     Label1->setFont(bold);
     Label1->setWordWrap(true);
     etichetta(this, QStringLiteral("Label4"), QStringLiteral("verrà stampata sul DPS la seguente dichiarazione:"), 720);
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setReadOnly(true);
-    // The declaration wraps at the box: read downwards, never sideways.
-    Text1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1 = new TestoDaLeggere(QStringLiteral("Text1"), this);
     Text1->setGeometry(TwipsRect(120, 1020, 6615, 1935));
     QLabel* domanda = etichetta(this, QStringLiteral("Label2"), QStringLiteral("Si desidera confermare la scelta?"), 3060);
     domanda->setAlignment(Qt::AlignCenter);

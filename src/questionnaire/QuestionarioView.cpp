@@ -2,6 +2,7 @@
 
 #include "questionnaire/GrigliaView.h"
 #include "questionnaire/Questionario.h"
+#include "questionnaire/TestoDaLeggere.h"
 #include "richtext/RichText.h"
 #include "system/Twips.h"
 
@@ -154,13 +155,8 @@ QuestionarioView::QuestionarioView(Questionario& engine, QWidget* parent)
     w.TestoSezione->setAutoFillBackground(true);
     w.TestoSezione->setStyleSheet(QStringLiteral("QLabel { background-color: white; font-weight: bold; }"));
 
-    w.TestoDomanda = new QPlainTextEdit(this);
-    w.TestoDomanda->setObjectName(QStringLiteral("TestoDomanda"));
-    w.TestoDomanda->setReadOnly(true);
+    w.TestoDomanda = new TestoDaLeggere(QStringLiteral("TestoDomanda"), this);
     w.TestoDomanda->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Wrapped at the box width: only the vertical bar is ever needed.
-    w.TestoDomanda->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    w.TestoDomanda->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     w.TestoDomanda->setTabChangesFocus(true);
     w.TestoDomanda->setAccessibleName(QStringLiteral("Spiegazione della domanda"));
     w.TestoDomanda->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: rgb(255, 192, 128); }"));

@@ -16,6 +16,18 @@ bool Rifiuta(const QString& messaggio)
     return false;
 }
 
+// A count against the question's bounds (0: none); the refusal says what is done and counted.
+bool Nei_Limiti(int conteggio, double minimo, double massimo, const QString& azione, const QString& cosa)
+{
+    if (massimo > 0 && conteggio > massimo)
+        return Rifiuta(QStringLiteral("E' possibile ") + azione + QStringLiteral(" un massimo di ")
+                       + Numero_In_Testo(massimo) + u' ' + cosa);
+    if (minimo > 0 && conteggio < minimo)
+        return Rifiuta(QStringLiteral("E' necessario ") + azione + QStringLiteral(" almeno ")
+                       + Numero_In_Testo(minimo) + u' ' + cosa);
+    return true;
+}
+
 // The last definition of the field decides; a field with none is not required.
 bool Richiesta(const QList<DefinizioneColonna>& definizioni, const QString& campo)
 {
@@ -50,14 +62,8 @@ bool Verifica_Righe_Tabella(GrigliaTabella& griglia, const QList<DefinizioneColo
     const int totale = griglia.Righe();
     const double massimo = Valore_Numerico(max_risp);
     const double minimo = Valore_Numerico(min_risp);
-    if (!selezione) {
-        if (massimo > 0 && totale > massimo)
-            return Rifiuta(QStringLiteral("E' possibile inserire un massimo di ") + Numero_In_Testo(massimo)
-                           + QStringLiteral(" righe"));
-        if (minimo > 0 && totale < minimo)
-            return Rifiuta(QStringLiteral("E' necessario inserire almeno ") + Numero_In_Testo(minimo)
-                           + QStringLiteral(" righe"));
-    }
+    if (!selezione && !Nei_Limiti(totale, minimo, massimo, QStringLiteral("inserire"), QStringLiteral("righe")))
+        return false;
     if (totale > 0)
         griglia.Riga_Corrente = 1;
 
@@ -87,15 +93,7 @@ bool Verifica_Righe_Tabella(GrigliaTabella& griglia, const QList<DefinizioneColo
             return Rifiuta(QStringLiteral("E' necessario selezionare una opzione"));
     }
 
-    if (selezione) {
-        if (massimo > 0 && selezioni > massimo)
-            return Rifiuta(QStringLiteral("E' possibile selezionare un massimo di ") + Numero_In_Testo(massimo)
-                           + QStringLiteral(" risposte"));
-        if (minimo > 0 && selezioni < minimo)
-            return Rifiuta(QStringLiteral("E' necessario selezionare almeno ") + Numero_In_Testo(minimo)
-                           + QStringLiteral(" risposte"));
-    }
-    return true;
+    return !selezione || Nei_Limiti(selezioni, minimo, massimo, QStringLiteral("selezionare"), QStringLiteral("risposte"));
 }
 
 bool Verifica_Risposta_tabella(GrigliaTabella& griglia, FormQuestionario& f, int domanda_id)
