@@ -21,7 +21,7 @@ bool Main()
 
 bool Avvia()
 {
-    if (!Leggi_Impostazioni())
+    if (!Leggi_Impostazioni().Mostra())
         return false;
 
     {

@@ -45,7 +45,7 @@ bool ControlloPrincipale::Carica()
     // The engine reports its own failures; one that still escapes must not leave a
     // half-loaded window behind.
     try {
-        m_questionario.Conta_Domande();
+        m_questionario.Conta_Domande().Mostra(); // the load goes on without the count
         Leggi_Inventario();
         Setta_Check_esecuzioni();
         if (G().Stato_Esecuzioni[0]) {

@@ -76,21 +76,22 @@ QString Lunghezza_Massima(const QString& valore)
     return QString::number(numero, 'g', 15);
 }
 
-bool Leggi_Impostazioni()
+Esito Leggi_Impostazioni()
 {
     Module1& g = G();
     g.Stringa_Connessione = QStringLiteral("Data Source=") + g.Percorso_Applicazione + QStringLiteral("Q.LYT;");
-    if (!Apri_Database())
-        return false;
+    if (Esito aperto = Connetti_Database(); !aperto)
+        return aperto;
 
     g.Versione_Questionario = Leggi_Variabile(QStringLiteral("VERSIONE_QUESTIONARIO"), QString());
     if (!Versione_Valida(g.Versione_Questionario)) {
         Chiudi_Database();
-        ui().MsgBox(QStringLiteral("Il questionario non indica una versione valida (AAAAMMGG): \"%1\".")
-                        .arg(g.Versione_Questionario),
-                    Ui::vbCritical);
+        const Esito rifiutata = Esito::Fallito(
+            QStringLiteral("Il questionario non indica una versione valida (AAAAMMGG): \"%1\".")
+                .arg(g.Versione_Questionario),
+            Ui::vbCritical);
         g.Versione_Questionario.clear();
-        return false;
+        return rifiutata;
     }
     g.Data_Questionario = Data_Da_Versione(g.Versione_Questionario);
     g.Indirizzo_Invio_Dati = Indirizzo(QStringLiteral("URL_INVIO_DATI"), kIndirizzoInvioDati);
@@ -104,5 +105,5 @@ bool Leggi_Impostazioni()
     g.Inventario_Disponibile = Verifica_Inventario();
     g.Stato_Esecuzioni[1] = true;
     g.Firewall_Installato = false;
-    return true;
+    return Esito::Riuscito();
 }

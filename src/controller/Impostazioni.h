@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/Esito.h"
+
 #include <QString>
 
 // Start-up settings: where the program's files are and what the questionnaire says of itself.
@@ -16,10 +18,10 @@ bool Copia_File_Mancanti(const QString& da, const QString& a);
 QString Cartella_Con_Separatore(const QString& folder);
 
 // Steps after the folder is known (Percorso_Applicazione set): connection string, general
-// variables, the executed marker, the inventory check. False when "Q.LYT" cannot be opened
-// or names no valid version (eight digits: it becomes part of file names); the reason has
-// been shown.
-bool Leggi_Impostazioni();
+// variables, the executed marker, the inventory check. A failure when "Q.LYT" cannot be opened
+// or names no valid version (eight digits: it becomes part of file names), with the reason
+// for the caller to show.
+Esito Leggi_Impostazioni();
 
 // MAX_LEN_RISPOSTE as read: its numeric value as text, "100" when that is 0.
 QString Lunghezza_Massima(const QString& valore);

@@ -72,7 +72,7 @@ int Documento_Da_Riga_Comando(const QStringList& argomenti)
     int esito = 1;
     if (!QFileInfo(g.Percorso_Applicazione + QStringLiteral("Q.LYT")).isFile()) {
         errore(QStringLiteral("Questionario non trovato: ") + g.Percorso_Applicazione + QStringLiteral("Q.LYT"));
-    } else if (Leggi_Impostazioni()) {
+    } else if (Leggi_Impostazioni().Mostra()) {
         const QString percorso = QFileInfo(file).absoluteFilePath();
         if (Crea_Documento_In(percorso, bozza) > 0) {
             QTextStream(stdout) << percorso << Qt::endl;

@@ -36,19 +36,22 @@ Questionario::Questionario()
 {
 }
 
-void Questionario::Conta_Domande()
+::Esito Questionario::Conta_Domande()
 {
-    if (!Apri_Database())
-        return;
+    if (::Esito aperto = Connetti_Database(); !aperto)
+        return aperto;
     Module1& g = G();
+    ::Esito esito = ::Esito::Riuscito();
     try {
         g.Connessione.Execute(QStringLiteral("SELECT MAX(NUMERO) AS MASSIMO FROM DOMANDE"), &g.Rs_Principale);
         if (!g.Rs_Principale.Eof())
             g.Numero_Domande = Valore_Intero(g.Rs_Principale.Testo(QStringLiteral("MASSIMO")));
     } catch (const ErroreDatabase& e) {
-        ui().MsgBox(QStringLiteral("Errore nel conteggio delle domande:\r\n") + e.descrizione(), Ui::vbCritical);
+        esito = ::Esito::Fallito(QStringLiteral("Errore nel conteggio delle domande:\r\n") + e.descrizione(),
+                                 Ui::vbCritical);
     }
     Chiudi_Database();
+    return esito;
 }
 
 QString Questionario::Sostituisci_Segnaposto(const QString& spiegazione)

@@ -2,6 +2,7 @@
 
 #include "questionnaire/FormQuestionario.h"
 #include "questionnaire/PannelloRisposte.h"
+#include "system/Esito.h"
 
 #include <QObject>
 
@@ -26,7 +27,8 @@ public:
     // The main window's end item shows its highlighted picture while the summary is up.
     bool Fine_Evidenziata = false;
 
-    void Conta_Domande();
+    // The number of questions into Numero_Domande; a failure comes back to be shown.
+    ::Esito Conta_Domande();
     void Mostra_Domanda(int domanda_id, bool avanti);
     void Compila_Riepilogo();
 

@@ -73,9 +73,11 @@ TEST_F(Avvio, UnaVersioneNonDiOttoCifreFermaLAvvio)
     for (const char* versione : {"", "2024031", "202403150", "../../x1", "2024-3-1", "2024031a"}) {
         fake.messages.clear();
         Imposta(QStringLiteral("VERSIONE_QUESTIONARIO"), QString::fromUtf8(versione));
-        EXPECT_FALSE(Leggi_Impostazioni()) << versione;
-        ASSERT_EQ(fake.messages.size(), 1) << versione;
-        EXPECT_EQ(fake.messages[0].buttonsAndIcon, int(Ui::vbCritical));
+        const Esito esito = Leggi_Impostazioni();
+        EXPECT_FALSE(esito) << versione;
+        EXPECT_TRUE(esito.Messaggio().startsWith("Il questionario non indica una versione valida")) << versione;
+        EXPECT_EQ(esito.Icona(), int(Ui::vbCritical));
+        EXPECT_TRUE(fake.messages.isEmpty()) << "the caller shows it";
         EXPECT_TRUE(G().Versione_Questionario.isEmpty());
         EXPECT_EQ(G().Connessione.State(), 0);
     }

@@ -83,9 +83,20 @@ TEST_F(MostraDomandaTest, PlaceholderRules)
     Chiudi_Database();
 }
 
+// A count that cannot be read comes back to the caller, which shows it; nothing is shown here.
+TEST_F(MostraDomandaTest, ACountThatFailsIsReturned)
+{
+    app.exec("ALTER TABLE DOMANDE RENAME COLUMN NUMERO TO NUMERO_ALTRO");
+    const Esito esito = q.Conta_Domande();
+    EXPECT_FALSE(esito);
+    EXPECT_TRUE(esito.Messaggio().startsWith("Errore nel conteggio delle domande:\r\n"));
+    EXPECT_EQ(esito.Icona(), int(Ui::vbCritical));
+    EXPECT_EQ(G().Connessione.State(), 0);
+}
+
 TEST_F(MostraDomandaTest, FirstQuestionShowsTextsCounterAndAnswers)
 {
-    q.Conta_Domande();
+    EXPECT_TRUE(q.Conta_Domande());
     EXPECT_EQ(G().Numero_Domande, 7);
     q.Mostra_Domanda(1, true);
 

@@ -187,7 +187,7 @@ int main(int argc, char* argv[])
     G().Percorso_Applicazione = Cartella_Con_Separatore(copia.path());
     Fotografo foto(cartella);
     foto.Scena(QStringLiteral("impostazioni"));
-    const bool letto = Leggi_Impostazioni();
+    const bool letto = Leggi_Impostazioni().Mostra();
     if (letto)
         Fotografa_Tutto(foto);
     QFile::remove(Percorso_Archivio_Registro());
