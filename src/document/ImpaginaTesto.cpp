@@ -31,6 +31,22 @@ double xRiga(Allineamento a, double x, double larghezzaBox, double larghezzaRiga
     }
 }
 
+// The text in the fonts' encoding, once: a piece of it is measured without encoding it again.
+class Codificato {
+public:
+    explicit Codificato(const QString& testo) : m_byte(inWinAnsi(testo, &m_inizi)) {}
+    // The bytes of the characters from `da` up to `a`, borrowed: valid while this object lives.
+    QByteArray pezzo(qsizetype da, qsizetype a) const
+    {
+        return QByteArray::fromRawData(m_byte.constData() + m_inizi[da], m_inizi[a] - m_inizi[da]);
+    }
+    QByteArray copia(qsizetype da, qsizetype a) const { return m_byte.mid(m_inizi[da], m_inizi[a] - m_inizi[da]); }
+
+private:
+    QList<qsizetype> m_inizi;
+    QByteArray m_byte;
+};
+
 int restoSignificativo(const QString& t, int da)
 {
     for (int i = da; i < t.size(); ++i) {
@@ -42,10 +58,10 @@ int restoSignificativo(const QString& t, int da)
 
 // The longest piece from inizio up to fine (a word at most) that fits; at least
 // one character so that the layout always advances.
-int taglioParola(const QString& t, int inizio, int fine, double larghezza, const MisureFont& m)
+int taglioParola(const Codificato& c, int inizio, int fine, double larghezza, const MisureFont& m)
 {
     int n = inizio + 1;
-    while (n < fine && m.larghezza(inWinAnsi(t.mid(inizio, n + 1 - inizio))) <= larghezza + kTolleranza)
+    while (n < fine && m.larghezza(c.pezzo(inizio, n + 1)) <= larghezza + kTolleranza)
         ++n;
     return n;
 }
@@ -68,6 +84,7 @@ Impaginazione impagina(const QString& t, double x, double y, double larghezza, d
         return r;
     }
 
+    const Codificato c(t);
     const double cima = y + altezza;
     int pos = 0;
     bool inizioParagrafo = true;
@@ -99,23 +116,20 @@ Impaginazione impagina(const QString& t, double x, double y, double larghezza, d
                 i = fineParola;
                 break;
             }
-            if (m.larghezza(inWinAnsi(t.mid(pos, fineParola - pos))) <= larghezza + kTolleranza) {
+            if (m.larghezza(c.pezzo(pos, fineParola)) <= larghezza + kTolleranza) {
                 fine = fineParola;
                 i = fineParola;
                 continue;
             }
             if (fine == pos) // a single word wider than the box
-                fine = taglioParola(t, inizioParola, fineParola, larghezza, m);
+                fine = taglioParola(c, inizioParola, fineParola, larghezza, m);
             interrotta = true;
             break;
         }
 
         RigaImpaginata riga;
-        QString testoRiga = t.mid(pos, fine - pos);
         // At a paragraph's end the trailing blanks stay: they hold a right-aligned line off the edge.
-        if (!interrotta)
-            testoRiga = t.mid(pos, i - pos);
-        riga.testo = inWinAnsi(testoRiga);
+        riga.testo = c.copia(pos, interrotta ? fine : i);
         riga.larghezza = m.larghezza(riga.testo);
         riga.base = base;
         riga.x = xRiga(a, x, larghezza, riga.larghezza);

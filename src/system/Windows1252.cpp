@@ -24,26 +24,26 @@ QString Da_Windows1252(const QByteArray& bytes)
     return testo;
 }
 
+char In_Windows1252(QChar carattere)
+{
+    const char16_t u = carattere.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return static_cast<char>(u);
+    for (int i = 0; i < 32; ++i) {
+        if (Tabella_80_9F[i] == u)
+            return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
 QByteArray In_Windows1252(const QString& testo)
 {
     QByteArray out;
     out.reserve(testo.size());
     for (const QChar q : testo) {
-        const char16_t u = q.unicode();
         if (q.isLowSurrogate()) // its pair's first half has already written the '?'
             continue;
-        char b = '?';
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            b = static_cast<char>(u);
-        } else {
-            for (int i = 0; i < 32; ++i) {
-                if (Tabella_80_9F[i] == u) {
-                    b = static_cast<char>(0x80 + i);
-                    break;
-                }
-            }
-        }
-        out.append(b);
+        out.append(In_Windows1252(q));
     }
     return out;
 }

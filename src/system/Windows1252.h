@@ -11,3 +11,5 @@ QString Da_Windows1252(const QByteArray& bytes);
 // The way back: each character as its byte. A character the code page cannot hold
 // becomes '?' (a surrogate pair counts as one character).
 QByteArray In_Windows1252(const QString& testo);
+// One character (not a low surrogate) as its byte, '?' when the code page cannot hold it.
+char In_Windows1252(QChar carattere);

@@ -1,5 +1,6 @@
 #include "document/MappaFont.h"
 #include "document/PdfLib.h"
+#include "document/WinAnsi.h"
 
 #include "StrumentiPdf.h"
 
@@ -110,6 +111,33 @@ TEST_F(PdfLibTest, AccentsAndEuroComeBackFromEveryFontAndFromTheStandardFallback
         EXPECT_TRUE(testo.contains(QString::fromLatin1(n) + u' ' + prova)) << testo.toStdString();
     EXPECT_TRUE(testoDelPdf(altro).contains(prova));
     EXPECT_EQ(controlloQpdf(altro), QString());
+}
+
+// The fonts' encoding: a blank for a tab, controls dropped, '?' for what it cannot hold
+// (a surrogate pair once); the bytes of any piece are a slice of the whole text's.
+TEST(WinAnsi, ControlsDropUnknownsTurnToQuestionMarksAndAPieceIsASliceOfTheWhole)
+{
+    const struct {
+        QString testo;
+        QByteArray atteso;
+    } casi[] = {
+        {QStringLiteral("a\tb"), "a b"},
+        {QStringLiteral("x") + QChar(1) + u'\r' + u'\n' + QChar(0x7F) + u'y', "xy"},
+        {QStringLiteral("città € \u2019") + QChar(0x85), "citt\xE0 \x80 \x92?"},
+        {QStringLiteral("a漢b") + QString::fromUcs4(U"\U0001F600") + u'c', "a?b?c"},
+        {QString(), ""},
+    };
+    for (const auto& c : casi) {
+        QList<qsizetype> inizi;
+        const QByteArray tutto = inWinAnsi(c.testo, &inizi);
+        EXPECT_EQ(tutto, c.atteso) << c.testo.toStdString();
+        EXPECT_EQ(inWinAnsi(c.testo), tutto);
+        ASSERT_EQ(inizi.size(), c.testo.size() + 1);
+        for (qsizetype da = 0; da <= c.testo.size(); ++da)
+            for (qsizetype a = da; a <= c.testo.size(); ++a)
+                EXPECT_EQ(tutto.mid(inizi[da], inizi[a] - inizi[da]), inWinAnsi(c.testo.mid(da, a - da)))
+                    << c.testo.toStdString() << " " << da << "-" << a;
+    }
 }
 
 // Six words of equal width in a box two words wide, Arial 10 (leading 10).
