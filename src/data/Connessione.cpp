@@ -1,5 +1,6 @@
 #include "data/Connessione.h"
 
+#include "data/ColonneRisultato.h"
 #include "data/ErroreDatabase.h"
 #include "data/Istruzione.h"
 #include "data/JetSql.h"
@@ -141,16 +142,17 @@ QString Connessione::Ultimo_Errore() const
 
 void Connessione::Dimentica_Istruzioni()
 {
-    for (sqlite3_stmt* stmt : std::as_const(m_cache))
-        sqlite3_finalize(stmt);
+    for (const Preparata& p : std::as_const(m_cache))
+        sqlite3_finalize(p.stmt);
     m_cache.clear();
 }
 
-sqlite3_stmt* Connessione::Prepara(const QString& sqliteStatement, const QVariantList& params)
+Connessione::Preparata Connessione::Prepara(const QString& sqliteStatement, const QVariantList& params)
 {
     if (!m_db)
         throw ErroreDatabase(QStringLiteral("Il database del questionario non è aperto."));
-    sqlite3_stmt* stmt = m_cache.take(sqliteStatement);
+    Preparata preparata = m_cache.take(sqliteStatement);
+    sqlite3_stmt*& stmt = preparata.stmt;
     if (!stmt) {
         const QByteArray utf8 = sqliteStatement.toUtf8();
         const char* tail = nullptr;
@@ -171,11 +173,12 @@ sqlite3_stmt* Connessione::Prepara(const QString& sqliteStatement, const QVarian
     }
     for (int i = 0; i < params.size(); ++i)
         bind(stmt, i + 1, params[i]);
-    return stmt;
+    return preparata;
 }
 
-void Connessione::Restituisci(const QString& sqliteStatement, sqlite3_stmt* stmt, quint64 generazione)
+void Connessione::Restituisci(const QString& sqliteStatement, Preparata preparata, quint64 generazione)
 {
+    sqlite3_stmt* stmt = preparata.stmt;
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     // A statement of an earlier opening, a second copy of the same text, or one that
@@ -189,7 +192,7 @@ void Connessione::Restituisci(const QString& sqliteStatement, sqlite3_stmt* stmt
     }
     if (m_cache.size() >= kMassimoIstruzioni)
         Dimentica_Istruzioni();
-    m_cache.insert(sqliteStatement, stmt);
+    m_cache.insert(sqliteStatement, std::move(preparata));
 }
 
 bool Connessione::Chiave_Primaria(const QString& tabella, const QString& colonna) const

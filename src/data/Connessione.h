@@ -4,8 +4,11 @@
 #include <QString>
 #include <QVariantList>
 
+#include <memory>
+
 struct sqlite3;
 struct sqlite3_stmt;
+class ColonneRisultato;
 class Istruzione;
 class Recordset;
 
@@ -51,15 +54,21 @@ public:
 private:
     friend class Istruzione;
 
+    // A prepared statement, with the description of its result once it has been asked for.
+    struct Preparata {
+        sqlite3_stmt* stmt = nullptr;
+        std::shared_ptr<const ColonneRisultato> colonne;
+    };
+
     // Exactly one statement, already in SQLite's dialect, with its parameters bound:
     // the kept one for this text when there is one, else a new one. Throws ErroreDatabase.
-    sqlite3_stmt* Prepara(const QString& sqliteStatement, const QVariantList& params);
+    Preparata Prepara(const QString& sqliteStatement, const QVariantList& params);
     // Takes back a statement made by Prepara in the opening `generazione`.
-    void Restituisci(const QString& sqliteStatement, sqlite3_stmt* stmt, quint64 generazione);
+    void Restituisci(const QString& sqliteStatement, Preparata preparata, quint64 generazione);
     void Dimentica_Istruzioni();
 
     sqlite3* m_db = nullptr;
     QString m_path;
-    QHash<QString, sqlite3_stmt*> m_cache;
+    QHash<QString, Preparata> m_cache;
     quint64 m_generazione = 0; // changes at each opening and closing
 };

@@ -1,5 +1,6 @@
 #include "data/Istruzione.h"
 
+#include "data/ColonneRisultato.h"
 #include "data/Connessione.h"
 #include "data/ErroreDatabase.h"
 
@@ -17,13 +18,23 @@ QString Testo_Utf8(const char* s)
 Istruzione::Istruzione(Connessione& conn, const QString& sqliteStatement, const QVariantList& params)
     : m_conn(conn), m_sql(sqliteStatement)
 {
-    m_stmt = m_conn.Prepara(sqliteStatement, params);
+    Connessione::Preparata p = m_conn.Prepara(sqliteStatement, params);
+    m_stmt = p.stmt;
+    m_colonne = std::move(p.colonne);
     m_generazione = m_conn.m_generazione;
 }
 
 Istruzione::~Istruzione()
 {
-    m_conn.Restituisci(m_sql, m_stmt, m_generazione);
+    m_conn.Restituisci(m_sql, {m_stmt, std::move(m_colonne)}, m_generazione);
+}
+
+std::shared_ptr<const ColonneRisultato> Istruzione::Descrizione() const
+{
+    // A statement SQLite had to prepare again after a change of schema may have other columns.
+    if (!m_colonne || m_colonne->size() != Colonne())
+        m_colonne = std::make_shared<const ColonneRisultato>(*this);
+    return m_colonne;
 }
 
 bool Istruzione::Passo()

@@ -4,6 +4,9 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <memory>
+
+class ColonneRisultato;
 class Connessione;
 struct sqlite3_stmt;
 
@@ -36,10 +39,13 @@ public:
     QString Tabella_Colonna(int colonna) const;
     QString Origine_Colonna(int colonna) const;
     QString Tipo_Dichiarato(int colonna) const;
+    // The same for every column, read once for the prepared statement and kept with it.
+    std::shared_ptr<const ColonneRisultato> Descrizione() const;
 
 private:
     Connessione& m_conn;
     QString m_sql;
     sqlite3_stmt* m_stmt = nullptr;
     quint64 m_generazione = 0; // the connection's opening it was prepared in
+    mutable std::shared_ptr<const ColonneRisultato> m_colonne;
 };

@@ -1,5 +1,6 @@
 #include "data/Recordset.h"
 
+#include "data/ColonneRisultato.h"
 #include "data/Connessione.h"
 #include "data/ErroreDatabase.h"
 #include "data/Istruzione.h"
@@ -23,19 +24,10 @@ void Recordset::Open(const QString& statement, Connessione& conn, const QVariant
 void Recordset::Carica(Connessione& conn, const QString& sqliteStatement, const QVariantList& params)
 {
     Close();
-    QList<Column> columns;
     QList<Row> rows;
     Istruzione stmt(conn, sqliteStatement, params);
-    const int count = stmt.Colonne();
-    for (int i = 0; i < count; ++i) {
-        Column c;
-        c.name = stmt.Nome_Colonna(i);
-        c.table = stmt.Tabella_Colonna(i);
-        c.origin = stmt.Origine_Colonna(i);
-        const QString decl = stmt.Tipo_Dichiarato(i).toUpper();
-        c.isBoolean = decl == QLatin1String("BOOLEAN") || decl == QLatin1String("YESNO") || decl == QLatin1String("BIT");
-        columns.append(c);
-    }
+    std::shared_ptr<const ColonneRisultato> columns = stmt.Descrizione();
+    const int count = int(columns->size());
     try {
         while (stmt.Passo()) {
             Row r;
@@ -63,7 +55,7 @@ void Recordset::Close()
 {
     m_open = false;
     m_conn = nullptr;
-    m_columns.clear();
+    m_columns.reset();
     m_rows.clear();
     m_pos = 0;
 }
@@ -130,27 +122,19 @@ void Recordset::Requery()
     Carica(*conn, statement, params);
 }
 
+int Recordset::FieldCount() const
+{
+    return m_columns ? int(m_columns->size()) : 0;
+}
+
 QString Recordset::FieldName(int index) const
 {
-    return index >= 0 && index < m_columns.size() ? m_columns[index].name : QString();
+    return index >= 0 && index < FieldCount() ? (*m_columns)[index].nome : QString();
 }
 
 int Recordset::indexOf(const QString& name) const
 {
-    const int dot = name.indexOf(QLatin1Char('.'));
-    for (int i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    if (dot > 0) {
-        // "TABLE.COLUMN" picks the column of that table in a join.
-        const QString table = name.left(dot);
-        const QString column = name.mid(dot + 1);
-        for (int i = 0; i < m_columns.size(); ++i)
-            if (m_columns[i].table.compare(table, Qt::CaseInsensitive) == 0
-                && m_columns[i].name.compare(column, Qt::CaseInsensitive) == 0)
-                return i;
-    }
-    return -1;
+    return m_columns ? m_columns->Indice(name) : -1;
 }
 
 int Recordset::requireIndex(const QString& name) const
@@ -193,7 +177,7 @@ QString Recordset::Testo(const QString& name) const
 
 QString Recordset::Testo(int index) const
 {
-    return Testo_Valore(Valore(index), index >= 0 && index < m_columns.size() && m_columns[index].isBoolean);
+    return Testo_Valore(Valore(index), index >= 0 && index < FieldCount() && (*m_columns)[index].booleana);
 }
 
 bool Recordset::Booleano(const QString& name) const
@@ -238,9 +222,10 @@ void Recordset::Delete()
 }
 
 // Asked only when a row is written back: most recordsets are only read.
-bool Recordset::isKey(const Column& c) const
+bool Recordset::isKey(int column) const
 {
-    return m_conn->Chiave_Primaria(c.table, c.origin);
+    const ColonneRisultato::Colonna& c = (*m_columns)[column];
+    return m_conn->Chiave_Primaria(c.tabella, c.origine);
 }
 
 // Finds the row in its base table by the key columns the result holds, or by every
@@ -248,12 +233,13 @@ bool Recordset::isKey(const Column& c) const
 void Recordset::writeBack(Row& row, bool remove)
 {
     QStringList tables;
-    for (int i = 0; i < m_columns.size(); ++i) {
-        const Column& c = m_columns[i];
-        if (c.table.isEmpty() || tables.contains(c.table, Qt::CaseInsensitive))
+    const ColonneRisultato& columns = *m_columns;
+    for (int i = 0; i < columns.size(); ++i) {
+        const ColonneRisultato::Colonna& c = columns[i];
+        if (c.tabella.isEmpty() || tables.contains(c.tabella, Qt::CaseInsensitive))
             continue;
         if (remove ? tables.isEmpty() : row.changed[i])
-            tables << c.table;
+            tables << c.tabella;
     }
     if (remove && tables.isEmpty())
         throw ErroreDatabase(QStringLiteral("Impossibile eliminare: il risultato non proviene da una tabella."));
@@ -263,22 +249,22 @@ void Recordset::writeBack(Row& row, bool remove)
         QVariantList params;
         QList<int> keys;
         QList<int> all;
-        for (int i = 0; i < m_columns.size(); ++i) {
-            const Column& c = m_columns[i];
-            if (c.table.compare(table, Qt::CaseInsensitive) != 0)
+        for (int i = 0; i < columns.size(); ++i) {
+            const ColonneRisultato::Colonna& c = columns[i];
+            if (c.tabella.compare(table, Qt::CaseInsensitive) != 0)
                 continue;
             all << i;
-            if (isKey(c))
+            if (isKey(i))
                 keys << i;
             if (!remove && row.changed[i]) {
-                sets << quoted(c.origin) + QStringLiteral(" = ?");
+                sets << quoted(c.origine) + QStringLiteral(" = ?");
                 params << row.values[i];
             }
         }
         const QList<int>& match = keys.isEmpty() ? all : keys;
         QStringList where;
         for (int i : match) {
-            where << quoted(m_columns[i].origin) + QStringLiteral(" IS ?");
+            where << quoted(columns[i].origine) + QStringLiteral(" IS ?");
             params << row.original[i];
         }
         const QString locate = QStringLiteral("rowid = (SELECT rowid FROM %1 WHERE %2 LIMIT 1)")

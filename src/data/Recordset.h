@@ -6,6 +6,9 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <memory>
+
+class ColonneRisultato;
 class Connessione;
 
 // A client-side recordset: the rows are read whole when it is opened. Columns are
@@ -27,7 +30,7 @@ public:
     int RecordCount() const;
     void Requery();
 
-    int FieldCount() const { return m_columns.size(); }
+    int FieldCount() const;
     QString FieldName(int index) const;
     bool HasField(const QString& name) const { return indexOf(name) >= 0; }
 
@@ -52,12 +55,6 @@ public:
     void Carica(Connessione& conn, const QString& sqliteStatement, const QVariantList& params);
 
 private:
-    struct Column {
-        QString name;
-        QString table;     // base table, empty for an expression
-        QString origin;    // column name in its base table
-        bool isBoolean = false;
-    };
     struct Row {
         QVariantList values;
         QVariantList original;
@@ -70,13 +67,13 @@ private:
     const Row& current() const;
     Row& current();
     void skipDeleted(int step);
-    bool isKey(const Column& c) const;
+    bool isKey(int column) const;
     void writeBack(Row& row, bool remove);
 
     Connessione* m_conn = nullptr;
     QString m_statement;
     QVariantList m_params;
-    QList<Column> m_columns;
+    std::shared_ptr<const ColonneRisultato> m_columns; // null while closed
     QList<Row> m_rows;
     int m_pos = 0;
     bool m_open = false;
