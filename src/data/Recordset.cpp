@@ -7,7 +7,20 @@
 #include "data/JetSql.h"
 #include "data/Valori.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
+
+// A whole number stored as one, read without its text: what reading the text gives.
+bool interoMemorizzato(const QVariant& v, bool booleana, qlonglong* n)
+{
+    const int tipo = v.typeId();
+    if (booleana || (tipo != QMetaType::LongLong && tipo != QMetaType::Int))
+        return false;
+    *n = v.toLongLong();
+    return true;
+}
 
 QString quoted(const QString& name)
 {
@@ -187,12 +200,20 @@ bool Recordset::Booleano(const QString& name) const
 
 double Recordset::Numero(const QString& name) const
 {
-    return Valore_Numerico(Testo(name));
+    const int i = requireIndex(name);
+    qlonglong n = 0;
+    if (interoMemorizzato(Valore(i), (*m_columns)[i].booleana, &n))
+        return double(n);
+    return Valore_Numerico(Testo(i));
 }
 
 int Recordset::Intero(const QString& name) const
 {
-    return Valore_Intero(Testo(name));
+    const int i = requireIndex(name);
+    qlonglong n = 0;
+    if (interoMemorizzato(Valore(i), (*m_columns)[i].booleana, &n))
+        return int(std::clamp<qlonglong>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return Valore_Intero(Testo(i));
 }
 
 void Recordset::Imposta(const QString& name, const QVariant& value)

@@ -1,6 +1,7 @@
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
+#include "data/Valori.h"
 #include "system/Mod_Registry.h"
 
 #include "FakeUi.h"
@@ -8,6 +9,8 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+
+#include <climits>
 
 #include <gtest/gtest.h>
 
@@ -197,5 +200,38 @@ TEST_F(DatabaseTest, RollbackLeavesTheDatabaseAsItWas)
     c.RollbackTrans();
     G().Rs_Principale.Open("SELECT COUNT(*) AS N FROM RISPOSTE WHERE TESTO_RISPOSTA = 'x'", c);
     EXPECT_EQ(G().Rs_Principale.Intero("N"), 0);
+    Chiudi_Database();
+}
+
+// Numbers are read from a field as from its text, whatever the stored type.
+TEST_F(DatabaseTest, WholeAndRealNumbersReadAsFromTheFieldsText)
+{
+    ASSERT_TRUE(Apri_Database());
+    Connessione& c = G().Connessione;
+    c.Execute("CREATE TABLE NUMERI (SI_NO BOOLEAN)");
+    c.Execute("INSERT INTO NUMERI VALUES (1)");
+    Recordset& rs = G().Rs_Principale;
+    rs.Open("SELECT SI_NO, 7 AS I, 3000000000 AS GRANDE, -3000000000 AS NEGATIVO, ' 12 ' AS TESTO, 2.5 AS MEZZO, "
+            "3.5 AS MEZZO_DISPARI, 1e300 AS ENORME, NULL AS NULLO, 'abc' AS PAROLA FROM NUMERI",
+            c);
+    const struct {
+        const char* campo;
+        int intero;
+        double numero;
+    } casi[] = {
+        {"SI_NO", 0, 0},           {"I", 7, 7},
+        {"GRANDE", INT_MAX, 3e9},  {"NEGATIVO", INT_MIN, -3e9},
+        {"TESTO", 12, 12},         {"MEZZO", 2, 2.5},
+        {"MEZZO_DISPARI", 4, 3.5}, {"ENORME", INT_MAX, 1e300},
+        {"NULLO", 0, 0},           {"PAROLA", 0, 0},
+    };
+    for (const auto& caso : casi) {
+        const QString campo = QString::fromLatin1(caso.campo);
+        EXPECT_EQ(rs.Intero(campo), caso.intero) << caso.campo;
+        EXPECT_EQ(rs.Numero(campo), caso.numero) << caso.campo;
+        EXPECT_EQ(rs.Intero(campo), Valore_Intero(rs.Testo(campo))) << caso.campo;
+        EXPECT_EQ(rs.Numero(campo), Valore_Numerico(rs.Testo(campo))) << caso.campo;
+    }
+    EXPECT_THROW(rs.Intero("MANCANTE"), ErroreDatabase);
     Chiudi_Database();
 }
