@@ -6,6 +6,9 @@
 #include <QImageReader>
 
 #include <hpdf.h>
+#include <png.h>
+
+#include <cstring>
 
 namespace {
 
@@ -13,6 +16,42 @@ namespace {
 void suErrore(HPDF_STATUS, HPDF_STATUS, void* dati)
 {
     *static_cast<bool*>(dati) = true;
+}
+
+// Reading a PNG through Qt first loads every image plug-in installed, which takes longer
+// than a whole document's first page: libpng decodes it to the same pixels. False when
+// it cannot (the file then goes the way of the other formats).
+bool leggiPng(const QString& percorso, RisorsePdf::Immagine& i)
+{
+    constexpr png_alloc_size_t kMassimoByte = 256u << 20;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, QFile::encodeName(percorso).constData()))
+        return false;
+    const bool alfa = png.format & PNG_FORMAT_FLAG_ALPHA;
+    png.format = PNG_FORMAT_RGBA;
+    // A picture too large to hold is left to Qt, which refuses it under its own limit.
+    if (PNG_IMAGE_SIZE(png) > kMassimoByte) {
+        png_image_free(&png);
+        return false;
+    }
+    QByteArray rgba(qsizetype(PNG_IMAGE_SIZE(png)), Qt::Uninitialized);
+    if (!png_image_finish_read(&png, nullptr, rgba.data(), 0, nullptr) || png.width == 0 || png.height == 0) {
+        png_image_free(&png);
+        return false;
+    }
+    i.larghezza = int(png.width);
+    i.altezza = int(png.height);
+    const qsizetype punti = qsizetype(png.width) * png.height;
+    i.colori.resize(punti * 3);
+    if (alfa)
+        i.trasparenza.resize(punti);
+    for (qsizetype p = 0; p < punti; ++p) {
+        std::memcpy(i.colori.data() + 3 * p, rgba.constData() + 4 * p, 3);
+        if (alfa)
+            i.trasparenza[p] = rgba[4 * p + 3];
+    }
+    return true;
 }
 
 } // namespace
@@ -67,6 +106,13 @@ std::shared_ptr<const RisorsePdf::Immagine> RisorsePdf::immagine(const QString& 
         return gia->immagine;
 
     std::shared_ptr<Immagine> i;
+    if (tipo == u"png") {
+        auto png = std::make_shared<Immagine>();
+        if (leggiPng(percorso, *png)) {
+            immagini_.insert(chiave, Letta{dimensione, modificata, png});
+            return png;
+        }
+    }
     // Decoding the whole picture first is what tells a broken file from a good one.
     QImageReader lettore(percorso, tipo.toLatin1());
     const QImage img = lettore.read();

@@ -1,5 +1,6 @@
 #include "document/MappaFont.h"
 #include "document/PdfLib.h"
+#include "document/RisorsePdf.h"
 #include "document/WinAnsi.h"
 
 #include "StrumentiPdf.h"
@@ -244,6 +245,44 @@ TEST_F(PdfLibTest, TheFourImageTypesArePlacedAtTheirPixelSize)
     }
     pdf.end_page();
     chiudiBene();
+}
+
+// PNG pictures are decoded apart from the other formats: to the very pixels Qt gives.
+TEST(RisorsePdf, PngPicturesDecodeToThePixelsAndTransparencyQtReads)
+{
+    QTemporaryDir dir;
+    QImage sfumata(16, 9, QImage::Format_ARGB32);
+    for (int y = 0; y < sfumata.height(); ++y)
+        for (int x = 0; x < sfumata.width(); ++x)
+            sfumata.setPixelColor(x, y, QColor(x * 16, y * 28, 255 - x * 8, (x * y * 7) % 256));
+    QImage tavolozza = sfumata.convertToFormat(QImage::Format_Indexed8);
+    QImage grigia = sfumata.convertToFormat(QImage::Format_Grayscale8);
+    QImage opaca = sfumata.convertToFormat(QImage::Format_RGB32);
+    const struct {
+        const char* nome;
+        const QImage& img;
+        bool trasparente;
+    } casi[] = {{"sfumata", sfumata, true}, {"tavolozza", tavolozza, true}, {"grigia", grigia, false},
+                {"opaca", opaca, false}};
+    RisorsePdf risorse;
+    for (const auto& c : casi) {
+        const QString file = dir.filePath(QString::fromLatin1(c.nome) + QStringLiteral(".png"));
+        ASSERT_TRUE(c.img.save(file, "png")) << c.nome;
+        const QImage qt = QImage(file, "png").convertToFormat(QImage::Format_RGBA8888);
+        QByteArray colori, trasparenza;
+        for (int y = 0; y < qt.height(); ++y)
+            for (int x = 0; x < qt.width(); ++x) {
+                const uchar* p = qt.constScanLine(y) + 4 * x;
+                colori.append(reinterpret_cast<const char*>(p), 3);
+                trasparenza.append(char(p[3]));
+            }
+        const auto letta = risorse.immagine(QStringLiteral("png"), file);
+        ASSERT_TRUE(letta) << c.nome;
+        EXPECT_EQ(letta->larghezza, 16) << c.nome;
+        EXPECT_EQ(letta->altezza, 9) << c.nome;
+        EXPECT_EQ(letta->colori, colori) << c.nome;
+        EXPECT_EQ(letta->trasparenza, c.trasparente ? trasparenza : QByteArray()) << c.nome;
+    }
 }
 
 TEST_F(PdfLibTest, BrokenOrMissingImagesGiveAFailureHandleAndTheDocumentGoesOn)
