@@ -151,9 +151,11 @@ QuestionarioView::QuestionarioView(Questionario& engine, QWidget* parent)
     w.TestoSezione->setObjectName(QStringLiteral("TestoSezione"));
     w.TestoSezione->setAlignment(Qt::AlignCenter);
     w.TestoSezione->setWordWrap(true);
-    w.TestoSezione->setFrameShape(QFrame::Box);
     w.TestoSezione->setAutoFillBackground(true);
-    w.TestoSezione->setStyleSheet(QStringLiteral("QLabel { background-color: white; font-weight: bold; }"));
+    // The frame drawn by the style sheet, so that a title as wide as the box wraps inside its
+    // padding rather than touching the frame.
+    w.TestoSezione->setStyleSheet(QStringLiteral(
+        "QLabel { background-color: white; font-weight: bold; border: 2px solid black; padding: 0px 4px; }"));
 
     w.TestoDomanda = new TestoDaLeggere(QStringLiteral("TestoDomanda"), this);
     w.TestoDomanda->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -349,8 +351,12 @@ void QuestionarioView::Aggiorna_Risposte()
         // A field is named for a screen reader by the caption of its row.
         const QString didascalia = f.LabelDomanda.Esiste(i) ? f.LabelDomanda(i).Caption : QString();
         if (const Controllo* c = mostra(w.Text1[i], f.Text1)) {
-            if (w.Text1[i]->text() != c->Text)
+            if (w.Text1[i]->text() != c->Text) {
                 w.Text1[i]->setText(c->Text);
+                // A given text longer than its field shows its beginning, unless it is being typed.
+                if (!w.Text1[i]->hasFocus())
+                    w.Text1[i]->setCursorPosition(0);
+            }
             w.Text1[i]->setToolTip(c->ToolTipText);
             w.Text1[i]->setAccessibleName(didascalia);
             w.LabelDomanda[i]->setBuddy(w.Text1[i]);

@@ -309,6 +309,25 @@ TEST_F(QuestionarioViewTest, KeyboardAloneWalksToTheClosingPage)
 
 // The read-only notice right after the document was made (the closing page was on screen)
 // and after a restart (it never was) looks the same; "Visualizza DPS" fits its button.
+TEST_F(QuestionarioViewTest, AnAnswerLongerThanItsFieldShowsItsBeginningWhenShownAgain)
+{
+    q.Mostra_Domanda(1, true);
+    QTest::keyClicks(widget<QLineEdit>("Text1_1"), "Studio Bianchi");
+    const QString indirizzo = "Via dei Mille 120, scala B, interno 4, presso il poliambulatorio comunale";
+    QTest::keyClicks(widget<QLineEdit>("Text1_2"), indirizzo);
+    QTest::keyClicks(widget<QLineEdit>("Text1_4"), "3");
+    clic("Command1_2");
+    ASSERT_EQ(contatore(), "Domanda 2 di 7");
+    clic("Command1_1");
+    ASSERT_EQ(contatore(), "Domanda 1 di 7");
+
+    auto* campo = widget<QLineEdit>("Text1_2");
+    ASSERT_EQ(campo->text(), indirizzo);
+    ASSERT_LT(campo->width(), campo->fontMetrics().horizontalAdvance(indirizzo));
+    EXPECT_FALSE(campo->hasFocus());
+    EXPECT_EQ(campo->cursorPosition(), 0);
+}
+
 TEST_F(QuestionarioViewTest, ReadOnlyNoticeLooksTheSameWhateverCameBefore)
 {
     QFile::copy(TempAppFolder::sourceDir() + "/appdata/C.lyt", app.file("C.lyt"));
