@@ -181,7 +181,7 @@ void Controlla_aggiornamento()
         + QStringLiteral("&sw=") + Versione_Programma() + QStringLiteral(".Vozud");
     const RispostaHttp risposta = Invia_Modulo(G().Indirizzo_Aggiornamento, corpo.toUtf8());
     if (risposta.esito != RispostaHttp::Esito::Risposta) {
-        Mostra_Errore_Rete(risposta, G().Indirizzo_Aggiornamento, QStringLiteral("URL_AGG"));
+        Errore_Rete(risposta, G().Indirizzo_Aggiornamento, QStringLiteral("URL_AGG")).Mostra();
         return;
     }
     if (risposta.testoStato != QLatin1String("OK"))

@@ -111,17 +111,16 @@ QString Generica(const QList<AnteprimaProfilo::Riga>& righe)
 
 } // namespace
 
-bool AnteprimaProfilo::Prepara()
+Esito AnteprimaProfilo::Prepara()
 {
     try {
         Esporta_Dati_XML();
     } catch (const ErroreDatabase& errore) {
-        Mostra_Errore_Rete(RispostaHttp::Esito::Errore, errore.descrizione());
         m_lista.clear();
-        return false;
+        return Errore_Rete(RispostaHttp::Esito::Errore, errore.descrizione());
     }
     m_lista = Lista_Esportazione();
-    return true;
+    return Esito::Riuscito();
 }
 
 bool AnteprimaProfilo::Ha_Inventario() const

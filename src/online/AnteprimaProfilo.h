@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/Profilo.h"
+#include "system/Esito.h"
 
 #include <QList>
 #include <QString>
@@ -14,8 +15,8 @@ public:
     // One row of an exported table, read back from its XML: column name -> value.
     using Riga = QList<std::pair<QString, QString>>;
 
-    // Exports the profile. False when that failed (the reason has been told).
-    bool Prepara();
+    // Exports the profile; when that fails, the reason for the caller to show.
+    Esito Prepara();
 
     bool Ha_Inventario() const;
     // The records to post, in order; the inventory only when asked.

@@ -76,7 +76,7 @@ FrmMandaDati::FrmMandaDati(QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 
     // Read now, so that what is shown is what "Invia" sends; the inventory stays here unless asked for.
-    m_anteprima.Prepara();
+    m_anteprima.Prepara().Mostra();
     CheckInventario->setVisible(m_anteprima.Ha_Inventario());
     Aggiorna_Anteprima();
     setTabOrder(RichTextBox1, Anteprima);

@@ -130,8 +130,7 @@ bool Invia_Profilo(const QList<RecordEsportazione>& lista)
         const RispostaHttp risposta =
             Invia_Modulo(G().Indirizzo_Invio_Dati, Corpo_Richiesta(lista.at(i), i == lista.size() - 1));
         if (risposta.esito != RispostaHttp::Esito::Risposta) {
-            Mostra_Errore_Rete(risposta, G().Indirizzo_Invio_Dati, QStringLiteral("URL_INVIO_DATI"));
-            return false;
+            return Errore_Rete(risposta, G().Indirizzo_Invio_Dati, QStringLiteral("URL_INVIO_DATI")).Mostra();
         }
         if (risposta.testoStato != QLatin1String("OK"))
             return false;
@@ -146,8 +145,7 @@ bool Invia_Dati()
     try {
         Esporta_Dati_XML();
     } catch (const ErroreDatabase& errore) {
-        Mostra_Errore_Rete(RispostaHttp::Esito::Errore, errore.descrizione());
-        return false;
+        return Errore_Rete(RispostaHttp::Esito::Errore, errore.descrizione()).Mostra();
     }
     return Invia_Profilo(Lista_Esportazione());
 }

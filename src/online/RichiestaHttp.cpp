@@ -165,26 +165,26 @@ RispostaHttp Scarica_Url(const QString& indirizzo, qint64 massimo)
     return Attendi(rete.get(Prepara(indirizzo)), Tempi_Rete().scaricamentoMs, totale, massimo);
 }
 
-void Mostra_Errore_Rete(const RispostaHttp& risposta, const QString& indirizzo, const QString& variabile)
+Esito Errore_Rete(const RispostaHttp& risposta, const QString& indirizzo, const QString& variabile)
 {
-    if (risposta.esito != RispostaHttp::Esito::Rifiutato) {
-        Mostra_Errore_Rete(risposta.esito, risposta.descrizione);
-        return;
-    }
-    ui().MsgBox(QStringLiteral("Indirizzo del servizio rifiutato, nessun dato è stato inviato:\r\n") + indirizzo
-                    + QStringLiteral("\r\nI dati viaggiano solo su una connessione protetta (https://); "
-                                     "http:// è ammesso solo verso questo computer.\r\n"
-                                     "Correggere l'indirizzo nella variabile generale ")
-                    + variabile + QStringLiteral(" del file Q.LYT."),
-                Ui::vbCritical);
+    if (risposta.esito != RispostaHttp::Esito::Rifiutato)
+        return Errore_Rete(risposta.esito, risposta.descrizione);
+    return Esito::Fallito(QStringLiteral("Indirizzo del servizio rifiutato, nessun dato è stato inviato:\r\n")
+                              + indirizzo
+                              + QStringLiteral("\r\nI dati viaggiano solo su una connessione protetta (https://); "
+                                               "http:// è ammesso solo verso questo computer.\r\n"
+                                               "Correggere l'indirizzo nella variabile generale ")
+                              + variabile + QStringLiteral(" del file Q.LYT."),
+                          Ui::vbCritical);
 }
 
-void Mostra_Errore_Rete(RispostaHttp::Esito esito, const QString& descrizione)
+Esito Errore_Rete(RispostaHttp::Esito esito, const QString& descrizione)
 {
     if (esito == RispostaHttp::Esito::Connessione)
-        ui().MsgBox(QStringLiteral("Errore: verificare la disponibilità della connessione Internet"), Ui::vbCritical);
-    else
-        ui().MsgBox(QStringLiteral("Errore nella trasmissione dati:\r\nVerificare la disponibilità della connessione Internet\r\n")
-                        + descrizione,
-                    Ui::vbCritical);
+        return Esito::Fallito(QStringLiteral("Errore: verificare la disponibilità della connessione Internet"),
+                              Ui::vbCritical);
+    return Esito::Fallito(
+        QStringLiteral("Errore nella trasmissione dati:\r\nVerificare la disponibilità della connessione Internet\r\n")
+            + descrizione,
+        Ui::vbCritical);
 }

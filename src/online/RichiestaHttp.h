@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/Esito.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -46,8 +48,8 @@ RispostaHttp Invia_Modulo(const QString& indirizzo, const QByteArray& corpo);
 // (so a size check still fails) rather than held whole in memory.
 RispostaHttp Scarica_Url(const QString& indirizzo, qint64 massimo);
 
-// The message for a request that got no answer, with the error icon: the two network
-// messages, or for a refused address one that names `variabile`, the general
-// variable of Q.LYT that holds it.
-void Mostra_Errore_Rete(const RispostaHttp& risposta, const QString& indirizzo, const QString& variabile);
-void Mostra_Errore_Rete(RispostaHttp::Esito esito, const QString& descrizione);
+// The failure of a request that got no answer, with the error icon, for the caller to
+// show: the two network messages, or for a refused address one that names `variabile`,
+// the general variable of Q.LYT that holds it.
+Esito Errore_Rete(const RispostaHttp& risposta, const QString& indirizzo, const QString& variabile);
+Esito Errore_Rete(RispostaHttp::Esito esito, const QString& descrizione);

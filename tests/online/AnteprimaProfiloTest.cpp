@@ -89,6 +89,25 @@ TEST_F(AnteprimaProfiloTest, AskedForTheInventoryGoesTooAsShown)
     EXPECT_TRUE(Ricevuti().last().contains("&tabella=INVENTORY&"));
 }
 
+// An export that breaks comes back from the preview as its failure, and the window that
+// asked for it says so once.
+TEST_F(AnteprimaProfiloTest, ABrokenExportIsToldOnceByTheWindow)
+{
+    app.exec("INSERT INTO ESPORTAZIONE (ID, TABELLA, SELEZIONE_CAMPI) VALUES (99, 'B', 'SELECT MANCA FROM NESSUNA')");
+    AnteprimaProfilo anteprima;
+    const Esito esito = anteprima.Prepara();
+    EXPECT_FALSE(esito);
+    EXPECT_TRUE(esito.Messaggio().startsWith(QStringLiteral("Errore nella trasmissione dati:\r\n")));
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(anteprima.Da_Inviare(true).isEmpty());
+
+    FrmMandaDati finestra;
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, esito.Messaggio());
+    EXPECT_EQ(ui.messages[0].buttonsAndIcon, Ui::vbCritical);
+    EXPECT_TRUE(peer.Ricevute().empty());
+}
+
 TEST(AnteprimaProfilo, ValuesReadBackAsTheyWereTyped)
 {
     for (const QString& testo : {QStringLiteral("Città, via Po 3"), QStringLiteral("a+b%20c"),
