@@ -107,10 +107,10 @@ void ControlloPrincipale::Command6_Click(int index)
             // A registered document deleted meanwhile is made again.
             if (!QFileInfo::exists(File_Documento(false)) && Crea_Documento(false) > 0)
                 Conferma_Creazione();
-            Apri_Documento(false);
+            Apri_Documento(false).Mostra();
         } else if (Crea_Documento(false) > 0) {
             Conferma_Creazione();
-            Apri_Documento(false);
+            Apri_Documento(false).Mostra();
             if (Registra_Esecuzione()) {
                 Revisione::Registra_Data_Documento();
                 Q_EMIT questionarioEseguito();
@@ -127,7 +127,7 @@ void ControlloPrincipale::Command6_Click(int index)
         break;
     case 4:
         if (Crea_Documento(true) > 0) {
-            Apri_Documento(true);
+            Apri_Documento(true).Mostra();
             Mostra_Percorso(File_Documento(true));
         }
         break;
@@ -140,7 +140,7 @@ void ControlloPrincipale::Command3_Click()
 {
     const QString testo = G().Percorso_Applicazione + QStringLiteral("TestoUnico.pdf");
     if (QFileInfo::exists(testo))
-        Apri_Nel_Visualizzatore(testo);
+        Apri_Nel_Visualizzatore(testo).Mostra();
 }
 
 void ControlloPrincipale::Image1_Click()

@@ -199,19 +199,17 @@ int Crea_Documento_In(const QString& file, bool Bozza)
     return pagine;
 }
 
-void Apri_Documento(bool Bozza)
+Esito Apri_Documento(bool Bozza)
 {
     const QString file = File_Documento(Bozza);
-    if (File_Pieno(file))
-        Apri_Nel_Visualizzatore(file);
+    return File_Pieno(file) ? Apri_Nel_Visualizzatore(file) : Esito::Riuscito();
 }
 
-bool Apri_Nel_Visualizzatore(const QString& file)
+Esito Apri_Nel_Visualizzatore(const QString& file)
 {
     if (ui().Apri_Con_Desktop(file))
-        return true;
-    ui().MsgBox(Ui::Messaggio_Lettore_Mancante(), Ui::vbCritical);
-    return false;
+        return Esito::Riuscito();
+    return Esito::Fallito(Ui::Messaggio_Lettore_Mancante(), Ui::vbCritical);
 }
 
 void Conferma_Creazione()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/StatoDocumento.h"
+#include "system/Esito.h"
 
 #include <QString>
 
@@ -28,10 +29,11 @@ int Crea_Documento_In(const QString& file, bool Bozza);
 bool Genera_PDF(bool Conta_Pagine, bool Bozza);
 
 // Opens the document in the viewer when it exists and is not empty.
-void Apri_Documento(bool Bozza);
+Esito Apri_Documento(bool Bozza);
 
-// Opens a file in the desktop's viewer; when none can, says that one must be installed.
-bool Apri_Nel_Visualizzatore(const QString& file);
+// Opens a file in the desktop's viewer; when none can, the failure says that one must be
+// installed, for the caller to show.
+Esito Apri_Nel_Visualizzatore(const QString& file);
 
 // Another program has the document in hand.
 bool Documento_Aperto(bool Bozza = false);

@@ -101,7 +101,7 @@ TEST_F(ComandiDocumento, TheMarkerNeedsADocumentThatIsNotEmpty)
     EXPECT_FALSE(Registra_Esecuzione()); // missing
     QFile(file).open(QIODevice::WriteOnly);
     EXPECT_FALSE(Registra_Esecuzione()); // empty
-    Apri_Documento(false);               // an empty file is neither made again nor opened
+    EXPECT_TRUE(Apri_Documento(false));  // an empty file is neither made again nor opened
     EXPECT_TRUE(fake.opened.isEmpty());
     EXPECT_FALSE(marcato());
     pagineSemplici(1);
