@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 
 #include <numeric>
@@ -188,14 +189,25 @@ void GrigliaView::Distribuisci_Colonne()
             for (int k = 0; k < larghezze.size(); ++k)
                 larghezze[k] -= togliere * (larghezze[k] - minime[k]) / margine;
     }
-    // Whole pixels; the last column takes what rounding left over.
-    int usata = 0;
-    for (int k = 0; k < visibili.size(); ++k) {
-        int larghezza = qMax(minime[k], int(larghezze[k]));
-        if (k == visibili.size() - 1)
-            larghezza = qMax(minime[k], int(disponibile) - usata);
-        setColumnWidth(visibili[k], larghezza);
-        usata += larghezza;
+    // Whole pixels; the last column takes what rounding left over. The table hears of the
+    // new widths once, here: told column by column it would paint itself again after the
+    // question has been shown.
+    bool cambiate = false;
+    {
+        const QSignalBlocker zitto(horizontalHeader());
+        int usata = 0;
+        for (int k = 0; k < visibili.size(); ++k) {
+            int larghezza = qMax(minime[k], int(larghezze[k]));
+            if (k == visibili.size() - 1)
+                larghezza = qMax(minime[k], int(disponibile) - usata);
+            cambiate |= columnWidth(visibili[k]) != larghezza;
+            setColumnWidth(visibili[k], larghezza);
+            usata += larghezza;
+        }
+    }
+    if (cambiate) {
+        updateGeometries();
+        viewport()->update();
     }
 }
 
@@ -222,6 +234,10 @@ void GrigliaView::Aggiorna()
     const int col = qMax(m_griglia.Colonna_Corrente - 1, currentIndex().isValid() ? currentIndex().column() : 0);
     if (r >= 0 && r < model()->rowCount() && r != currentIndex().row())
         setCurrentIndex(model()->index(r, qMin(col, model()->columnCount() - 1)));
+    // The rows laid out now, with the question: left to the view's own timer, the layout
+    // would come after the first paint and paint the table a second time.
+    if (c.Visible)
+        doItemsLayout();
 }
 
 void GrigliaView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
