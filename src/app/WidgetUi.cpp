@@ -15,7 +15,7 @@
 
 namespace {
 
-// False when the desktop plainly has no program for this file's type.
+// False when the desktop plainly has no program for this file's type (a folder's too).
 bool Programma_Per_Aprire(const QString& file)
 {
     // xdg-open is started detached, so a file with no program for its type would be "opened"
@@ -117,7 +117,7 @@ bool WidgetUi::Apri_Con_Desktop(const QString& pathOrUrl)
     const QUrl url = QUrl(pathOrUrl, QUrl::StrictMode);
     const bool indirizzo = url.isValid() && url.scheme().size() > 1
                            && !QFileInfo::exists(pathOrUrl);
-    if (!indirizzo && QFileInfo(pathOrUrl).isFile() && !Programma_Per_Aprire(pathOrUrl))
+    if (!indirizzo && QFileInfo::exists(pathOrUrl) && !Programma_Per_Aprire(pathOrUrl))
         return false;
     return QDesktopServices::openUrl(indirizzo ? url : QUrl::fromLocalFile(pathOrUrl));
 }

@@ -167,8 +167,10 @@ void ControlloPrincipale::Mostra_Percorso(const QString& file)
     const int risposta = ui().MsgBox(QStringLiteral("Il documento è nel file:\r\n") + percorso
                                          + QStringLiteral("\r\n\r\nAprire la cartella che lo contiene?"),
                                      int(Ui::vbYesNo) | Ui::vbQuestion);
-    if (risposta == Ui::vbYes)
-        ui().Apri_Con_Desktop(QFileInfo(file).absolutePath());
+    if (risposta == Ui::vbYes && !ui().Apri_Con_Desktop(QFileInfo(file).absolutePath()))
+        ui().MsgBox(QStringLiteral("Impossibile aprire la cartella: nessun programma per sfogliare le cartelle "
+                                   "è installato. Il documento resta nel file indicato."),
+                    Ui::vbExclamation);
 }
 
 bool ControlloPrincipale::Nuova_Revisione(bool chiedi)

@@ -275,9 +275,9 @@ TEST(WidgetUiTest, SiNoConTitoloDelProgrammaEClessidraAnnidata)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST(WidgetUiTest, DocumentoSenzaProgrammaPerIlSuoTipoNonRisultaAperto)
+TEST(WidgetUiTest, DocumentoOCartellaSenzaProgrammaPerIlSuoTipoNonRisultaAperto)
 {
-    // A desktop with xdg-utils but no PDF viewer: xdg-mime names no program for the type.
+    // A desktop with xdg-utils but no PDF viewer nor file manager: xdg-mime names no program.
     Applicazione_Test();
     QTemporaryDir cartella;
     ASSERT_TRUE(cartella.isValid());
@@ -292,15 +292,20 @@ TEST(WidgetUiTest, DocumentoSenzaProgrammaPerIlSuoTipoNonRisultaAperto)
     documento.write("%PDF-1.4\n%%EOF\n");
     documento.close();
 
+    const struct {
+        QString percorso;
+        QByteArray tipo;
+    } casi[] = {{documento.fileName(), "application/pdf"}, {cartella.path(), "inode/directory"}};
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(cartella.path()) + ':' + path);
-    const bool aperto = WidgetUi().Apri_Con_Desktop(documento.fileName());
+    for (const auto& caso : casi) {
+        QFile::remove(domanda);
+        EXPECT_FALSE(WidgetUi().Apri_Con_Desktop(caso.percorso)) << caso.tipo.constData();
+        QFile chiesto(domanda);
+        EXPECT_TRUE(chiesto.open(QIODevice::ReadOnly)) << caso.tipo.constData();
+        EXPECT_EQ(chiesto.readAll().trimmed(), "query default " + caso.tipo); // PATH is put back below
+    }
     qputenv("PATH", path);
-
-    EXPECT_FALSE(aperto);
-    QFile chiesto(domanda);
-    ASSERT_TRUE(chiesto.open(QIODevice::ReadOnly));
-    EXPECT_EQ(chiesto.readAll().trimmed(), QByteArray("query default application/pdf"));
 }
 
 } // namespace

@@ -96,6 +96,17 @@ TEST_F(ComandiDocumento, NoViewerIsReportedAndTheRegistrationStillHappens)
     EXPECT_TRUE(marcato());
 }
 
+TEST_F(ComandiDocumento, AFolderThatCannotBeOpenedIsReported)
+{
+    pagineSemplici(1);
+    fake.openSucceeds = false;
+    fake.answers << Ui::vbNo << Ui::vbYes; // the profile, the folder
+    controllo.Command6_Click(0);
+    ASSERT_EQ(fake.opened.last(), QFileInfo(file).absolutePath());
+    EXPECT_TRUE(fake.lastMessage().startsWith(QStringLiteral("Impossibile aprire la cartella")));
+    EXPECT_EQ(fake.messages.last().buttonsAndIcon, int(Ui::vbExclamation));
+}
+
 TEST_F(ComandiDocumento, TheMarkerNeedsADocumentThatIsNotEmpty)
 {
     EXPECT_FALSE(Registra_Esecuzione()); // missing
