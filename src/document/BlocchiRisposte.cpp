@@ -395,6 +395,9 @@ int righeCheEntrano(const Tabella& t, double cima)
 QStringList righeCella(StatoDocumento& s, const QString& testo, double larghezza, int font, double dim)
 {
     static const QRegularExpression aCapoTesto(QStringLiteral("\r\n|\r|\n"));
+    // Most cells are one line: no expression to run for them, row after row.
+    if (!testo.contains(u'\n') && !testo.contains(u'\r'))
+        return A_Capo(s, testo, larghezza, larghezza, font, dim);
     QStringList righe;
     for (const QString& pezzo : testo.split(aCapoTesto))
         righe << A_Capo(s, pezzo, larghezza, larghezza, font, dim);

@@ -100,7 +100,7 @@ void PdfLib::registra_errore_libreria(unsigned long codice, unsigned long dettag
 void PdfLib::fallisci(const QString& messaggio)
 {
     if (errore_.isEmpty())
-        errore_ = operazione_.isEmpty() ? messaggio : operazione_ + QStringLiteral(": ") + messaggio;
+        errore_ = *operazione_ ? QString::fromLatin1(operazione_) + QStringLiteral(": ") + messaggio : messaggio;
 }
 
 bool PdfLib::controlla(const char* operazione)
@@ -112,7 +112,7 @@ bool PdfLib::controlla(const char* operazione)
     fallisci(QStringLiteral("errore della libreria PDF 0x%1 (%2)%3")
                  .arg(codiceLibreria_, 4, 16, QChar(u'0'))
                  .arg(dettaglioLibreria_)
-                 .arg(passo == operazione_ ? QString() : QStringLiteral(" in ") + passo));
+                 .arg(passo == QLatin1String(operazione_) ? QString() : QStringLiteral(" in ") + passo));
     codiceLibreria_ = 0;
     HPDF_ResetError(doc(doc_));
     return false;
@@ -122,7 +122,7 @@ bool PdfLib::pronto(const char* operazione, bool inPagina)
 {
     if (fallito())
         return false;
-    operazione_ = QString::fromLatin1(operazione);
+    operazione_ = operazione;
     if (!file_) {
         fallisci(QStringLiteral("nessun documento aperto"));
         return false;
@@ -150,7 +150,7 @@ int PdfLib::open_file(const QString& percorso)
     dataCreazione(doc(doc_));
     file_ = std::move(file);
     errore_.clear();
-    operazione_.clear();
+    operazione_ = "";
     codiceLibreria_ = 0;
     pagina_ = nullptr;
     pagine_ = 0;
@@ -170,7 +170,7 @@ bool PdfLib::close()
     if (!file_)
         return false;
     if (!fallito()) {
-        operazione_ = QStringLiteral("close");
+        operazione_ = "close";
         if (pagina_)
             fallisci(QStringLiteral("una pagina non è stata chiusa"));
         else if (pagine_ == 0)
@@ -395,7 +395,9 @@ void PdfLib::scrivi(const QByteArray& testo, double x, double y, double spazioPa
     FontCaricato* f = font_[fontCorrente_ - 1].get();
     HPDF_Page p = pag(pagina_);
     HPDF_Page_BeginText(p);
-    HPDF_Page_SetFontAndSize(p, f->font, HPDF_REAL(dimensione_));
+    // The font stays set on the page across texts: a table's cells would repeat it thousands of times.
+    if (HPDF_Page_GetCurrentFont(p) != f->font || HPDF_Page_GetCurrentFontSize(p) != HPDF_REAL(dimensione_))
+        HPDF_Page_SetFontAndSize(p, f->font, HPDF_REAL(dimensione_));
     if (spazioParola != 0)
         HPDF_Page_SetWordSpace(p, HPDF_REAL(spazioParola));
     HPDF_Page_MoveTextPos(p, HPDF_REAL(x), HPDF_REAL(y));

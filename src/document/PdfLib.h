@@ -120,7 +120,7 @@ private:
     void* pagina_ = nullptr; // HPDF_Page
     std::unique_ptr<QSaveFile> file_;
     QString errore_;
-    QString operazione_;     // the call in progress, for the message
+    const char* operazione_ = ""; // the call in progress, for the message (a literal: no copy per call)
     unsigned long codiceLibreria_ = 0;
     unsigned long dettaglioLibreria_ = 0;
     DocumentoHpdf doc_;      // after what its error callback writes
