@@ -3,7 +3,8 @@
 # metainfo. Library dependencies are worked out from the binaries (dpkg-shlibdeps); what the
 # binaries load at run time without linking it (the Qt platform and image plugins, the fonts of
 # the document) is named here, and xdg-open, through which Qt hands a PDF or a folder to the
-# desktop: without it no document opens even with a viewer installed.
+# desktop: without it no document opens even with a viewer installed. Away from a desktop
+# environment xdg-open learns a file's type from `file` (or a tool only recommended), so that too.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velar-vozud)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -16,7 +17,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.velar.example/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, qt6-image-formats-plugins, fonts-liberation2, fonts-dejavu-core, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, qt6-image-formats-plugins, fonts-liberation2, fonts-dejavu-core, xdg-utils, file")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "evince | pdf-viewer")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "security planning document (DPS) for a medical office")
 set(CPACK_PACKAGE_DESCRIPTION "VELAR Vozud guides the person responsible for a small medical office through

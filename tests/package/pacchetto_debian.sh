@@ -27,8 +27,8 @@ if grep -vE '^/usr(/|$)' "$out/elenco"; then fallito "files outside /usr"; fi
 if grep -E 'VELAR_[0-9]|INFOSCAN\.INI|\.part$' "$out/elenco"; then fallito "files of a developer's run"; fi
 
 dpkg-deb -f "$deb" Package | grep -qx velar-vozud || fallito "package name"
-for d in libqt6widgets6 libsqlite3-0 libhpdf qt6-qpa-plugins xdg-utils; do
-    dpkg-deb -f "$deb" Depends | grep -q "$d" || fallito "Depends lacks $d"
+for d in libqt6widgets6 libsqlite3-0 libhpdf qt6-qpa-plugins xdg-utils file; do
+    dpkg-deb -f "$deb" Depends | grep -qE "(^|, )$d" || fallito "Depends lacks $d"
 done
 
 dpkg-deb -x "$deb" "$out/root"
