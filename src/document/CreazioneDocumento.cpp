@@ -104,9 +104,12 @@ Esito Passaggio(bool Conta_Pagine, bool Bozza);
 
 bool Genera_PDF(bool Conta_Pagine, bool Bozza)
 {
-    ConnessioneTenuta tenuta;
-    const Esito aperto = Rifiuta_Se_Aperto(Bozza);
-    return (aperto ? Passaggio(Conta_Pagine, Bozza) : aperto).Mostra();
+    Esito esito = Rifiuta_Se_Aperto(Bozza);
+    if (esito) {
+        ConnessioneTenuta tenuta;
+        esito = Passaggio(Conta_Pagine, Bozza);
+    }
+    return esito.Mostra();
 }
 
 namespace {
@@ -164,6 +167,21 @@ Esito Passaggio(bool Conta_Pagine, bool Bozza)
     return Esito::Riuscito();
 }
 
+// Both passes on one connection: the statements prepared by the first serve the second.
+// It is let go before the outcome is shown: nothing is held while the user reads a message.
+Esito Passaggi(bool Bozza)
+{
+    ConnessioneTenuta tenuta;
+    Esito esito = Passaggio(true, Bozza);
+    if (esito && Stato_Documento().Totale_Pagine == 0)
+        esito = Esito::Fallito(QStringLiteral("Il documento non è stato creato: nessuna pagina corrisponde alle "
+                                              "risposte del questionario."),
+                               Ui::vbExclamation);
+    if (esito)
+        esito = Passaggio(false, Bozza);
+    return esito;
+}
+
 } // namespace
 
 int Crea_Documento(bool Bozza)
@@ -172,18 +190,10 @@ int Crea_Documento(bool Bozza)
     s.Totale_Pagine = 0;
     s.Pagine_Capitoli.clear();
     s.Voci_Indice.clear();
-    // One connection for both passes: the statements prepared by the first serve the second.
-    ConnessioneTenuta tenuta;
     // Looked at once for both passes: the question is asked of every running program.
     Esito esito = Rifiuta_Se_Aperto(Bozza);
     if (esito)
-        esito = Passaggio(true, Bozza);
-    if (esito && s.Totale_Pagine == 0)
-        esito = Esito::Fallito(QStringLiteral("Il documento non è stato creato: nessuna pagina corrisponde alle "
-                                              "risposte del questionario."),
-                               Ui::vbExclamation);
-    if (esito)
-        esito = Passaggio(false, Bozza);
+        esito = Passaggi(Bozza);
     // One message for the whole creation; a pass that failed leaves no new document.
     if (!esito.Mostra())
         return 0;

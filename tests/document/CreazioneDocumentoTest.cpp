@@ -117,3 +117,25 @@ TEST_F(CreazioneDocumento, ADocumentOpenElsewhereIsNotRewritten)
     EXPECT_FALSE(File_Aperto(file));
     EXPECT_FALSE(File_Aperto(app.file("nessuno.pdf")));
 }
+
+// The passes share one connection, which is closed again before any message is shown.
+TEST_F(CreazioneDocumento, TheQuestionnaireIsClosedWhileTheOutcomeIsShown)
+{
+    struct UiCheGuarda : FakeUi {
+        QList<int> statiAlMessaggio;
+        int MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title) override
+        {
+            statiAlMessaggio << G().Connessione.State();
+            return FakeUi::MsgBox(prompt, buttonsAndIcon, title);
+        }
+    } ui;
+    setUi(&ui);
+    pagineSemplici(0);
+    EXPECT_EQ(Crea_Documento(false), 0);
+    pagineSemplici(1);
+    EXPECT_EQ(Genera_PDF(false, false), true);
+    setUi(&fake);
+    EXPECT_EQ(ui.lastMessage().left(32), QStringLiteral("Il documento non è stato creato:"));
+    EXPECT_EQ(ui.statiAlMessaggio, QList<int>{0});
+    EXPECT_EQ(G().Connessione.State(), 0) << "closed after a pass of its own too";
+}
