@@ -521,13 +521,12 @@ void QuestionarioView::Aggiorna()
         w.RichTextBox2->moveCursor(QTextCursor::Start);
     }
     w.RichTextBox2->raise();
-    // What the closing page covers takes no keyboard focus.
+    // What the closing page covers is hidden, not only painted over: at a fractional zoom the
+    // box's edge pixels blend with whatever lies beneath, and a covered control takes no focus.
     const bool coperto = f.RichTextBox2.Visible;
-    w.Picture1->setEnabled(!coperto);
-    if (coperto) {
-        w.TestoDomanda->setEnabled(false);
-        w.Command4->setEnabled(false);
-    }
+    if (coperto)
+        for (QWidget* sotto : QList<QWidget*>{w.Testo_Sezione_superiore, w.TestoSezione, w.TestoDomanda, w.Command4, w.Picture1})
+            sotto->hide();
     Ordina_Tabulazione();
     w.aggiornando = false;
 

@@ -328,6 +328,38 @@ TEST_F(QuestionarioViewTest, AnAnswerLongerThanItsFieldShowsItsBeginningWhenShow
     EXPECT_EQ(campo->cursorPosition(), 0);
 }
 
+// The closing page and the read-only notice cover the question: nothing stays beneath them
+// for a fractional zoom to let through at their edges; "<" brings the question back.
+TEST_F(QuestionarioViewTest, NothingStaysUnderTheClosingPage)
+{
+    QFile::copy(TempAppFolder::sourceDir() + "/appdata/C.lyt", app.file("C.lyt"));
+    q.Mostra_Domanda(1, true);
+    auto* riepilogo = widget<QTextEdit>("RichTextBox2");
+    auto sotto = [&] {
+        QStringList nomi;
+        for (QWidget* c : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (c != riepilogo && c->isVisible() && c->geometry().intersects(riepilogo->geometry()))
+                nomi << c->objectName();
+        return nomi.join(' ').toStdString();
+    };
+    ASSERT_NE(sotto().find("TestoSezione"), std::string::npos) << "the question lies where the box will be";
+
+    q.Compila_Riepilogo();
+    ASSERT_TRUE(riepilogo->isVisible());
+    EXPECT_EQ(sotto(), "");
+
+    q.Command1_Click(1);
+    EXPECT_FALSE(riepilogo->isVisible());
+    EXPECT_TRUE(widget<QLabel>("TestoSezione")->isVisible());
+    EXPECT_TRUE(widget<QWidget>("Picture1")->isVisible());
+    EXPECT_TRUE(widget<QLineEdit>("Text1_1")->isVisible());
+
+    q.Compila_Riepilogo();
+    q.disabilita_modifica_questionario();
+    ASSERT_TRUE(riepilogo->isVisible());
+    EXPECT_EQ(sotto(), "");
+}
+
 TEST_F(QuestionarioViewTest, ReadOnlyNoticeLooksTheSameWhateverCameBefore)
 {
     QFile::copy(TempAppFolder::sourceDir() + "/appdata/C.lyt", app.file("C.lyt"));
