@@ -92,7 +92,8 @@ bool Connessione::Open(const QString& path, QString* error)
         return fail(QStringLiteral("Il file del questionario \"%1\" non è stato trovato.").arg(path));
 
     const QByteArray native = QFile::encodeName(path);
-    if (sqlite3_open_v2(native.constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    // One thread uses the connection: SQLite need not lock it at every call.
+    if (sqlite3_open_v2(native.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
         return fail(QStringLiteral("Impossibile aprire il file del questionario \"%1\": %2")
                         .arg(path, m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("memoria esaurita")));
     sqlite3_busy_timeout(m_db, 3000);
@@ -195,6 +196,15 @@ void Connessione::Restituisci(const QString& sqliteStatement, Preparata preparat
     m_cache.insert(sqliteStatement, std::move(preparata));
 }
 
+QString Connessione::Traduci(const QString& statement)
+{
+    if (const auto gia = m_traduzioni.constFind(statement); gia != m_traduzioni.cend())
+        return *gia;
+    if (m_traduzioni.size() >= kMassimoIstruzioni)
+        m_traduzioni.clear();
+    return *m_traduzioni.insert(statement, Traduci_Jet(statement));
+}
+
 bool Connessione::Chiave_Primaria(const QString& tabella, const QString& colonna) const
 {
     int primaryKey = 0;
@@ -210,7 +220,7 @@ int Connessione::Execute(const QString& statement, Recordset* into)
 
 int Connessione::Execute(const QString& statement, const QVariantList& params, Recordset* into)
 {
-    const QString sql = Traduci_Jet(statement);
+    const QString sql = Traduci(statement);
     {
         Istruzione istruzione(*this, sql, params);
         if (istruzione.Colonne() == 0 || !into) {

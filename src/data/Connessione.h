@@ -45,6 +45,10 @@ public:
 
     QString Ultimo_Errore() const;
 
+    // A statement of the questionnaire's dialect in SQLite's (Traduci_Jet), translated once
+    // per text: a document opens the same statements hundreds of times.
+    QString Traduci(const QString& statement);
+
     // True when `colonna` is (part of) the primary key of `tabella`.
     bool Chiave_Primaria(const QString& tabella, const QString& colonna) const;
 
@@ -70,5 +74,6 @@ private:
     sqlite3* m_db = nullptr;
     QString m_path;
     QHash<QString, Preparata> m_cache;
+    QHash<QString, QString> m_traduzioni;
     quint64 m_generazione = 0; // changes at each opening and closing
 };

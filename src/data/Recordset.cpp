@@ -4,7 +4,6 @@
 #include "data/Connessione.h"
 #include "data/ErroreDatabase.h"
 #include "data/Istruzione.h"
-#include "data/JetSql.h"
 #include "data/Valori.h"
 
 #include <algorithm>
@@ -31,7 +30,7 @@ QString quoted(const QString& name)
 
 void Recordset::Open(const QString& statement, Connessione& conn, const QVariantList& params)
 {
-    Carica(conn, Traduci_Jet(statement), params);
+    Carica(conn, conn.Traduci(statement), params);
 }
 
 void Recordset::Carica(Connessione& conn, const QString& sqliteStatement, const QVariantList& params)
