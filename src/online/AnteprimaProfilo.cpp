@@ -85,8 +85,12 @@ QString Domande(const QList<AnteprimaProfilo::Riga>& righe)
         const bool si = Valore(r, QStringLiteral("DOMANDA_SELEZIONATA")).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
         (si ? con : senza) << Valore(r, QStringLiteral("NUMERO"));
     }
-    return QStringLiteral("<ul>") + Voce(QStringLiteral("Con risposta"), con.join(QStringLiteral(", ")))
-        + Voce(QStringLiteral("Senza risposta"), senza.join(QStringLiteral(", "))) + QStringLiteral("</ul>");
+    // An empty list says "nessuna": a caption with nothing after it reads as something left out.
+    const auto elenco = [](const QStringList& numeri) {
+        return numeri.isEmpty() ? QStringLiteral("nessuna") : numeri.join(QStringLiteral(", "));
+    };
+    return QStringLiteral("<ul>") + Voce(QStringLiteral("Con risposta"), elenco(con))
+        + Voce(QStringLiteral("Senza risposta"), elenco(senza)) + QStringLiteral("</ul>");
 }
 
 // The inventory by section.

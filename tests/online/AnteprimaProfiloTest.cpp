@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 
@@ -87,6 +88,23 @@ TEST_F(AnteprimaProfiloTest, AskedForTheInventoryGoesTooAsShown)
     EXPECT_EQ(Ricevuti(), atteso.Corpi(true));
     ASSERT_EQ(Ricevuti().size(), 3);
     EXPECT_TRUE(Ricevuti().last().contains("&tabella=INVENTORY&"));
+}
+
+// Which questions have an answer reads plainly when one of the two lists is empty.
+TEST_F(AnteprimaProfiloTest, AnEmptyListOfQuestionsSaysNone)
+{
+    const std::pair<const char*, const char*> casi[] = {
+        {"UPDATE DOMANDE SET DOMANDA_SELEZIONATA = 1", "Senza risposta: nessuna"},
+        {"UPDATE DOMANDE SET DOMANDA_SELEZIONATA = 0", "Con risposta: nessuna"},
+    };
+    for (const auto& [sql, atteso] : casi) {
+        app.exec(sql);
+        FrmMandaDati finestra;
+        const QString leggibile = finestra.TestoLeggibile->toPlainText();
+        EXPECT_TRUE(leggibile.contains(QLatin1String(atteso))) << leggibile.toStdString();
+        EXPECT_FALSE(leggibile.contains(QRegularExpression("risposta\\s*$", QRegularExpression::MultilineOption)))
+            << "no caption stands alone: " << leggibile.toStdString();
+    }
 }
 
 // An export that breaks comes back from the preview as its failure, and the window that
