@@ -2,7 +2,7 @@
 // questionnaire section walked with ">" from the first question to the closing page, each
 // click timed until the window has repainted. Then the table of the people in charge filled
 // with 10, 100, 1 000 and 10 000 rows and shown the same way. Prints lines of the form
-//   passo <slowest ms> <median over the questions ms> <steps> <counter of the slowest>
+//   passo <slowest ms> <median over the pages ms> <pages> <the slowest page, blanks as "_">
 //   tabella <rows> <ms>
 //   memoria <peak MiB>
 #include "CartellaBench.h"
@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
@@ -126,12 +127,16 @@ int main(int argc, char* argv[])
     QTest::mouseClick(menu, Qt::LeftButton);
     QCoreApplication::processEvents();
 
-    // The walk, kGiri times: the same questions come in the same order each time.
+    // The walk, kGiri times. The times of a page are matched across the walks by the page
+    // shown, not by the step's number: the answers the first walk saves skip a question in
+    // the next ones, and a count of steps would set each page beside the one after it.
     std::vector<std::vector<double>> passi;
     QStringList contatori;
-    int passoTabella = -1;
+    QHash<QString, int> indici;
+    bool tabella = false;
     for (int giro = 0; giro < kGiri; ++giro) {
         p.clic(p.primo());
+        QHash<QString, int> viste;
         for (int passo = 0; p.avanti_attivo() && passo < 500; ++passo) {
             const QString prima = p.contatore();
             const double ms = p.clic(p.avanti());
@@ -140,14 +145,16 @@ int main(int argc, char* argv[])
                              qPrintable(nessunaFinestra.ultimo));
                 return 1;
             }
-            if (giro == 0) {
+            // The closing page keeps the last question's counter.
+            const QString pagina = p.avanti_attivo() ? p.contatore() : p.contatore() + QStringLiteral(", pagina finale");
+            const QString chiave = pagina + QLatin1Char('#') + QString::number(viste[pagina]++);
+            if (!indici.contains(chiave)) {
+                indici.insert(chiave, int(passi.size()));
                 passi.emplace_back();
-                contatori << p.contatore();
-                if (p.tabella_incaricati())
-                    passoTabella = passo;
+                contatori << pagina;
             }
-            if (passo < int(passi.size()))
-                passi[passo].push_back(ms);
+            passi[indici.value(chiave)].push_back(ms);
+            tabella |= p.tabella_incaricati();
         }
     }
     std::vector<double> mediane;
@@ -157,7 +164,7 @@ int main(int argc, char* argv[])
         if (mediane.back() > mediane[lento])
             lento = int(mediane.size()) - 1;
     }
-    if (mediane.empty() || passoTabella < 0) {
+    if (mediane.empty() || !tabella) {
         std::fprintf(stderr, "il percorso non ha mostrato la tabella degli incaricati\n");
         return 1;
     }
