@@ -1,4 +1,5 @@
 #include "PeerHttp.h"
+#include "TempiProva.h"
 
 #include "FakeUi.h"
 #include "TempAppFolder.h"
@@ -86,7 +87,7 @@ protected:
         G().Versione_Questionario = QStringLiteral("20261201");
         G().Indirizzo_Aggiornamento = peer.Indirizzo(QString::fromStdString(Servizio));
         Scrivi_Registro(Chiave_Applicazione(), Nome_Valore_Codice(), QString());
-        Tempi_Rete() = {1000, 1000};
+        Tempi_Rete() = Tempi_Prova();
     }
     void TearDown() override { Tempi_Rete() = {}; }
 
@@ -207,6 +208,7 @@ TEST_F(AggiornamentoTest, AnswersThatEndTheCheck)
         SCOPED_TRACE(c.nome);
         ui.messages.clear();
         peer.Imposta(Servizio, {c.risposta});
+        Tempi_Rete() = Tempi_Prova(c.risposta.ritardoMs > 0);
         if (c.portaChiusa)
             G().Indirizzo_Aggiornamento = QStringLiteral("http://127.0.0.1:%1/cd/aggiornamento.asp").arg(PeerHttp::Porta_Chiusa());
         if (!c.indirizzo.isEmpty())
@@ -218,7 +220,7 @@ TEST_F(AggiornamentoTest, AnswersThatEndTheCheck)
             ui.answers.enqueue(Ui::vbNo);
         Controlla_aggiornamento();
         G().Indirizzo_Aggiornamento = peer.Indirizzo(QString::fromStdString(Servizio));
-        Tempi_Rete() = {1000, 1000};
+        Tempi_Rete() = Tempi_Prova();
 
         ASSERT_EQ(ui.messages.size(), c.attesi.size()) << testi().join(" | ").toStdString();
         for (int i = 0; i < c.attesi.size(); ++i) {
@@ -475,12 +477,13 @@ TEST_F(AggiornamentoTest, FailedDownloadsKeepTheEarlierFile)
         vecchio.write("vecchio");
         vecchio.close();
         peer.Imposta(Pacchetto, {c.risposta});
+        Tempi_Rete() = Tempi_Prova(c.risposta.ritardoMs > 0);
         if (c.totaleMs > 0)
             Tempi_Rete() = {10000, 10000, c.totaleMs};
         ui.messages.clear();
         EXPECT_FALSE(Scarica_Aggiornamento(indirizzo, 12));
         Installa_Aggiornamento(indirizzo, QStringLiteral("12"), QStringLiteral("20270115"));
-        Tempi_Rete() = {1000, 1000};
+        Tempi_Rete() = Tempi_Prova();
         EXPECT_TRUE(ui.messages.isEmpty()) << testi().join(" | ").toStdString();
         ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
         EXPECT_EQ(vecchio.readAll(), "vecchio");

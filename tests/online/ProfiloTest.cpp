@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const std::string Servizio = "/cd/dati.asp";
@@ -172,6 +174,8 @@ TEST_F(ProfiloTest, FailuresStopTheSubmission)
         SCOPED_TRACE(c.nome);
         PeerHttp servizio;
         servizio.Imposta(Servizio, c.risposte);
+        Tempi_Rete() = Tempi_Prova(std::any_of(c.risposte.begin(), c.risposte.end(),
+                                                [](const PeerHttp::Risposta& r) { return r.ritardoMs > 0; }));
         G().Indirizzo_Invio_Dati = c.portaChiusa
             ? QStringLiteral("http://127.0.0.1:%1/cd/dati.asp").arg(PeerHttp::Porta_Chiusa())
             : servizio.Indirizzo(QString::fromStdString(Servizio));
@@ -181,7 +185,7 @@ TEST_F(ProfiloTest, FailuresStopTheSubmission)
             Tempi_Rete() = {10000, 10000, c.totaleMs};
         ui.messages.clear();
         EXPECT_FALSE(Invia_Dati());
-        Tempi_Rete() = {1000, 1000};
+        Tempi_Rete() = Tempi_Prova();
         EXPECT_EQ(servizio.Ricevute().size(), c.post);
         if (c.messaggio.isEmpty()) {
             EXPECT_TRUE(ui.messages.isEmpty()) << ui.lastMessage().toStdString();

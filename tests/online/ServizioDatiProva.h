@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PeerHttp.h"
+#include "TempiProva.h"
 
 #include "FakeUi.h"
 #include "TempAppFolder.h"
@@ -26,7 +27,7 @@ protected:
         G().Versione_Questionario = QStringLiteral("20261201");
         G().Indirizzo_Invio_Dati = peer.Indirizzo(QString::fromStdString(Servizio));
         Scrivi_Registro(Chiave_Applicazione(), Nome_Valore_Codice(), QStringLiteral("C7"));
-        Tempi_Rete() = {1000, 1000};
+        Tempi_Rete() = Tempi_Prova();
         peer.Imposta(Servizio, {{200, "grazie"}});
     }
     void TearDown() override
