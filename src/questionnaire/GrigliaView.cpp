@@ -8,12 +8,19 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 
 #include <numeric>
 
 namespace {
+
+// A table up to this many rows shows its wrapped texts whole; a longer one keeps a line a row
+// (each cell's tooltip has the whole text), so that it opens as quickly as a short one.
+constexpr int kRigheAdattate = 100;
+// Nor does a row grow past this many lines.
+constexpr int kRigheDiTesto = 4;
 
 int Tipo(const GrigliaTabella& griglia, const QModelIndex& index)
 {
@@ -138,6 +145,8 @@ GrigliaView::GrigliaView(GrigliaTabella& griglia, const FormQuestionario& form, 
     setAccessibleName(QStringLiteral("Tabella delle risposte"));
     connect(model(), &QAbstractItemModel::modelReset, this, &GrigliaView::Applica_Colonne);
     connect(model(), &QAbstractItemModel::headerDataChanged, this, &GrigliaView::Applica_Colonne);
+    connect(model(), &QAbstractItemModel::dataChanged, this, &GrigliaView::Adatta_Righe);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &GrigliaView::Adatta_Righe);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         m_griglia.Cella_Click(index.row() + 1, index.column() + 1);
     });
@@ -151,14 +160,43 @@ void GrigliaView::Applica_Colonne()
     const ModelloGriglia& m = m_griglia.Modello();
     for (int c = 0; c < m.columnCount(); ++c)
         setColumnHidden(c, !m.Colonna(c).Visibile);
+    const int riga = qMax(Twips(f.Combo1(0).Height), fontMetrics().height() + 6);
+    verticalHeader()->setDefaultSectionSize(riga);
+    verticalHeader()->setMinimumSectionSize(riga);
+    verticalHeader()->setMaximumSectionSize(riga + (kRigheDiTesto - 1) * fontMetrics().lineSpacing());
     Distribuisci_Colonne();
-    verticalHeader()->setDefaultSectionSize(qMax(Twips(f.Combo1(0).Height), fontMetrics().height() + 6));
+}
+
+// Where rows grow, the room a column needs for its longest word, so that wrapping never cuts
+// one ("Non pertinente" reads whole on two lines); a word as long as an address is cut still,
+// past half the grid.
+int GrigliaView::Parola_Piu_Larga(int colonna) const
+{
+    const ModelloGriglia& m = m_griglia.Modello();
+    if (m.rowCount() > kRigheAdattate)
+        return 0;
+    static const QRegularExpression spazi(QStringLiteral("\\s+"));
+    int piu_larga = 0;
+    for (int r = 0; r < m.rowCount(); ++r)
+        for (const QString& parola : m.index(r, colonna).data().toString().split(spazi, Qt::SkipEmptyParts))
+            piu_larga = qMax(piu_larga, fontMetrics().horizontalAdvance(parola));
+    if (piu_larga == 0)
+        return 0;
+    const int margini = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+    return qMin(piu_larga + margini, viewport()->width() / 2);
+}
+
+// Each row as tall as its most wrapped cell, once the columns have their widths.
+void GrigliaView::Adatta_Righe()
+{
+    if (model()->rowCount() <= kRigheAdattate)
+        resizeRowsToContents();
 }
 
 // The columns share the grid's width in the proportions of the layout, none narrower than
-// its header: extra room goes to the columns by their layout width, missing room is taken
-// from what each has above its header. Only when the headers alone are wider than the grid
-// does it scroll sideways.
+// its header (nor, where rows grow, its longest word): extra room goes to the columns by their
+// layout width, missing room is taken from what each has above that. Only when those minimums
+// alone are wider than the grid does it scroll sideways.
 void GrigliaView::Distribuisci_Colonne()
 {
     const ModelloGriglia& m = m_griglia.Modello();
@@ -170,7 +208,8 @@ void GrigliaView::Distribuisci_Colonne()
         if (isColumnHidden(c))
             continue;
         visibili << c;
-        minime << metrica.horizontalAdvance(m.Colonna(c).Intestazione) + 2 * metrica.averageCharWidth() + 6;
+        minime << qMax(metrica.horizontalAdvance(m.Colonna(c).Intestazione) + 2 * metrica.averageCharWidth() + 6,
+                       Parola_Piu_Larga(c));
         larghezze << qMax(double(minime.last()), double(Twips(m.Colonna(c).Larghezza)));
     }
     if (visibili.isEmpty())
@@ -209,6 +248,7 @@ void GrigliaView::Distribuisci_Colonne()
         updateGeometries();
         viewport()->update();
     }
+    Adatta_Righe();
 }
 
 void GrigliaView::resizeEvent(QResizeEvent* event)

@@ -43,6 +43,8 @@ protected:
 private:
     void Applica_Colonne();
     void Distribuisci_Colonne();
+    void Adatta_Righe();
+    int Parola_Piu_Larga(int colonna) const;
     void Focus_Cambiato(QWidget* prima, QWidget* dopo);
 
     GrigliaTabella& m_griglia;

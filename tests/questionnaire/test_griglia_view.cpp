@@ -181,4 +181,28 @@ TEST_F(GrigliaViewTest, ColumnsShareTheWidthAndHeadersStayWhole)
     }
 }
 
+// A cell's text wider than its column wraps and its row grows to show it whole, no word cut;
+// a row of short texts keeps its one line, and the columns still fill the grid.
+TEST_F(GrigliaViewTest, RowsGrowToShowWrappedTextsWhole)
+{
+    const QString lunga = "Portatile del medico per le visite domiciliari";
+    const QString parola = "Ambulatoriopediatricosud";
+    app.exec(QStringLiteral("INSERT INTO POSTAZIONI (ID, NOME_PC, NOTE) VALUES (1, '%1', '%2'), (2, 'PC 2', 'Note')")
+                 .arg(parola, lunga));
+    mostra(20);
+    QCoreApplication::processEvents();
+    const int nome = 1, note = 4;
+    const int riga = grid->verticalHeader()->defaultSectionSize();
+    const QFontMetrics fm = grid->fontMetrics();
+    EXPECT_GE(grid->columnWidth(nome), fm.horizontalAdvance(parola)) << "the longest word is whole";
+    const QRect testo = fm.boundingRect(QRect(0, 0, grid->columnWidth(note) - 8, 10000), Qt::TextWordWrap, lunga);
+    ASSERT_GT(testo.height(), fm.height()) << "the note wraps";
+    EXPECT_GE(grid->rowHeight(0), testo.height());
+    EXPECT_EQ(grid->rowHeight(1), riga);
+    int somma = 0;
+    for (int c = 0; c < m.columnCount(); ++c)
+        somma += grid->isColumnHidden(c) ? 0 : grid->columnWidth(c);
+    EXPECT_EQ(somma, grid->viewport()->width());
+}
+
 } // namespace
