@@ -145,8 +145,9 @@ GrigliaView::GrigliaView(GrigliaTabella& griglia, const FormQuestionario& form, 
     setAccessibleName(QStringLiteral("Tabella delle risposte"));
     connect(model(), &QAbstractItemModel::modelReset, this, &GrigliaView::Applica_Colonne);
     connect(model(), &QAbstractItemModel::headerDataChanged, this, &GrigliaView::Applica_Colonne);
-    connect(model(), &QAbstractItemModel::dataChanged, this, &GrigliaView::Adatta_Righe);
-    connect(model(), &QAbstractItemModel::rowsInserted, this, &GrigliaView::Adatta_Righe);
+    // New texts may ask for other widths, then other heights.
+    connect(model(), &QAbstractItemModel::dataChanged, this, &GrigliaView::Distribuisci_Colonne);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &GrigliaView::Distribuisci_Colonne);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         m_griglia.Cella_Click(index.row() + 1, index.column() + 1);
     });
@@ -203,18 +204,29 @@ void GrigliaView::Distribuisci_Colonne()
     const QFontMetrics metrica = horizontalHeader()->fontMetrics();
     QList<int> visibili;
     QList<int> minime;
-    QList<double> larghezze;
+    QList<int> parole;
     for (int c = 0; c < m.columnCount(); ++c) {
         if (isColumnHidden(c))
             continue;
         visibili << c;
-        minime << qMax(metrica.horizontalAdvance(m.Colonna(c).Intestazione) + 2 * metrica.averageCharWidth() + 6,
-                       Parola_Piu_Larga(c));
-        larghezze << qMax(double(minime.last()), double(Twips(m.Colonna(c).Larghezza)));
+        minime << metrica.horizontalAdvance(m.Colonna(c).Intestazione) + 2 * metrica.averageCharWidth() + 6;
+        parole << qMax(0, Parola_Piu_Larga(c) - minime.last());
     }
     if (visibili.isEmpty())
         return;
     const double disponibile = viewport()->width();
+    // Longest words widen their columns as far as the grid has room: a grid that fits stays
+    // without a sideways bar, one that scrolls anyway gives each word all it needs.
+    const double sommaMinime = std::accumulate(minime.begin(), minime.end(), 0.0);
+    const double sommaParole = std::accumulate(parole.begin(), parole.end(), 0.0);
+    const double quota = sommaParole == 0 || sommaMinime >= disponibile
+        ? 1.0
+        : qMin(1.0, (disponibile - sommaMinime) / sommaParole);
+    QList<double> larghezze;
+    for (int k = 0; k < visibili.size(); ++k) {
+        minime[k] += int(parole[k] * quota);
+        larghezze << qMax(double(minime[k]), double(Twips(m.Colonna(visibili[k]).Larghezza)));
+    }
     const double somma = std::accumulate(larghezze.begin(), larghezze.end(), 0.0);
     if (somma < disponibile) {
         for (double& l : larghezze)
