@@ -201,7 +201,7 @@ UPDATE DOMANDE SET Formato_Domanda = 2, file_layout = 'rischi.json',
 -- Staff questions only when more than one person treats data.
 UPDATE DOMANDE SET DIPENDE_DA_RISPOSTA = 401, CONDIZIONE = 1, VALORE_CONDIZIONE = '1' WHERE DOMANDA_ID IN (12, 13, 14);
 -- The contradiction between "paper only" and the record: 601 holds, as a number, how many active
--- activities of the record use a computer (written by the scripts of 601 and of question 10).
+-- activities of the record use a computer, empty for none (written by the scripts of 601 and of question 10).
 UPDATE DOMANDE SET DIPENDE_DA_RISPOSTA = 601, CONDIZIONE = 1, VALORE_CONDIZIONE = '0' WHERE DOMANDA_ID = 11;
 -- Computers, their measures, the threats that concern them: not for an office on paper only.
 UPDATE DOMANDE SET DIPENDE_DA_RISPOSTA = 601, CONDIZIONE = 4

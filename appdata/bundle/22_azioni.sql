@@ -121,12 +121,14 @@ UPDATE RISPOSTE SET AZIONI_DA_ESEGUIRE_SE_SELEZIONATA = AZIONI_DA_ESEGUIRE_SE_SE
   '\nUPDATE TRATTAMENTI SET DESCRIZIONE = ''{TESTO_INSERITO}'' WHERE CODICE = ''ALTRO'''
   WHERE RISPOSTA_ID = 707;
 
--- "Paper only" against the record: 601 holds how many active activities use a computer, and a
+-- "Paper only" against the record: 601 holds how many active activities use a computer (empty for
+-- none: the document prints the answer's text after its sentence), and a
 -- variable names them for the explanation of question 11. Counted when the tools are chosen and
 -- again when question 10, right after the record's grids, is saved.
 CREATE TEMP TABLE T_SCRIPT (NOME TEXT PRIMARY KEY, TESTO TEXT);
 INSERT INTO T_SCRIPT VALUES ('COERENZA',
-  'UPDATE RISPOSTE SET TESTO_RISPOSTA = (SELECT COUNT(*) FROM TRATTAMENTI WHERE ATTIVO <> 0 AND STRUMENTI <> ''Solo carta'')'
+  'UPDATE RISPOSTE SET TESTO_RISPOSTA = (SELECT CASE COUNT(*) WHEN 0 THEN '''' ELSE COUNT(*) END FROM TRATTAMENTI'
+  || ' WHERE ATTIVO <> 0 AND STRUMENTI <> ''Solo carta'')'
   || ' WHERE RISPOSTA_ID = 601 AND RISPOSTA_SELEZIONATA <> 0'
   || '\nUPDATE VARIABILI_GENERALI SET VALORE = IFNULL((SELECT group_concat(DESCRIZIONE, ''; '') FROM TRATTAMENTI'
   || ' WHERE ATTIVO <> 0 AND STRUMENTI <> ''Solo carta''), '''') WHERE NOME = ''TRATTAMENTI_CON_COMPUTER''');
@@ -137,7 +139,7 @@ UPDATE RISPOSTE SET AZIONI_DA_ESEGUIRE_NON_SELEZIONATA = (SELECT TESTO FROM T_SC
 -- The two ways out of the contradiction: correct the record, or correct the tools.
 UPDATE RISPOSTE SET AZIONI_DA_ESEGUIRE_SE_SELEZIONATA =
   'UPDATE TRATTAMENTI SET STRUMENTI = ''Solo carta'' WHERE ATTIVO <> 0'
-  || '\nUPDATE RISPOSTE SET TESTO_RISPOSTA = ''0'' WHERE RISPOSTA_ID = 601'
+  || '\nUPDATE RISPOSTE SET TESTO_RISPOSTA = '''' WHERE RISPOSTA_ID = 601'
   WHERE RISPOSTA_ID = 1101;
 UPDATE RISPOSTE SET AZIONI_DA_ESEGUIRE_SE_SELEZIONATA =
   'UPDATE RISPOSTE SET RISPOSTA_SELEZIONATA = 0, TESTO_RISPOSTA = '''' WHERE RISPOSTA_ID = 601'

@@ -353,7 +353,8 @@ QList<int> Percorri(FakeUi& fake, const Copione& copione = {})
         percorso << q.Domanda_Corrente;
         compilatore.Rispondi();
         fake.messages.clear();
-        fake.warningAnswers.fill(true, 20);
+        fake.warningAnswers.clear(); // fill() alone asserts on a cleared list in Qt 6.4
+        fake.warningAnswers.append(QList<bool>(20, true));
         q.Command1_Click(2);
         EXPECT_TRUE(fake.messages.isEmpty()) << "question " << percorso.last() << ": " << fake.lastMessage().toStdString();
         if (!fake.messages.isEmpty())
@@ -531,6 +532,13 @@ TEST_F(QuestionarioSpedito, SoloCartaConRicetteElettronicheChiedeComeRisolvere)
     EXPECT_TRUE(percorso.contains(11));
     EXPECT_FALSE(percorso.contains(15));
     EXPECT_EQ(valore("SELECT STRUMENTI FROM TRATTAMENTI WHERE CODICE = 'PRESCRIZIONI'"), "Solo carta");
+
+    // The count behind the question is no part of the signed text: the sentence ends as written.
+    ASSERT_GT(Crea_Documento(false), 0);
+    const QString testo = testoDelPdf(File_Documento()).simplified();
+    const QString frase = QStringLiteral("nessun computer tratta dati personali.");
+    ASSERT_TRUE(testo.contains(frase));
+    EXPECT_FALSE(testo.contains(frase + QStringLiteral(" 0"))) << testo.mid(testo.indexOf(frase), 60).toStdString();
 }
 
 TEST_F(QuestionarioSpedito, IlLivelloDiRischioSegueLeValutazioni)
