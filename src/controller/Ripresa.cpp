@@ -4,8 +4,10 @@
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
 #include "data/Valori.h"
+#include "questionnaire/Questionario.h"
 #include "system/Mod_Registry.h"
 
+#include <QList>
 #include <QSet>
 
 namespace {
@@ -15,36 +17,36 @@ QString Nome_Valore()
     return G().Versione_Questionario + QStringLiteral("_DOMANDA");
 }
 
-// A remembered question is taken only while it is still reachable: the first one, or one
-// whose predecessor on the path has been answered.
-bool Raggiungibile(int domanda_id)
+// The questions the answers lead through from question 1, up to the first one not answered
+// (or the last one): a selected answer may jump, otherwise the next question follows, and a
+// question its condition leaves out is passed over, as showing it would pass over it.
+QList<int> Percorso_Risposto()
 {
-    Recordset rs;
-    rs.Open(QStringLiteral("SELECT D.DOMANDA_ID, P.DOMANDA_SELEZIONATA AS PRIMA FROM DOMANDE AS D "
-                           "LEFT JOIN DOMANDE AS P ON P.DOMANDA_ID = D.DOMANDA_BACK WHERE D.DOMANDA_ID = ")
-                + QString::number(domanda_id),
-            G().Connessione);
-    const bool si = !rs.Eof() && (domanda_id == 1 || rs.Booleano(QStringLiteral("PRIMA")));
-    rs.Close();
-    return si;
-}
-
-// Follows the answered path from question 1: a question's selected answer may jump, otherwise
-// the next one follows. The first question not answered is where to go on.
-int Prima_Senza_Risposta()
-{
+    QList<int> percorso;
     QSet<int> viste;
     int domanda = 1;
-    while (!viste.contains(domanda)) {
+    while (domanda > 0 && !viste.contains(domanda)) {
         viste.insert(domanda);
         Recordset rs;
-        rs.Open(QStringLiteral("SELECT DOMANDA_SELEZIONATA, DOMANDA_NEXT FROM DOMANDE WHERE DOMANDA_ID = ")
+        rs.Open(QStringLiteral("SELECT DOMANDA_SELEZIONATA, DOMANDA_NEXT, DIPENDE_DA_RISPOSTA, CONDIZIONE, "
+                               "VALORE_CONDIZIONE FROM DOMANDE WHERE DOMANDA_ID = ")
                     + QString::number(domanda),
                 G().Connessione);
-        if (rs.Eof() || !rs.Booleano(QStringLiteral("DOMANDA_SELEZIONATA")))
-            return domanda;
+        if (rs.Eof())
+            break;
+        const bool risposta = rs.Booleano(QStringLiteral("DOMANDA_SELEZIONATA"));
         int successiva = rs.Intero(QStringLiteral("DOMANDA_NEXT"));
+        const int dipende = rs.Intero(QStringLiteral("DIPENDE_DA_RISPOSTA"));
+        const int condizione = rs.Intero(QStringLiteral("CONDIZIONE"));
+        const QString valore = rs.Testo(QStringLiteral("VALORE_CONDIZIONE"));
         rs.Close();
+        if (dipende > 0 && !Questionario::Verifica_Condizione(dipende, condizione, valore)) {
+            domanda = successiva;
+            continue;
+        }
+        percorso << domanda;
+        if (!risposta)
+            break;
         rs.Open(QStringLiteral("SELECT VAI_A_DOMANDA FROM RISPOSTE WHERE RISPOSTA_SELEZIONATA <> 0 "
                                "AND VAI_A_DOMANDA > 0 AND DOMANDA_ID = ")
                     + QString::number(domanda),
@@ -52,11 +54,9 @@ int Prima_Senza_Risposta()
         if (!rs.Eof())
             successiva = rs.Intero(0);
         rs.Close();
-        if (successiva <= 0)
-            return domanda; // all answered: the last question, whose ">" leads to the closing page
-        domanda = successiva;
+        domanda = successiva; // none after the last: its ">" leads to the closing page
     }
-    return 1;
+    return percorso;
 }
 
 } // namespace
@@ -74,7 +74,12 @@ int Ripresa::Domanda_Da_Riprendere()
         return 1;
     int domanda = 1;
     try {
-        domanda = ricordata > 0 && Raggiungibile(ricordata) ? ricordata : Prima_Senza_Risposta();
+        // A remembered question is taken only while the answers still lead to it.
+        const QList<int> percorso = Percorso_Risposto();
+        if (ricordata > 0 && percorso.contains(ricordata))
+            domanda = ricordata;
+        else if (!percorso.isEmpty())
+            domanda = percorso.last();
     } catch (const ErroreDatabase&) {
         domanda = 1; // the questionnaire says where it starts
     }

@@ -92,6 +92,18 @@ TEST_F(Anno, SenzaUnPostoRicordatoRiprendeDallaPrimaDomandaSenzaRisposta)
     EXPECT_EQ(Contatore(*w), "Domanda 3 di 7");
 }
 
+TEST_F(Anno, RiprendeOltreLeDomandeLasciateFuoriDallaLoroCondizione)
+{
+    // Questions 4 and 6 are left out by their condition (answer 302 not chosen): the place
+    // remembered after them is still on the answered path and is taken.
+    app.exec("UPDATE DOMANDE SET DIPENDE_DA_RISPOSTA = 302, CONDIZIONE = 0 WHERE DOMANDA_ID = 6;"
+             "UPDATE DOMANDE SET DOMANDA_SELEZIONATA = 1 WHERE DOMANDA_ID IN (1, 2, 3, 5)");
+    ASSERT_TRUE(Scrivi_Registro(Chiave_Applicazione(), G().Versione_Questionario + "_DOMANDA", "7"));
+    auto w = Avvia();
+    EXPECT_EQ(w->Motore().Domanda_Corrente, 7);
+    EXPECT_EQ(Contatore(*w), "Domanda 7 di 7");
+}
+
 TEST_F(Anno, RipresaAUnaDomandaATabellaNeMostraLaGriglia)
 {
     for (const char* nome : {"prova_postazioni.json", "prova_incaricati.json"})
