@@ -3,6 +3,7 @@
 #include "data/StatoApplicazione.h"
 #include "system/Ui.h"
 
+#include <QDebug>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -22,6 +23,29 @@ bool E_Risposta_Http(QNetworkReply::NetworkError e)
     return (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError)
         || e == QNetworkReply::ProtocolInvalidOperationError
         || (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError);
+}
+
+// What went wrong, in the user's language: Qt's own texts are English and name internals.
+QString Descrizione_Errore(QNetworkReply::NetworkError e)
+{
+    switch (e) {
+    case QNetworkReply::InsecureRedirectError:
+        return QStringLiteral("Reindirizzamento verso un altro indirizzo rifiutato.");
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+        return QStringLiteral("Il servizio ha chiuso la connessione prima di completare la risposta.");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("Connessione protetta non stabilita: il certificato del servizio non è valido o "
+                              "non è riconosciuto.");
+    case QNetworkReply::TooManyRedirectsError:
+        return QStringLiteral("Il servizio rimanda a un altro indirizzo troppe volte.");
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return QStringLiteral("Il proxy della rete chiede un accesso che il programma non ha.");
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("Il trasferimento è stato interrotto.");
+    default:
+        return QStringLiteral("Il servizio ha risposto in modo non previsto (errore di rete %1).").arg(int(e));
+    }
 }
 
 // Everything that means "the service could not be reached".
@@ -112,9 +136,9 @@ RispostaHttp Attendi(QNetworkReply* reply, int attesaMs, int totaleMs, qint64 ma
         risposta.esito = RispostaHttp::Esito::Risposta;
     } else {
         risposta.esito = RispostaHttp::Esito::Errore;
-        risposta.descrizione = errore == QNetworkReply::InsecureRedirectError
-            ? QStringLiteral("Reindirizzamento verso un altro indirizzo rifiutato.")
-            : reply->errorString();
+        risposta.descrizione = Descrizione_Errore(errore);
+        // Qt's own words, for whoever looks after the service; the user reads the line above.
+        qWarning().noquote() << reply->url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery) << reply->errorString();
     }
     if (risposta.esito != RispostaHttp::Esito::Risposta)
         risposta.corpo.clear();

@@ -185,7 +185,7 @@ TEST_F(AggiornamentoTest, AnswersThatEndTheCheck)
         {"refused", {}, {Connessione_Assente}, true},
         {"time-out", {200, "<ESITO>OK</ESITO>", 2000}, {Connessione_Assente}},
         {"one byte a second past the deadline", {200, "<ESITO>OK</ESITO>", 0, false, "", 1000}, {Connessione_Assente}, false, {}, 1500},
-        {"closed connection", {200, "", 0, true}, {Errore_Trasmissione + "*"}},
+        {"closed connection", {200, "", 0, true}, {Errore_Trasmissione + "Il servizio ha chiuso la connessione prima di completare la risposta."}},
         {"302 to another address", {302, "", 0, false, altrove}, {Errore_Trasmissione + Reindirizzamento}},
         {"307 to another address", {307, "", 0, false, altrove}, {Errore_Trasmissione + Reindirizzamento}},
         {"302 on the same server", {302, "", 0, false, peer.Indirizzo("/cd/spostato.asp").toStdString()}, {Impossibile}},
