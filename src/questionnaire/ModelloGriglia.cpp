@@ -118,10 +118,10 @@ void ModelloGriglia::Leggi_Record(const QString& select, int colonne, int dopo, 
     });
 }
 
-bool ModelloGriglia::Leggi_Altre(int quante)
+void ModelloGriglia::Leggi_Altre(int quante)
 {
     if (!Collegato() || Tutte_Lette())
-        return true;
+        return;
     QList<Riga> righe;
     UsoDatabase uso;
     try {
@@ -143,13 +143,11 @@ bool ModelloGriglia::Leggi_Altre(int quante)
     if (fine)
         m_totale = int(m_righe.size());
     endInsertRows();
-    return true;
 }
 
-bool ModelloGriglia::Leggi_Tutte()
+void ModelloGriglia::Leggi_Tutte()
 {
     Leggi_Altre(-1);
-    return Tutte_Lette();
 }
 
 bool ModelloGriglia::canFetchMore(const QModelIndex& parent) const

@@ -34,8 +34,9 @@ public:
     bool E_Record(int riga) const { return riga >= 0 && riga < m_righe.size(); }
     bool E_Riga_Nuova(int riga) const { return Collegato() && Tutte_Lette() && riga == m_righe.size(); }
     bool Tutte_Lette() const { return m_righe.size() >= m_totale; }
-    // Reads every record not read yet, for a check of all rows; false when some could not be read.
-    bool Leggi_Tutte();
+    // Reads every record not read yet, for a check of all rows. Records that cannot be read are
+    // told once and the table ends with what was read.
+    void Leggi_Tutte();
 
     // Records are read this many at a time.
     static constexpr int Righe_Per_Lettura = 200;
@@ -69,7 +70,7 @@ private:
     bool Scrivi(int r);
     // Up to `quante` records (-1: all) after the first `dopo`, appended to `righe`. Throws ErroreDatabase.
     static void Leggi_Record(const QString& select, int colonne, int dopo, int quante, QList<Riga>& righe);
-    bool Leggi_Altre(int quante);
+    void Leggi_Altre(int quante);
 
     LayoutGriglia m_layout;
     QString m_select;    // the records in order, without a limit
