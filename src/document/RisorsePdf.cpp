@@ -18,6 +18,20 @@ void suErrore(HPDF_STATUS, HPDF_STATUS, void* dati)
     *static_cast<bool*>(dati) = true;
 }
 
+// RGBA pixels, four bytes each with no padding, into the colours and (with alfa) the
+// transparency the PDF keeps apart.
+void dividiRgba(const uchar* rgba, qsizetype punti, bool alfa, RisorsePdf::Immagine& i)
+{
+    i.colori.resize(punti * 3);
+    if (alfa)
+        i.trasparenza.resize(punti);
+    for (qsizetype p = 0; p < punti; ++p) {
+        std::memcpy(i.colori.data() + 3 * p, rgba + 4 * p, 3);
+        if (alfa)
+            i.trasparenza[p] = char(rgba[4 * p + 3]);
+    }
+}
+
 // Reading a PNG through Qt first loads every image plug-in installed, which takes longer
 // than a whole document's first page: libpng decodes it to the same pixels. False when
 // it cannot (the file then goes the way of the other formats).
@@ -42,15 +56,7 @@ bool leggiPng(const QString& percorso, RisorsePdf::Immagine& i)
     }
     i.larghezza = int(png.width);
     i.altezza = int(png.height);
-    const qsizetype punti = qsizetype(png.width) * png.height;
-    i.colori.resize(punti * 3);
-    if (alfa)
-        i.trasparenza.resize(punti);
-    for (qsizetype p = 0; p < punti; ++p) {
-        std::memcpy(i.colori.data() + 3 * p, rgba.constData() + 4 * p, 3);
-        if (alfa)
-            i.trasparenza[p] = rgba[4 * p + 3];
-    }
+    dividiRgba(reinterpret_cast<const uchar*>(rgba.constData()), qsizetype(png.width) * png.height, alfa, i);
     return true;
 }
 
@@ -125,17 +131,9 @@ std::shared_ptr<const RisorsePdf::Immagine> RisorsePdf::immagine(const QString& 
             if (f.open(QIODevice::ReadOnly))
                 i->jpeg = f.readAll();
         }
-        const bool alfa = img.hasAlphaChannel();
+        // Rows of four-byte pixels are already aligned, so the image is one run of pixels.
         const QImage rgba = img.convertToFormat(QImage::Format_RGBA8888);
-        i->colori.reserve(qsizetype(rgba.width()) * rgba.height() * 3);
-        for (int y = 0; y < rgba.height(); ++y) {
-            const uchar* riga = rgba.constScanLine(y);
-            for (int x = 0; x < rgba.width(); ++x) {
-                i->colori.append(reinterpret_cast<const char*>(riga + 4 * x), 3);
-                if (alfa)
-                    i->trasparenza.append(char(riga[4 * x + 3]));
-            }
-        }
+        dividiRgba(rgba.constBits(), qsizetype(rgba.width()) * rgba.height(), img.hasAlphaChannel(), *i);
     }
     immagini_.insert(chiave, Letta{dimensione, modificata, i});
     return i;
