@@ -203,7 +203,7 @@ INSERT INTO ELENCHI (ID, ELENCO, VALORE) VALUES
  (1502, 'CONSERVAZIONE', '10 anni (obblighi fiscali e contabili)'),
  (1503, 'CONSERVAZIONE', 'Un anno dall''appuntamento'),
  (1504, 'CONSERVAZIONE', 'Durata del rapporto e 10 anni dopo la fine'),
- (1505, 'CONSERVAZIONE', 'Tempi fissati dalla legge per ciascun documento'),
+ (1505, 'CONSERVAZIONE', '10 anni dall''ultima prestazione, come la cartella; il fascicolo lo conserva la Regione'),
 
  (1601, 'STRUMENTI', 'Solo carta'),
  (1602, 'STRUMENTI', 'Solo computer'),
@@ -249,12 +249,12 @@ INSERT INTO ELENCHI (ID, ELENCO, VALORE) VALUES
  (2401, 'PROBABILITA', '1 - Improbabile'),
  (2402, 'PROBABILITA', '2 - Poco probabile'),
  (2403, 'PROBABILITA', '3 - Probabile'),
- (2404, 'PROBABILITA', '4 - Molto probabile'),
+ (2404, 'PROBABILITA', '4 - Quasi certo'),
 
- (2501, 'IMPATTO', '1 - Trascurabile'),
- (2502, 'IMPATTO', '2 - Limitato'),
+ (2501, 'IMPATTO', '1 - Limitato'),
+ (2502, 'IMPATTO', '2 - Significativo'),
  (2503, 'IMPATTO', '3 - Grave'),
- (2504, 'IMPATTO', '4 - Molto grave');
+ (2504, 'IMPATTO', '4 - Gravissimo');
 
 -- This questionnaire's version: the document's file name and the executed marker follow it.
 UPDATE VARIABILI_GENERALI SET VALORE = '20261212' WHERE NOME = 'VERSIONE_QUESTIONARIO';

@@ -73,6 +73,11 @@ CREATE TABLE ESPORTAZIONE (
   SELEZIONE_CAMPI TEXT COLLATE NOCASE
 );
 
+-- Answers whose typed text stays out of the profile: free texts that may describe patients.
+CREATE TABLE ESPORTAZIONE_ESCLUSE (
+  RISPOSTA_ID INTEGER PRIMARY KEY
+);
+
 CREATE TABLE pdf_pagine (
   ID_PAGINA_PDF        INTEGER PRIMARY KEY,
   ordine               INTEGER,

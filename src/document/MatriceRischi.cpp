@@ -36,6 +36,20 @@ QList<FasciaRischio> leggiFasce(const QString& sql)
     return fasce;
 }
 
+// The names of an axis's levels, lowest first; none without a statement.
+QStringList leggiNomi(const QString& sql)
+{
+    QStringList nomi;
+    if (sql.trimmed().isEmpty())
+        return nomi;
+    Recordset& rs = G().Rs_Secondario;
+    rs.Open(sql, G().Connessione);
+    for (; !rs.Eof() && rs.FieldCount() >= 1; rs.MoveNext())
+        nomi << rs.Testo(0).trimmed();
+    rs.Close();
+    return nomi;
+}
+
 QList<PuntoRischio> leggiPunti(const QString& sql)
 {
     QList<PuntoRischio> punti;
@@ -78,6 +92,12 @@ const FasciaRischio* Fascia_Di(const QList<FasciaRischio>& fasce, int punteggio)
     return nullptr;
 }
 
+QString Etichetta_Livello(const QStringList& nomi, int livello)
+{
+    const QString nome = nomi.value(livello - 1);
+    return nome.isEmpty() ? QString::number(livello) : QStringLiteral("%1 - %2").arg(livello).arg(nome);
+}
+
 QString Numeri_Nella_Cella(const QList<PuntoRischio>& punti, int probabilita, int impatto)
 {
     QStringList numeri;
@@ -96,14 +116,28 @@ void Disegna_Matrice_Rischi(StatoDocumento& s, ElementoPdf& e)
     const QList<FasciaRischio> fasce = leggiFasce(parti[1]);
     const QString asseVerticale = parti.value(2, QStringLiteral("Probabilità")).trimmed();
     const QString asseOrizzontale = parti.value(3, QStringLiteral("Impatto")).trimmed();
+    const QStringList nomiRighe = leggiNomi(parti.value(4));
+    const QStringList nomiColonne = leggiNomi(parti.value(5));
 
     PdfLib& p = *s.pdf;
     Usa_Font(s, e.nome_font, e.dim_font);
     const double d = p.dimensione_in_uso() > 0 ? p.dimensione_in_uso() : 10;
     const int n = Scala_Matrice(fasce);
-    const double etichette = Larghezza_Testo(s, QString::number(n)) + 8;
+    double etichette = 0;
+    for (int r = 1; r <= n; ++r)
+        etichette = qMax(etichette, Larghezza_Testo(s, Etichetta_Livello(nomiRighe, r)) + 8);
     const double lato = qMax(12.0, (e.Width - etichette) / n);
-    const double altezza = 2 * d + n * lato + 3 * d;
+    // Under each column its number and, when named, its name broken to the column's width.
+    QList<QStringList> sottoColonne;
+    int righeSotto = 1;
+    for (int c = 1; c <= n; ++c) {
+        QStringList righe{QString::number(c)};
+        if (!nomiColonne.value(c - 1).isEmpty())
+            righe << A_Capo(s, nomiColonne.value(c - 1), lato - 2, lato - 2);
+        righeSotto = qMax(righeSotto, int(righe.size()));
+        sottoColonne << righe;
+    }
+    const double altezza = 2 * d + n * lato + (righeSotto + 2) * d;
 
     // From the line in hand; the whole matrix goes to the next page when it does not fit.
     double cima = p.get_value(QStringLiteral("texty"), 0) - d;
@@ -126,7 +160,9 @@ void Disegna_Matrice_Rischi(StatoDocumento& s, ElementoPdf& e)
             p.fill();
         }
         colore(p, QStringLiteral("both"), 0, 0, 0);
-        alCentro(s, QString::number(r), e.left + etichette / 2, y + lato / 2 - d / 3);
+        const QString etichetta = Etichetta_Livello(nomiRighe, r);
+        s.pdf->set_text_pos(x0 - 4 - Larghezza_Testo(s, etichetta), y + lato / 2 - d / 3);
+        s.pdf->show(etichetta);
     }
     colore(p, QStringLiteral("both"), 0, 0, 0);
     for (int i = 0; i <= n; ++i) { // the grid's lines over the colours
@@ -137,8 +173,10 @@ void Disegna_Matrice_Rischi(StatoDocumento& s, ElementoPdf& e)
     }
     p.stroke();
     for (int c = 1; c <= n; ++c)
-        alCentro(s, QString::number(c), x0 + (c - 0.5) * lato, basso - 1.3 * d);
-    alCentro(s, asseOrizzontale, x0 + n * lato / 2, basso - 2.6 * d);
+        for (int k = 0; k < sottoColonne[c - 1].size(); ++k)
+            alCentro(s, sottoColonne[c - 1][k], x0 + (c - 0.5) * lato, basso - (1.3 + k) * d);
+    const double sottoAssi = basso - (righeSotto + 1.6) * d;
+    alCentro(s, asseOrizzontale, x0 + n * lato / 2, sottoAssi);
 
     // The threats, by number, in their cells: lines broken to the cell, centred.
     Usa_Font(s, e.nome_font2.isEmpty() ? e.nome_font : e.nome_font2, e.nome_font2.isEmpty() ? e.dim_font : e.dim_font2);
@@ -175,7 +213,7 @@ void Disegna_Matrice_Rischi(StatoDocumento& s, ElementoPdf& e)
         y -= kLato + 6;
     }
 
-    p.set_text_pos(e.left, basso - 3 * d);
+    p.set_text_pos(e.left, sottoAssi - d);
     s.Y_Corrente = Arrotonda(p.get_value(QStringLiteral("texty"), 0));
     s.Pagina_Vuota = false;
 }

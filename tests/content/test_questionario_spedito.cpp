@@ -11,6 +11,7 @@
 #include "document/CreazioneDocumento.h"
 #include "document/MappaFont.h"
 #include "document/SelezionePagine.h"
+#include "online/Profilo.h"
 #include "questionnaire/Azioni.h"
 #include "questionnaire/GrigliaTabella.h"
 #include "questionnaire/LayoutGriglia.h"
@@ -449,11 +450,12 @@ Copione Studio_Tipico()
         {31, r({{3101, "2 - Poco probabile"}, {3102, "3 - Grave"}})},
         {32, r({{3201, "2 - Poco probabile"}, {3202, "3 - Grave"}})},
         {33, r({{3301, "1 - Improbabile"}, {3302, "3 - Grave"}})},
-        {34, r({{3401, "1 - Improbabile"}, {3402, "2 - Limitato"}})},
-        {35, r({{3501, "2 - Poco probabile"}, {3502, "2 - Limitato"}})},
-        {36, r({{3601, "1 - Improbabile"}, {3602, "2 - Limitato"}})},
+        {34, r({{3401, "1 - Improbabile"}, {3402, "2 - Significativo"}})},
+        {35, r({{3501, "2 - Poco probabile"}, {3502, "2 - Significativo"}})},
+        {36, r({{3601, "1 - Improbabile"}, {3602, "2 - Significativo"}})},
         {37, r({{3701, "1 - Improbabile"}, {3702, "3 - Grave"}})},
         {38, r({{3801, "2 - Poco probabile"}, {3802, "3 - Grave"}})},
+        {78, r({{7801, "2 - Poco probabile"}, {7802, "3 - Grave"}})},
         {39, g({{"INTERVENTI", {"Verifica annuale delle credenziali"}}})},
         {40, r({{4001, ""}})},
         {42, r({{4201, ""}, {4202, ""}, {4203, ""}, {4204, ""}})},
@@ -464,7 +466,23 @@ Copione Studio_Tipico()
         {47, r({{4701, ""}})},
         {48, r({{4801, "Bologna"}, {4804, "Mario Rossi, titolare"}})},
         {49, r({{4901, ""}})},
+        {70, r({{7001, ""}})},
+        {71, r({{7101, ""}})},
+        {72, r({})},
+        {73, r({{7301, ""}, {7305, ""}, {7306, ""}, {7307, ""}, {7309, ""}})},
+        {74, r({{7401, ""}})},
+        {76, r({{7601, ""}, {7603, "24"}})},
+        {77, r({{7703, ""}})},
+        {79, r({{7905, ""}})},
+        {80, r({{8001, ""}, {8002, ""}, {8004, ""}})},
     };
+}
+
+// The questions in the order of the chain.
+QStringList Catena(const std::function<QStringList(const QString&)>& righe)
+{
+    return righe("WITH RECURSIVE c(id) AS (SELECT 1 UNION ALL SELECT d.Domanda_Next FROM DOMANDE d JOIN c ON d.DOMANDA_ID = c.id "
+                 "WHERE d.Domanda_Next > 0) SELECT id FROM c");
 }
 
 TEST_F(QuestionarioSpedito, UnoStudioTipicoOttieneUnDocumentoCompleto)
@@ -472,9 +490,9 @@ TEST_F(QuestionarioSpedito, UnoStudioTipicoOttieneUnDocumentoCompleto)
     const QList<int> percorso = Percorri(fake, Studio_Tipico());
     ASSERT_TRUE(fake.messages.isEmpty());
     QList<int> attese;
-    for (int d = 1; d <= 49; ++d)
-        if (d != 11 && d != 41) // no contradiction, no high risk
-            attese << d;
+    for (const QString& d : Catena(righe))
+        if (!QList<int>{11, 41, 75, 81}.contains(d.toInt())) // no contradiction, no high risk, no cameras, no DPO
+            attese << d.toInt();
     EXPECT_EQ(percorso, attese);
 
     // The record, the processor named from the answers, the computed assessment.
@@ -483,7 +501,8 @@ TEST_F(QuestionarioSpedito, UnoStudioTipicoOttieneUnDocumentoCompleto)
                            "FATTURAZIONE|Solo computer"}));
     EXPECT_EQ(righe("SELECT SOGGETTO, ATTO_ART28 FROM RESPONSABILI WHERE ATTIVO <> 0"), QStringList({"Medisoft srl|True"}));
     EXPECT_EQ(righe("SELECT NUMERO, PUNTEGGIO, LIVELLO FROM RISCHI ORDER BY NUMERO"),
-              QStringList({"1|6|Medio", "2|6|Medio", "3|3|Basso", "4|2|Basso", "5|4|Medio", "6|2|Basso", "7|3|Basso", "8|6|Medio"}));
+              QStringList({"1|6|Medio", "2|6|Medio", "3|3|Basso", "4|2|Basso", "5|4|Medio", "6|2|Basso", "7|3|Basso", "8|6|Medio",
+                           "9|6|Medio"}));
     EXPECT_EQ(valore("SELECT MISURE FROM RISCHI WHERE CODICE = 'PERDITA'"),
               "copia giornaliera; copia fuori sede o scollegata; prova di ripristino eseguita");
     EXPECT_EQ(valore("SELECT TESTO_RISPOSTA FROM RISPOSTE WHERE RISPOSTA_ID = 4001"), "6 su 16, livello medio");
@@ -509,6 +528,131 @@ TEST_F(QuestionarioSpedito, UnoStudioTipicoOttieneUnDocumentoCompleto)
                              "Programmi dannosi", "6 su 16, livello medio", "studio.rossi@example.it"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(dato))) << dato;
     EXPECT_FALSE(testo.contains(QStringLiteral("Voce 1"))) << "every cell of the tables was answered by the script";
+}
+
+// The typical office answering every further obligation on its fullest path: a group practice
+// under the national health service, with radiology, minors, cameras, a DPO, online reports,
+// the dossier and the electronic health record.
+Copione Studio_Completo()
+{
+    const auto r = [](std::initializer_list<std::pair<const int, QString>> l) { return Scelte{QMap<int, QString>(l), {}}; };
+    Copione c = Studio_Tipico();
+    c[7] = r({{701, ""}, {702, ""}, {703, ""}, {704, ""}, {705, ""}});
+    c[10] = r({{1005, ""}});
+    c[40] = r({{4001, ""}, {4002, "Nota sul paziente Giovanni Neri"}});
+    c[45] = r({{4502, "Referto di Carla Gialli inviato per errore"}});
+    c[47] = r({{4702, "Anna Verdi, dpo@example.it"}});
+    c[70] = r({{7002, "Mario Rossi e Luca Neri, cartelle e gestionale"}});
+    c[71] = r({{7101, ""}});
+    c[72] = r({{7201, ""}, {7202, ""}});
+    c[73] = r({{7301, ""}, {7303, "Paolo Blu"}, {7305, ""}, {7306, ""}, {7307, ""}, {7308, ""}, {7309, ""}});
+    c[74] = r({{7402, ""}});
+    c[75] = r({{7501, ""}, {7502, "48"}, {7503, ""}, {7505, ""}});
+    c[76] = r({{7601, ""}, {7602, ""}, {7603, "24"}});
+    c[77] = r({{7701, ""}, {7702, ""}, {7703, ""}, {7704, ""}});
+    c[78] = r({{7801, "1 - Improbabile"}, {7802, "4 - Gravissimo"}});
+    c[79] = r({{7901, ""}, {7902, ""}, {7903, ""}, {7904, ""}});
+    c[80] = r({{8001, ""}, {8002, ""}, {8003, ""}, {8004, ""}});
+    c[81] = r({{8101, ""}, {8102, "01/02/2026"}});
+    return c;
+}
+
+TEST_F(QuestionarioSpedito, UnoStudioCompletoHaNelDocumentoOgniAdempimento)
+{
+    const QList<int> percorso = Percorri(fake, Studio_Completo());
+    ASSERT_TRUE(fake.messages.isEmpty());
+    for (int d : {70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81})
+        EXPECT_TRUE(percorso.contains(d)) << d;
+
+    // The record follows the answers: care under the national health service, radiology on a
+    // row of its own, minors counted from majority, the electronic record on consent.
+    EXPECT_EQ(valore("SELECT BASE_GIURIDICA FROM TRATTAMENTI WHERE CODICE = 'CARTELLE'"),
+              "Cura nel SSN: art. 6, par. 1, lett. c) ed e); art. 9, par. 2, lett. h), e par. 3");
+    EXPECT_EQ(valore("SELECT CONSERVAZIONE FROM TRATTAMENTI WHERE CODICE = 'CARTELLE'"),
+              "10 anni dall'ultima prestazione; per i minori, 10 anni dalla maggiore età");
+    EXPECT_EQ(valore("SELECT CONSERVAZIONE || '|' || ATTIVO FROM TRATTAMENTI WHERE CODICE = 'RADIOLOGIA'"),
+              "Almeno 10 anni (d.m. 14 febbraio 1997)|1");
+    EXPECT_EQ(valore("SELECT BASE_GIURIDICA || '|' || CATEGORIE FROM TRATTAMENTI WHERE CODICE = 'APPUNTAMENTI'"),
+              "Cura: art. 6, par. 1, lett. b); art. 9, par. 2, lett. h)|Anagrafici, di contatto e relativi alla salute");
+    EXPECT_EQ(valore("SELECT FINALITA || '|' || CONSERVAZIONE FROM TRATTAMENTI WHERE CODICE = 'FSE'"),
+              "Alimentazione del fascicolo, senza consenso (d.l. 34/2020); consultazione solo con il consenso del paziente "
+              "(d.m. 7 settembre 2023); rapporti con il SSN|10 anni dall'ultima prestazione, come la cartella; il fascicolo lo "
+              "conserva la Regione");
+    EXPECT_EQ(valore("SELECT PUNTEGGIO || '|' || LIVELLO || '|' || MISURE FROM RISCHI WHERE CODICE = 'ABUSI'"),
+              "4|Medio|registro degli accessi del gestionale; autorizzazioni individuali; credenziali personali; istruzioni scritte; "
+              "accessi al dossier registrati");
+
+    ASSERT_GT(Crea_Documento(false), 0);
+    const QString pdf = File_Documento();
+    EXPECT_EQ(controlloQpdf(pdf), QString());
+    if (!qEnvironmentVariableIsEmpty("VELAR_PDF_STUDIO_COMPLETO"))
+        QFile::copy(pdf, qEnvironmentVariable("VELAR_PDF_STUDIO_COMPLETO"));
+    const QString testo = testoDelPdf(pdf).simplified();
+    Ogni_Pagina_Ha_Il_Suo_Titolo(testo, righe);
+    const struct {
+        const char* punto;
+        QStringList parole;
+    } punti[] = {
+        {"consent", {"linee guida del Garante del 19 novembre 2009", "linee guida del Garante del 4 giugno 2015",
+                     "consenso alla consultazione (d.m. 7 settembre 2023)", "senza bisogno di consenso (d.l. 19 maggio 2020, n. 34)"}},
+        {"system administrators", {"Amministratori di sistema", "Paolo Blu", "designato per iscritto",
+                                   "conservate per almeno sei mesi", "una volta all'anno l'operato"}},
+        {"video surveillance", {"Videosorveglianza", "cartello con l'informativa", "dopo 48 ore", "legge 20 maggio 1970, n. 300"}},
+        {"improper access", {"Accesso indebito", "controlla questo registro degli accessi"}},
+        {"disposal, restore time, physical", {"13 ottobre 2008", "entro 24 ore", "gruppo di continuità (UPS)", "armadi ignifughi",
+                                              "vietato installare programmi", "La formazione del personale tratta"}},
+        {"retention", {"almeno dieci anni (d.m. 14 febbraio 1997)", "fino alla maggiore età e poi per dieci anni"}},
+        {"legal basis", {"in convenzione con il Servizio sanitario nazionale", "art. 6, par. 1, lett. c) ed e)"}},
+        {"joint controllers", {"Contitolari del trattamento", "Mario Rossi e Luca Neri", "art. 26"}},
+        {"DPO", {"Responsabile della protezione dei dati (art. 30, par. 1, lett. a)): Anna Verdi", "comunicati al Garante",
+                 "art. 37, par. 7"}},
+        {"rights and notices", {"prima copia della documentazione clinica", "art. 15, par. 3", "Sistema Tessera Sanitaria",
+                                "responsabilità genitoriale", "procedura telematica"}},
+        {"risk method", {"4 quasi certo", "4 gravissimo", "non è mai a livello basso", "4 - Quasi certo", "Gravissimo"}},
+    };
+    for (const auto& p : punti)
+        for (const QString& parola : p.parole)
+            EXPECT_TRUE(testo.contains(parola)) << p.punto << ": " << parola.toStdString();
+
+    // The profile keeps the office's data and leaves out the free texts about patients.
+    Esporta_Dati_XML();
+    QString profilo;
+    for (const RecordEsportazione& r : Lista_Esportazione())
+        profilo += r.dati;
+    EXPECT_TRUE(profilo.contains(Codifica_URL(QStringLiteral("Studio medico dott. Mario Rossi"))));
+    for (const char* riservato : {"Giovanni Neri", "Carla Gialli"})
+        EXPECT_FALSE(profilo.contains(Codifica_URL(QString::fromUtf8(riservato)))) << riservato;
+}
+
+TEST_F(QuestionarioSpedito, LaSintesiDellaNormativaCopreOgniAdempimento)
+{
+    const QString pdf = app.file(QStringLiteral("TestoUnico.pdf"));
+    EXPECT_EQ(controlloQpdf(pdf), QString());
+    const QString testo = testoDelPdf(pdf).simplified();
+    static const QRegularExpression data(QStringLiteral("Aggiornato al \\d{1,2} \\w+ 20\\d\\d"));
+    EXPECT_TRUE(data.match(testo).hasMatch());
+    static const QRegularExpression piede(QStringLiteral("Pagina (\\d+) di (\\d+)"));
+    QList<int> pagine;
+    int totale = 0;
+    for (auto it = piede.globalMatch(testo); it.hasNext();) {
+        const auto m = it.next();
+        pagine << m.captured(1).toInt();
+        totale = m.captured(2).toInt();
+    }
+    ASSERT_GE(totale, 2);
+    QList<int> tutte;
+    for (int n = 1; n <= totale; ++n)
+        tutte << n;
+    EXPECT_EQ(pagine, tutte) << "every page carries its number";
+    for (const char* parola :
+         {"referti online", "19 novembre 2009", "4 giugno 2015", "decreto-legge 19 maggio 2020, n. 34", "7 settembre 2023",
+          "amministratore di sistema", "27 novembre 2008", "access log", "videosorveglianza", "n. 3/2019", "8 aprile 2010",
+          "legge 20 maggio 1970, n. 300", "registro degli accessi del gestionale", "13 ottobre 2008", "tempo di ripristino",
+          "gruppo di continuità", "armadi ignifughi", "installare programmi", "14 febbraio 1997", "maggiore età",
+          "art. 6, par. 1, lett. c) ed e)", "appuntamenti", "contitolari del trattamento", "art. 26", "art. 30, par. 1, lett. a)",
+          "art. 37, par. 7", "art. 15, par. 3", "Sistema Tessera Sanitaria", "responsabilità genitoriale", "procedura telematica",
+          "art. 83, par. 4", "fino a 10 milioni di euro", "2 %", "art. 83, par. 5", "art. 166", "art. 167"})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(parola), Qt::CaseInsensitive)) << parola;
 }
 
 TEST_F(QuestionarioSpedito, SoloCartaConRicetteElettronicheChiedeComeRisolvere)
@@ -551,10 +695,12 @@ TEST_F(QuestionarioSpedito, IlLivelloDiRischioSegueLeValutazioni)
         const char* punteggio;
         const char* livello;
     } casi[] = {
-        {"1 - Improbabile", "1 - Trascurabile", "1", "Basso"},   {"1 - Improbabile", "3 - Grave", "3", "Basso"},
-        {"2 - Poco probabile", "2 - Limitato", "4", "Medio"},    {"3 - Probabile", "2 - Limitato", "6", "Medio"},
-        {"4 - Molto probabile", "2 - Limitato", "8", "Alto"},    {"3 - Probabile", "3 - Grave", "9", "Alto"},
-        {"4 - Molto probabile", "3 - Grave", "12", "Molto alto"}, {"4 - Molto probabile", "4 - Molto grave", "16", "Molto alto"},
+        {"1 - Improbabile", "1 - Limitato", "1", "Basso"},         {"1 - Improbabile", "3 - Grave", "3", "Basso"},
+        {"2 - Poco probabile", "2 - Significativo", "4", "Medio"}, {"3 - Probabile", "2 - Significativo", "6", "Medio"},
+        {"4 - Quasi certo", "2 - Significativo", "8", "Alto"},     {"3 - Probabile", "3 - Grave", "9", "Alto"},
+        {"4 - Quasi certo", "3 - Grave", "12", "Molto alto"},      {"4 - Quasi certo", "4 - Gravissimo", "16", "Molto alto"},
+        // However unlikely, a threat whose harm would be gravissimo is never low.
+        {"1 - Improbabile", "4 - Gravissimo", "4", "Medio"},
     };
     const QString probabilita = valore("SELECT AZIONI_DA_ESEGUIRE_SE_SELEZIONATA FROM RISPOSTE WHERE RISPOSTA_ID = 3101");
     const QString impatto = valore("SELECT AZIONI_DA_ESEGUIRE_SE_SELEZIONATA FROM RISPOSTE WHERE RISPOSTA_ID = 3102");

@@ -106,6 +106,32 @@ TEST_F(MatriceNelDocumento, CellsColouredByBandThreatsByNumberLegendBeside)
     EXPECT_NEAR(double(moltoAlto) / basso, 0.6, 0.1);
 }
 
+TEST_F(MatriceNelDocumento, AxesNameTheirLevelsInWords)
+{
+    // Rows read "n - name" beside the grid; a column's name goes under its number, broken to the
+    // column when it is wider; a statement that gives fewer names leaves the rest as numbers.
+    app.exec(QStringLiteral("CREATE TABLE T_NOMI (ASSE TEXT, N INTEGER, NOME TEXT);"
+                            "INSERT INTO T_NOMI VALUES ('P', 1, 'Improbabile'), ('P', 2, 'Poco probabile'),"
+                            " ('P', 3, 'Probabile'), ('P', 4, 'Quasi certo'), ('I', 1, 'Limitato'),"
+                            " ('I', 2, 'Significativo'), ('I', 3, 'Grave e duraturo per la persona');"));
+    const QString testo = QStringLiteral("SELECT N, P, I FROM T_PUNTI ORDER BY N|"
+                                         "SELECT MINIMO, MASSIMO, R, G, B, NOME FROM T_FASCE ORDER BY MINIMO|"
+                                         "Probabilità|Impatto|SELECT NOME FROM T_NOMI WHERE ASSE = 'P' ORDER BY N|"
+                                         "SELECT NOME FROM T_NOMI WHERE ASSE = 'I' ORDER BY N");
+    modelli(pagina(1, 1)
+            + elemento({.ordine = 10, .tipo = 14, .testo = testo, .font = QStringLiteral("Arial"), .dim = 9,
+                        .font2 = QStringLiteral("Arial Bold"), .dim2 = 10, .left = 50, .width = 330})
+            + elemento({.ordine = 20, .tipo = 10, .testo = QStringLiteral("Dopo la matrice")}));
+    ASSERT_EQ(Crea_Documento(false), 1);
+    EXPECT_EQ(controlloQpdf(file), QString());
+    const QString t = testoPagina(file, 1).simplified();
+    for (const char* atteso : {"4 - Quasi certo", "1 - Improbabile", "Limitato", "Significativo", "Grave e duraturo", "Impatto"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(atteso))) << atteso << " in\n" << t.toStdString();
+    EXPECT_GT(t.indexOf(QStringLiteral("Dopo la matrice")), t.indexOf(QStringLiteral("Impatto"))) << "text goes on under the axes";
+    EXPECT_EQ(Etichetta_Livello({QStringLiteral("Limitato")}, 1), QStringLiteral("1 - Limitato"));
+    EXPECT_EQ(Etichetta_Livello({QStringLiteral("Limitato")}, 2), QStringLiteral("2"));
+}
+
 TEST_F(MatriceNelDocumento, AMatrixThatDoesNotFitGoesToTheNextPageAndTextFollowsIt)
 {
     QString righe;
