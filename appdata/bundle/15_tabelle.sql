@@ -257,7 +257,7 @@ INSERT INTO ELENCHI (ID, ELENCO, VALORE) VALUES
  (2504, 'IMPATTO', '4 - Gravissimo');
 
 -- This questionnaire's version: the document's file name and the executed marker follow it.
-UPDATE VARIABILI_GENERALI SET VALORE = '20261212' WHERE NOME = 'VERSIONE_QUESTIONARIO';
+UPDATE VARIABILI_GENERALI SET VALORE = '20261213' WHERE NOME = 'VERSIONE_QUESTIONARIO';
 
 -- Values named by the questions' explanations ({NAME}) and by answer defaults. LIVELLO_RISCHIO
 -- and TRATTAMENTI_CON_COMPUTER are rewritten by the action scripts, so that later questions
