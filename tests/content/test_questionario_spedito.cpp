@@ -652,7 +652,8 @@ TEST_F(QuestionarioSpedito, LaSintesiDellaNormativaCopreOgniAdempimento)
           "gruppo di continuità", "armadi ignifughi", "installare programmi", "14 febbraio 1997", "maggiore età",
           "art. 6, par. 1, lett. c) ed e)", "appuntamenti", "contitolari del trattamento", "art. 26", "art. 30, par. 1, lett. a)",
           "art. 37, par. 7", "art. 15, par. 3", "Sistema Tessera Sanitaria", "responsabilità genitoriale", "procedura telematica",
-          "art. 83, par. 4", "fino a 10 milioni di euro", "2 %", "art. 83, par. 5", "art. 166", "art. 167"})
+          "art. 83, par. 4", "fino a 10 milioni di euro", "2 %", "art. 83, par. 5", "art. 166", "art. 167",
+          "quasi certo", "gravissimo non risulta mai a rischio basso"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(parola), Qt::CaseInsensitive)) << parola;
 }
 
