@@ -60,6 +60,10 @@ protected:
     }
     static QString valore(const QString& sql) { return righe(sql).value(0); }
 
+    // Makes the final document of the answers given, checks its structure and that every page
+    // shows its heading, and gives its text; a copy goes where the variable names, for a look.
+    QString Documento_Controllato(const char* variabile);
+
     TempAppFolder app{true};
     ScopedFakeUi fake;
 };
@@ -390,6 +394,21 @@ void Ogni_Pagina_Ha_Il_Suo_Titolo(const QString& testo, const std::function<QStr
     EXPECT_GE(pagine, 12);
 }
 
+QString QuestionarioSpedito::Documento_Controllato(const char* variabile)
+{
+    if (Crea_Documento(false) <= 0) {
+        ADD_FAILURE() << "no document";
+        return {};
+    }
+    const QString pdf = File_Documento();
+    EXPECT_EQ(controlloQpdf(pdf), QString());
+    if (!qEnvironmentVariableIsEmpty(variabile))
+        QFile::copy(pdf, qEnvironmentVariable(variabile));
+    const QString testo = testoDelPdf(pdf).simplified();
+    Ogni_Pagina_Ha_Il_Suo_Titolo(testo, righe);
+    return testo;
+}
+
 TEST_F(QuestionarioSpedito, UnoStudioSoloSuCartaArrivaAllaFineEOttieneIlDocumento)
 {
     // The first choice everywhere: paper only, so the computers and their threats are skipped.
@@ -508,13 +527,7 @@ TEST_F(QuestionarioSpedito, UnoStudioTipicoOttieneUnDocumentoCompleto)
               "copia giornaliera; copia fuori sede o scollegata; prova di ripristino eseguita");
     EXPECT_EQ(valore("SELECT TESTO_RISPOSTA FROM RISPOSTE WHERE RISPOSTA_ID = 4001"), "6 su 16, livello medio");
 
-    ASSERT_GT(Crea_Documento(false), 0);
-    const QString pdf = File_Documento();
-    EXPECT_EQ(controlloQpdf(pdf), QString());
-    if (!qEnvironmentVariableIsEmpty("VELAR_PDF_STUDIO_TIPICO"))
-        QFile::copy(pdf, qEnvironmentVariable("VELAR_PDF_STUDIO_TIPICO"));
-    const QString testo = testoDelPdf(pdf).simplified();
-    Ogni_Pagina_Ha_Il_Suo_Titolo(testo, righe);
+    const QString testo = Documento_Controllato("VELAR_PDF_STUDIO_TIPICO");
     for (const char* capitolo : {"1. Premessa e dati dello studio", "2. Registro delle attività di trattamento", "3. Persone autorizzate",
                                  "4. Misure di sicurezza", "Registro delle prove di ripristino", "5. Responsabili del trattamento",
                                  "6. Valutazione dei rischi", "7. Informativa e diritti", "8. Violazioni dei dati personali",
@@ -583,13 +596,7 @@ TEST_F(QuestionarioSpedito, UnoStudioCompletoHaNelDocumentoOgniAdempimento)
               "4|Medio|registro degli accessi del gestionale; autorizzazioni individuali; credenziali personali; istruzioni scritte; "
               "accessi al dossier registrati");
 
-    ASSERT_GT(Crea_Documento(false), 0);
-    const QString pdf = File_Documento();
-    EXPECT_EQ(controlloQpdf(pdf), QString());
-    if (!qEnvironmentVariableIsEmpty("VELAR_PDF_STUDIO_COMPLETO"))
-        QFile::copy(pdf, qEnvironmentVariable("VELAR_PDF_STUDIO_COMPLETO"));
-    const QString testo = testoDelPdf(pdf).simplified();
-    Ogni_Pagina_Ha_Il_Suo_Titolo(testo, righe);
+    const QString testo = Documento_Controllato("VELAR_PDF_STUDIO_COMPLETO");
     const struct {
         const char* punto;
         QStringList parole;
