@@ -2,6 +2,7 @@
 
 #include "app/Immagini.h"
 #include "app/frmSplash.h"
+#include "controller/ScambioRisposte.h"
 #include "controller/Zoom.h"
 #include "data/Module1.h"
 #include "questionnaire/QuestionarioView.h"
@@ -11,6 +12,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -36,6 +39,8 @@ constexpr int kMainLeft = 2640;
 constexpr int kMainTop = 420;
 constexpr int kMainWidth = 7515;
 constexpr int kMainHeight = 5655;
+// The row of the answers' buttons in the documentation section, above its other buttons.
+constexpr int kRigaRisposte = 4840;
 
 struct VoceMenu {
     int left, top, width, height;
@@ -187,6 +192,35 @@ void FrmMain::Crea_Sezione_Documentazione()
     Command6_3->setObjectName(QStringLiteral("Command6_3"));
     Command6_3->setFont(Font_Pulsanti());
     connect(Command6_3, &QPushButton::clicked, this, &FrmMain::Stampa_Documentazione);
+    Crea_Scambio_Risposte();
+}
+
+// The answers to and from a file, in a row above the section's buttons.
+void FrmMain::Crea_Scambio_Risposte()
+{
+    auto* importa = new QPushButton(QStringLiteral("Importa risposte…"), PictureDoc);
+    importa->setObjectName(QStringLiteral("CommandImportaRisposte"));
+    importa->setGeometry(TwipsRect(0, kRigaRisposte, 2400, 315));
+    importa->setFont(Font_Pulsanti());
+    importa->setToolTip(QStringLiteral("Riprende le risposte da un file di risposte (per esempio di un altro studio)"));
+    connect(importa, &QPushButton::clicked, this, [this] {
+        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Importa risposte"), QDir::homePath(),
+                                                          QStringLiteral("File di risposte (*.json);;Tutti i file (*)"));
+        if (!file.isEmpty() && ScambioRisposte::Importa(m_controllo.Motore(), file))
+            m_controllo.Attivazione();
+    });
+    auto* esporta = new QPushButton(QStringLiteral("Esporta risposte…"), PictureDoc);
+    esporta->setObjectName(QStringLiteral("CommandEsportaRisposte"));
+    esporta->setGeometry(TwipsRect(2520, kRigaRisposte, 2400, 315));
+    esporta->setFont(Font_Pulsanti());
+    esporta->setToolTip(QStringLiteral("Salva le risposte date in un file, da conservare o da usare in un'altra copia"));
+    connect(esporta, &QPushButton::clicked, this, [this] {
+        const QString file = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Esporta risposte"), QDir(QDir::homePath()).filePath(ScambioRisposte::Nome_Proposto()),
+            QStringLiteral("File di risposte (*.json)"));
+        if (!file.isEmpty())
+            ScambioRisposte::Esporta(file);
+    });
 }
 
 bool FrmMain::Carica()
@@ -205,7 +239,7 @@ void FrmMain::Posiziona_Controlli()
     PictureMain->setGeometry(TwipsRect(kMainLeft, kMainTop, kMainWidth, kMainHeight));
     PictureDoc->resize(PictureMain->size());
     PictureQuestionario->resize(PictureMain->size());
-    RichTextBox1->setGeometry(TwipsRect(0, 0, kMainWidth - 40, 5155));
+    RichTextBox1->setGeometry(TwipsRect(0, 0, kMainWidth - 40, kRigaRisposte - 65));
 
     Questionario& motore = m_controllo.Motore();
     Command6_3->setGeometry(Rettangolo(motore.Form().Command6[0]));

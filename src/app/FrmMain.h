@@ -39,6 +39,7 @@ private:
     void Crea_Scelta_Zoom();
     bool Attiva_Immagine(QObject* immagine);
     void Crea_Sezione_Documentazione();
+    void Crea_Scambio_Risposte();
     void Evidenzia(int index);
     void Mostra_Spunte(bool documentazione, bool questionario, bool fine);
     void Mostra_Sezione(int sezione);

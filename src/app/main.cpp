@@ -2,6 +2,7 @@
 #include "app/Main.h"
 #include "app/WidgetUi.h"
 #include "controller/RigaComando.h"
+#include "controller/RigaComandoRisposte.h"
 #include "controller/Zoom.h"
 #include "data/StatoApplicazione.h"
 
@@ -13,6 +14,11 @@ int main(int argc, char* argv[])
     // What the program remembers lives here and goes after everything that uses it.
     StatoApplicazione stato;
     StatoInstallato installato(stato);
+    if (Chiede_Risposte(argc, argv)) { // answers files: no window either
+        QCoreApplication app(argc, argv);
+        Imposta_Nomi_Applicazione();
+        return Risposte_Da_Riga_Comando(QCoreApplication::arguments());
+    }
     if (Chiede_Documento(argc, argv)) { // no window: no display needed either
         QCoreApplication app(argc, argv);
         Imposta_Nomi_Applicazione();

@@ -166,10 +166,12 @@ bool Analizza_Layout_Griglia(const QByteArray& json, LayoutGriglia& layout, QStr
         return fallisce(QStringLiteral("manca \"origine_dati\""));
     const QJsonObject o = origine.toObject();
     const QString dove = QStringLiteral("origine_dati");
-    if (!Chiavi_Note(o, {QStringLiteral("tabella"), QStringLiteral("chiave"), QStringLiteral("ordine")}, dove, &motivo)
+    if (!Chiavi_Note(o, {QStringLiteral("tabella"), QStringLiteral("chiave"), QStringLiteral("ordine"),
+                         QStringLiteral("chiave_risposte")}, dove, &motivo)
         || !Identificatore(o, QStringLiteral("tabella"), l.Tabella, true, dove, &motivo)
         || !Identificatore(o, QStringLiteral("chiave"), l.Chiave, true, dove, &motivo)
-        || !Identificatore(o, QStringLiteral("ordine"), l.Ordine, false, dove, &motivo))
+        || !Identificatore(o, QStringLiteral("ordine"), l.Ordine, false, dove, &motivo)
+        || !Identificatore(o, QStringLiteral("chiave_risposte"), l.Chiave_Risposte, false, dove, &motivo))
         return fallisce(motivo);
     if (l.Ordine.isEmpty())
         l.Ordine = l.Chiave;

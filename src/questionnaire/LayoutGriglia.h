@@ -39,6 +39,9 @@ struct LayoutGriglia {
     QString Tabella;           // the one base table of the record source
     QString Chiave;            // its key column
     QString Ordine;            // column the rows are ordered by (the key when empty)
+    // The column that tells a row apart in an answers file, for rows the questionnaire's own
+    // scripts add: their answers then update those rows instead of replacing the table's.
+    QString Chiave_Risposte;
     QList<ColonnaGriglia> Colonne;
 
     bool Vuoto() const { return Tabella.isEmpty(); }

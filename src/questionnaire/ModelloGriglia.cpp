@@ -53,6 +53,14 @@ private:
     bool m_ok;
 };
 
+QSet<QString> Campi_Di(const QString& tabella)
+{
+    QSet<QString> campi;
+    Esegui(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabella},
+           [&](const Istruzione& s) { campi.insert(s.Valore(0).toString().toUpper()); });
+    return campi;
+}
+
 bool Vuoto(const QVariant& v)
 {
     return v.isNull() || !v.isValid() || Testo_Valore(v).trimmed().isEmpty();
@@ -73,9 +81,7 @@ bool ModelloGriglia::Collega(const LayoutGriglia& layout, QString* errore)
     QString select;
     int totale = 0;
     try {
-        QSet<QString> campi;
-        Esegui(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {layout.Tabella},
-               [&](const Istruzione& s) { campi.insert(s.Valore(0).toString().toUpper()); });
+        const QSet<QString> campi = Campi_Di(layout.Tabella);
         if (campi.isEmpty())
             throw ErroreDatabase(QStringLiteral("la tabella \"%1\" non esiste").arg(layout.Tabella));
         QStringList elenco{Nome_Sql(layout.Chiave)};
@@ -434,5 +440,85 @@ bool ModelloGriglia::removeRows(int row, int count, const QModelIndex& parent)
         --m_totale;
         endRemoveRows();
     }
+    return true;
+}
+
+QSet<QString> ModelloGriglia::Campi_Tabella() const
+{
+    return Campi_Di(m_layout.Tabella);
+}
+
+int ModelloGriglia::Riga_Con_Valore(const QString& campo, const QVariant& valore)
+{
+    if (!Collegato())
+        return -1;
+    Leggi_Tutte();
+    UsoDatabase uso;
+    QVariant chiave;
+    bool trovata = false;
+    try {
+        // The name is checked against the table before it goes into the statement.
+        if (!uso.ok() || !Campi_Tabella().contains(campo.toUpper()))
+            return -1;
+        Esegui(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4, %1 LIMIT 1")
+                   .arg(Nome_Sql(m_layout.Chiave), Nome_Sql(m_layout.Tabella), Nome_Sql(campo), Nome_Sql(m_layout.Ordine)),
+               {valore}, [&](const Istruzione& s) {
+                   chiave = s.Valore(0);
+                   trovata = true;
+               });
+    } catch (const ErroreDatabase&) {
+        return -1;
+    }
+    if (!trovata)
+        return -1;
+    for (int r = 0; r < m_righe.size(); ++r)
+        if (m_righe[r].chiave == chiave)
+            return r;
+    return -1;
+}
+
+bool ModelloGriglia::Aggiungi_Record(const QVariantMap& valori)
+{
+    if (!Collegato())
+        return false;
+    Leggi_Tutte();
+    UsoDatabase uso;
+    if (!uso.ok())
+        return false;
+    const int n = int(m_layout.Colonne.size());
+    Riga inserita{QVariant(), {}, QList<bool>(n, false)};
+    try {
+        const QSet<QString> campi = Campi_Tabella();
+        QStringList nomi, segnaposto, elenco{Nome_Sql(m_layout.Chiave)};
+        QVariantList params;
+        for (auto it = valori.begin(); it != valori.end(); ++it) {
+            if (!campi.contains(it.key().toUpper()))
+                throw ErroreDatabase(QStringLiteral("la tabella \"%1\" non ha il campo \"%2\"").arg(m_layout.Tabella, it.key()));
+            nomi << Nome_Sql(it.key());
+            segnaposto << QStringLiteral("?");
+            params << it.value();
+        }
+        for (const ColonnaGriglia& c : m_layout.Colonne)
+            elenco << Nome_Sql(c.Campo);
+        const QString sql = nomi.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2").arg(Nome_Sql(m_layout.Tabella), elenco.join(QStringLiteral(", ")))
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
+                  .arg(Nome_Sql(m_layout.Tabella), nomi.join(QStringLiteral(", ")), segnaposto.join(QStringLiteral(", ")),
+                       elenco.join(QStringLiteral(", ")));
+        Esegui(sql, params, [&](const Istruzione& s) {
+            inserita.chiave = s.Valore(0);
+            for (int c = 0; c < n; ++c)
+                inserita.valori << s.Valore(c + 1);
+        });
+    } catch (const ErroreDatabase& e) {
+        ui().MsgBox(QStringLiteral("Impossibile aggiungere la nuova riga alla tabella:\r\n") + e.descrizione(), Ui::vbCritical);
+        return false;
+    }
+    // Shown where the new-row line was; the new-row line follows it.
+    const int r = int(m_righe.size());
+    beginInsertRows(QModelIndex(), r, r);
+    m_righe << inserita;
+    m_totale = int(m_righe.size());
+    endInsertRows();
     return true;
 }

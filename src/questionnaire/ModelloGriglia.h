@@ -3,7 +3,9 @@
 #include "questionnaire/LayoutGriglia.h"
 
 #include <QAbstractTableModel>
+#include <QSet>
 #include <QVariantList>
+#include <QVariantMap>
 
 // The rows of a table question, bound to the table its layout names in "Q.LYT".
 // Records are read as the grid needs them, a batch at a time (canFetchMore/fetchMore): the
@@ -45,6 +47,13 @@ public:
 
     // Writes every pending change. True when nothing is left pending.
     bool Conferma_Modifiche();
+    // For answers brought from a file. The record whose field `campo` (any field of the table,
+    // shown or not) holds `valore`: its row, -1 when none does or the field does not exist.
+    int Riga_Con_Valore(const QString& campo, const QVariant& valore);
+    // Adds a record with these fields of the table (shown or not) and shows it as the last row.
+    // False, with the message shown, when a field does not exist or the insert fails.
+    bool Aggiungi_Record(const QVariantMap& valori);
+
     // Deletes records from the table (no confirmation: the grid asks first).
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 
@@ -71,6 +80,8 @@ private:
     // Up to `quante` records (-1: all) after the first `dopo`, appended to `righe`. Throws ErroreDatabase.
     static void Leggi_Record(const QString& select, int colonne, int dopo, int quante, QList<Riga>& righe);
     void Leggi_Altre(int quante);
+    // The table's fields, upper case (throws ErroreDatabase).
+    QSet<QString> Campi_Tabella() const;
 
     LayoutGriglia m_layout;
     QString m_select;    // the records in order, without a limit

@@ -1,6 +1,8 @@
 #include "TempAppFolder.h"
 
+#include "data/Database.h"
 #include "data/Module1.h"
+#include "data/Valori.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +41,20 @@ QString TempAppFolder::path() const
 QString TempAppFolder::file(const QString& name) const
 {
     return path() + name;
+}
+
+void TempAppFolder::useBundledDatabase() const
+{
+    QFile::remove(dbPath());
+    if (!QFile::copy(builtBundledDatabase(), dbPath()))
+        ADD_FAILURE() << "cannot copy " << builtBundledDatabase().toStdString();
+    QFile(dbPath()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    G().Max_Len_Risposte = QStringLiteral("250");
+    if (!Apri_Database())
+        ADD_FAILURE() << "cannot open " << dbPath().toStdString();
+    G().Versione_Questionario = Leggi_Variabile(QStringLiteral("VERSIONE_QUESTIONARIO"), QString());
+    G().Data_Questionario = Data_Da_Versione(G().Versione_Questionario);
+    Chiudi_Database();
 }
 
 void TempAppFolder::exec(const QString& sql) const

@@ -16,6 +16,10 @@ public:
     QString file(const QString& name) const;     // path() + name
     QString dbPath() const { return file(QStringLiteral("Q.LYT")); }
 
+    // Puts the questionnaire the program ships in place of the small one, and reads its version
+    // into the globals as the start does.
+    void useBundledDatabase() const;
+
     // Runs SQL on the copy through the sqlite3 C API (for test set-up), failing the test on error.
     void exec(const QString& sql) const;
 
