@@ -223,6 +223,8 @@ INSERT INTO ESPORTAZIONE_ESCLUSE (RISPOSTA_ID) VALUES (4002), (4101), (4502), (4
 UPDATE DOMANDE SET DIPENDE_DA_RISPOSTA = 601, CONDIZIONE = 4 WHERE DOMANDA_ID IN (73, 76);
 UPDATE DOMANDE SET DIPENDE_DA_RISPOSTA = 7402, CONDIZIONE = 0 WHERE DOMANDA_ID = 75;
 UPDATE DOMANDE SET DIPENDE_DA_RISPOSTA = 4702, CONDIZIONE = 0 WHERE DOMANDA_ID = 81;
+-- Saving the activities again asks the basis of care again, so that a record row added then gets it.
+UPDATE DOMANDE SET DOMANDA_CHE_MI_RESETTA = 7 WHERE DOMANDA_ID = 71;
 
 -- The chain: each new question goes after the question DOPO of the existing chain, in RANGO
 -- order when several follow the same one; then back, next and the numbers shown follow the
