@@ -34,7 +34,10 @@ double xRiga(Allineamento a, double x, double larghezzaBox, double larghezzaRiga
 // The text in the fonts' encoding, once: a piece of it is measured without encoding it again.
 class Codificato {
 public:
-    explicit Codificato(const QString& testo) : m_byte(inWinAnsi(testo, &m_inizi)) {}
+    Codificato(const QString& testo, const MisureFont& m)
+        : m_byte(m.codifica ? m.codifica(testo, &m_inizi) : inWinAnsi(testo, &m_inizi))
+    {
+    }
     // The bytes of the characters from `da` up to `a`, borrowed: valid while this object lives.
     QByteArray pezzo(qsizetype da, qsizetype a) const
     {
@@ -56,12 +59,13 @@ int restoSignificativo(const QString& t, int da)
     return 0;
 }
 
-// The longest piece from inizio up to fine (a word at most) that fits; at least
-// one character so that the layout always advances.
+// The longest piece from inizio up to fine (a word at most) that fits with its
+// hyphen; at least one character so that the layout always advances.
 int taglioParola(const Codificato& c, int inizio, int fine, double larghezza, const MisureFont& m)
 {
+    const double trattino = m.larghezza(QByteArrayLiteral("-"));
     int n = inizio + 1;
-    while (n < fine && m.larghezza(c.pezzo(inizio, n + 1)) <= larghezza + kTolleranza)
+    while (n < fine && m.larghezza(c.pezzo(inizio, n + 1)) + trattino <= larghezza + kTolleranza)
         ++n;
     return n;
 }
@@ -74,7 +78,7 @@ Impaginazione impagina(const QString& t, double x, double y, double larghezza, d
     Impaginazione r;
     if (larghezza == 0 && altezza == 0) {
         RigaImpaginata riga;
-        riga.testo = inWinAnsi(t);
+        riga.testo = m.codifica ? m.codifica(t, nullptr) : inWinAnsi(t);
         riga.larghezza = m.larghezza(riga.testo);
         riga.base = y;
         riga.x = a == Allineamento::Destra ? x - riga.larghezza
@@ -84,7 +88,7 @@ Impaginazione impagina(const QString& t, double x, double y, double larghezza, d
         return r;
     }
 
-    const Codificato c(t);
+    const Codificato c(t, m);
     const double cima = y + altezza;
     int pos = 0;
     bool inizioParagrafo = true;
@@ -105,6 +109,7 @@ Impaginazione impagina(const QString& t, double x, double y, double larghezza, d
         int fine = pos;
         int i = pos;
         bool interrotta = false; // the line ends at a soft break
+        bool spezzata = false;   // inside a word
         while (i < t.size() && !aCapo(t[i])) {
             int inizioParola = i;
             while (inizioParola < t.size() && bianco(t[inizioParola]))
@@ -121,8 +126,10 @@ Impaginazione impagina(const QString& t, double x, double y, double larghezza, d
                 i = fineParola;
                 continue;
             }
-            if (fine == pos) // a single word wider than the box
+            if (fine == pos) { // a single word wider than the box
                 fine = taglioParola(c, inizioParola, fineParola, larghezza, m);
+                spezzata = fine < fineParola && t[fine - 1] != u'-';
+            }
             interrotta = true;
             break;
         }
@@ -130,6 +137,8 @@ Impaginazione impagina(const QString& t, double x, double y, double larghezza, d
         RigaImpaginata riga;
         // At a paragraph's end the trailing blanks stay: they hold a right-aligned line off the edge.
         riga.testo = c.copia(pos, interrotta ? fine : i);
+        if (spezzata)
+            riga.testo += '-';
         riga.larghezza = m.larghezza(riga.testo);
         riga.base = base;
         riga.x = xRiga(a, x, larghezza, riga.larghezza);
@@ -190,11 +199,19 @@ QStringList aCapo(const QString& testo, double primaRiga, double larghezza,
                 continue;
             }
         }
-        // A word wider than a whole line: as many characters as fit on each.
-        for (const QChar c : parola) {
-            if (!riga.isEmpty() && !entra(riga + c))
+        // A word wider than a whole line: as many characters as fit on each, every
+        // piece but the last with room for its hyphen.
+        bool presi = false; // the line in hand holds part of the word
+        for (qsizetype k = 0; k < parola.size(); ++k) {
+            const QChar c = parola[k];
+            const bool altri = k + 1 < parola.size() && c != u'-';
+            if (presi && !entra(riga + c + (altri ? QStringLiteral("-") : QString()))) {
+                if (!riga.endsWith(u'-'))
+                    riga += u'-';
                 chiudi();
+            }
             riga += c;
+            presi = true;
         }
     }
     righe << riga;

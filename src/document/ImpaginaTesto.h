@@ -30,11 +30,13 @@ struct MisureFont {
     double ascendente = 0;  // points above the baseline
     double discendente = 0; // points below the baseline, negative
     double interlinea = 0;  // distance between baselines
+    // The text in the font's encoding, with where each character's bytes begin (null: Windows-1252).
+    QByteArray (*codifica)(const QString&, QList<qsizetype>*) = nullptr;
 };
 
 // Lays the text into the box whose lower left corner is (x, y), from its top
 // edge down. Breaks at CR LF, CR and LF and between words; a word wider than
-// the box is cut between characters. A line fits when its descenders stay in
+// the box is cut between characters, the piece ending in a hyphen. A line fits when its descenders stay in
 // the box. A box of width and height 0 is a single line anchored at (x, y).
 Impaginazione impagina(const QString& testo, double x, double y, double larghezza, double altezza,
                        Allineamento allineamento, const MisureFont& misure);
@@ -42,7 +44,7 @@ Impaginazione impagina(const QString& testo, double x, double y, double larghezz
 // One line of text broken into lines no wider than their room: the first line has
 // `primaRiga` points (the rest of a line already begun), the others `larghezza`.
 // Breaks between words; a word wider than a whole line is cut between characters,
-// so every character is kept. A first line with no room for the first word is "".
+// so every character is kept, each piece but the last ending in a hyphen. A first line with no room for the first word is "".
 // A text that fits comes back unchanged, as one line.
 QStringList aCapo(const QString& testo, double primaRiga, double larghezza,
                   const std::function<double(const QString&)>& misura);

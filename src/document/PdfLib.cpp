@@ -3,6 +3,7 @@
 #include "document/ImpaginaTesto.h"
 #include "document/MappaFont.h"
 #include "document/RisorsePdf.h"
+#include "document/Utf8Pdf.h"
 #include "document/WinAnsi.h"
 #include "system/CartellaFont.h"
 
@@ -21,6 +22,7 @@ struct FontCaricato {
     double capheight = 0;
     double ascender = 0;
     double descender = 0;
+    bool utf8 = false; // an embedded TrueType font; the standard fonts take Windows-1252
 };
 
 struct ImmagineCaricata {
@@ -145,8 +147,9 @@ int PdfLib::open_file(const QString& percorso)
     if (HPDF_NewDoc(doc(doc_)) != HPDF_OK)
         return -1;
     HPDF_SetCompressionMode(doc(doc_), HPDF_COMP_ALL);
-    // Information and bookmarks are Windows-1252 text, written by the library as Unicode.
-    HPDF_SetCurrentEncoder(doc(doc_), "WinAnsiEncoding");
+    // Information, bookmarks and the embedded fonts take UTF-8: every name prints as typed.
+    HPDF_UseUTFEncodings(doc(doc_));
+    HPDF_SetCurrentEncoder(doc(doc_), "UTF-8");
     dataCreazione(doc(doc_));
     file_ = std::move(file);
     errore_.clear();
@@ -271,6 +274,7 @@ int PdfLib::carica_font(const QString& nome)
         f->capheight = misure->capheight;
         f->ascender = misure->ascender;
         f->descender = misure->descender;
+        f->utf8 = misure->utf8;
         font_ << f;
         return int(font_.size());
     }
@@ -279,12 +283,13 @@ int PdfLib::carica_font(const QString& nome)
         const char* caricato = HPDF_LoadTTFontFromFile(doc(doc_), QFile::encodeName(percorso).constData(), HPDF_TRUE);
         if (caricato && codiceLibreria_ == 0) {
             nomeFont = caricato;
+            f->utf8 = true;
         } else { // a damaged font file: the standard font serves
             codiceLibreria_ = 0;
             HPDF_ResetError(doc(doc_));
         }
     }
-    f->font = HPDF_GetFont(doc(doc_), nomeFont.constData(), "WinAnsiEncoding");
+    f->font = HPDF_GetFont(doc(doc_), nomeFont.constData(), f->utf8 ? "UTF-8" : "WinAnsiEncoding");
     if (!controlla("findfont") || !f->font)
         return -1;
     f->capheight = HPDF_Font_GetCapHeight(f->font) / 1000.0;
@@ -336,6 +341,7 @@ MisureFont PdfLib::misure(const FontCaricato& f, double dimensione) const
     m.ascendente = f.ascender * dimensione;
     m.discendente = f.descender * dimensione;
     m.interlinea = dimensione;
+    m.codifica = f.utf8 ? &inUtf8Pdf : &inWinAnsi;
     return m;
 }
 
@@ -377,7 +383,8 @@ double PdfLib::stringwidth(const QString& testo, int font, double dimensione)
         fallisci(QStringLiteral("font %1 inesistente").arg(font));
         return 0;
     }
-    return misure(*font_[font - 1], dimensione).larghezza(inWinAnsi(testo));
+    const FontCaricato& f = *font_[font - 1];
+    return misure(f, dimensione).larghezza(codifica(f, testo));
 }
 
 void PdfLib::set_text_pos(double x, double y)
@@ -386,6 +393,11 @@ void PdfLib::set_text_pos(double x, double y)
         return;
     x_ = inizioRiga_ = x;
     y_ = y;
+}
+
+QByteArray PdfLib::codifica(const FontCaricato& f, const QString& testo)
+{
+    return f.utf8 ? inUtf8Pdf(testo) : inWinAnsi(testo);
 }
 
 void PdfLib::scrivi(const QByteArray& testo, double x, double y, double spazioParola)
@@ -398,12 +410,31 @@ void PdfLib::scrivi(const QByteArray& testo, double x, double y, double spazioPa
     // The font stays set on the page across texts: a table's cells would repeat it thousands of times.
     if (HPDF_Page_GetCurrentFont(p) != f->font || HPDF_Page_GetCurrentFontSize(p) != HPDF_REAL(dimensione_))
         HPDF_Page_SetFontAndSize(p, f->font, HPDF_REAL(dimensione_));
-    if (spazioParola != 0)
-        HPDF_Page_SetWordSpace(p, HPDF_REAL(spazioParola));
-    HPDF_Page_MoveTextPos(p, HPDF_REAL(x), HPDF_REAL(y));
-    HPDF_Page_ShowText(p, testo.constData());
-    if (spazioParola != 0)
-        HPDF_Page_SetWordSpace(p, 0);
+    if (spazioParola != 0 && f->utf8) {
+        // Two-byte codes get no word spacing from the viewer: each word is placed on its own.
+        const MisureFont m = misure(*f, dimensione_);
+        const double passo = m.larghezza(QByteArrayLiteral(" ")) + spazioParola;
+        double dx = 0;             // where the word begins, from x
+        double precedente = -1;    // where the word before it began (-1: none yet)
+        for (const QByteArray& parola : testo.split(' ')) {
+            if (!parola.isEmpty()) {
+                if (precedente < 0)
+                    HPDF_Page_MoveTextPos(p, HPDF_REAL(x + dx), HPDF_REAL(y));
+                else
+                    HPDF_Page_MoveTextPos(p, HPDF_REAL(dx - precedente), 0);
+                HPDF_Page_ShowText(p, parola.constData());
+                precedente = dx;
+            }
+            dx += m.larghezza(parola) + passo;
+        }
+    } else {
+        if (spazioParola != 0)
+            HPDF_Page_SetWordSpace(p, HPDF_REAL(spazioParola));
+        HPDF_Page_MoveTextPos(p, HPDF_REAL(x), HPDF_REAL(y));
+        HPDF_Page_ShowText(p, testo.constData());
+        if (spazioParola != 0)
+            HPDF_Page_SetWordSpace(p, 0);
+    }
     HPDF_Page_EndText(p);
     controlla("text");
 }
@@ -415,7 +446,7 @@ void PdfLib::show(const QString& testo)
     FontCaricato* f = fontAttivo();
     if (!f)
         return;
-    const QByteArray t = inWinAnsi(testo);
+    const QByteArray t = codifica(*f, testo);
     if (t.isEmpty())
         return;
     scrivi(t, x_, y_, 0);
@@ -532,6 +563,41 @@ void PdfLib::setcolor(const QString& tipo, const QString& spazio, double c1, dou
     controlla("setcolor");
 }
 
+void PdfLib::save()
+{
+    if (pronto("save") && !soloMisure_) {
+        HPDF_Page_GSave(pag(pagina_));
+        controlla("save");
+    }
+}
+
+void PdfLib::restore()
+{
+    if (pronto("restore") && !soloMisure_) {
+        HPDF_Page_GRestore(pag(pagina_));
+        controlla("restore");
+    }
+}
+
+void PdfLib::set_opacity(double alfa)
+{
+    if (!pronto("set_opacity"))
+        return;
+    if (!(alfa >= 0 && alfa <= 1)) {
+        fallisci(QStringLiteral("opacità %1 non valida").arg(alfa));
+        return;
+    }
+    if (soloMisure_)
+        return;
+    HPDF_ExtGState stato = HPDF_CreateExtGState(doc(doc_));
+    if (stato) {
+        HPDF_ExtGState_SetAlphaFill(stato, HPDF_REAL(alfa));
+        HPDF_ExtGState_SetAlphaStroke(stato, HPDF_REAL(alfa));
+        HPDF_Page_SetExtGState(pag(pagina_), stato);
+    }
+    controlla("set_opacity");
+}
+
 int PdfLib::open_image_file(const QString& tipo, const QString& percorso, const QString&, int)
 {
     static const QStringList kTipi = {QStringLiteral("gif"), QStringLiteral("jpeg"), QStringLiteral("png"),
@@ -621,8 +687,8 @@ int PdfLib::add_bookmark(const QString& testo, int genitore, int aperto)
         return int(segnalibri_.size());
     }
     HPDF_Outline padre = genitore == 0 ? nullptr : static_cast<HPDF_Outline>(segnalibri_[genitore - 1]);
-    const QByteArray t = inWinAnsi(testo);
-    HPDF_Outline s = HPDF_CreateOutline(doc(doc_), padre, t.constData(), HPDF_GetEncoder(doc(doc_), "WinAnsiEncoding"));
+    const QByteArray t = inUtf8Pdf(testo);
+    HPDF_Outline s = HPDF_CreateOutline(doc(doc_), padre, t.constData(), HPDF_GetEncoder(doc(doc_), "UTF-8"));
     if (s) {
         HPDF_Outline_SetDestination(s, HPDF_Page_CreateDestination(pag(pagina_)));
         HPDF_Outline_SetOpened(s, aperto != 0 ? HPDF_TRUE : HPDF_FALSE);
@@ -648,7 +714,7 @@ void PdfLib::set_info(const QString& chiave, const QString& valore)
     }
     if (valore.isEmpty() || soloMisure_)
         return;
-    HPDF_SetInfoAttr(doc(doc_), kChiavi.value(chiave), inWinAnsi(valore).constData());
+    HPDF_SetInfoAttr(doc(doc_), kChiavi.value(chiave), inUtf8Pdf(valore).constData());
     controlla("set_info");
 }
 

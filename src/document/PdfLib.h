@@ -48,7 +48,8 @@ public:
     void begin_page(double larghezza, double altezza);
     void end_page();
 
-    // A font handle (> 0), -1 on failure. Any encoding is Windows-1252.
+    // A font handle (> 0), -1 on failure. Whatever the encoding asked, the TrueType fonts
+    // take UTF-8 and the standard fonts (when no TrueType file is found) Windows-1252.
     int findfont(const QString& nome, const QString& codifica, int incorpora);
     void setfont(int font, double dimensione);
 
@@ -76,6 +77,12 @@ public:
     void fill();
     // type "both", "fill" or "stroke"; space "rgb" (three components) or "cmyk".
     void setcolor(const QString& tipo, const QString& spazio, double c1, double c2, double c3, double c4);
+
+    // The graphics state (colour, opacity) kept and given back around a drawing on top.
+    void save();
+    void restore();
+    // Opacity of what is drawn next, 0..1 (1: opaque), until restore().
+    void set_opacity(double alfa);
 
     // type "gif", "jpeg", "png" or "tiff"; an image handle (> 0), -1 when the
     // file is missing or cannot be decoded (not an error of the document).
@@ -115,6 +122,7 @@ private:
     int carica_font(const QString& nome);
     FontCaricato* fontAttivo();
     MisureFont misure(const FontCaricato& f, double dimensione) const;
+    static QByteArray codifica(const FontCaricato& f, const QString& testo);
     void scrivi(const QByteArray& testo, double x, double y, double spazioParola);
 
     void* pagina_ = nullptr; // HPDF_Page

@@ -65,6 +65,8 @@ bool leggiPng(const QString& percorso, RisorsePdf::Immagine& i)
 RisorsePdf::RisorsePdf()
     : misure_(suErrore, &errore_)
 {
+    if (misure_)
+        HPDF_UseUTFEncodings(static_cast<HPDF_Doc>(misure_.get()));
 }
 
 RisorsePdf::~RisorsePdf() = default;
@@ -78,22 +80,26 @@ const RisorsePdf::Font* RisorsePdf::font(const QString& file, const QByteArray& 
     std::shared_ptr<Font> f;
     if (doc) {
         QByteArray nome = standard;
+        bool utf8 = false;
         errore_ = false;
         if (!file.isEmpty()) {
             // Measures only: nothing of the file is kept for embedding.
             const char* caricato = HPDF_LoadTTFontFromFile(doc, QFile::encodeName(file).constData(), HPDF_FALSE);
-            if (caricato && !errore_)
+            if (caricato && !errore_) {
                 nome = caricato;
+                utf8 = true;
+            }
             HPDF_ResetError(doc);
             errore_ = false;
         }
-        HPDF_Font h = HPDF_GetFont(doc, nome.constData(), "WinAnsiEncoding");
+        HPDF_Font h = HPDF_GetFont(doc, nome.constData(), utf8 ? "UTF-8" : "WinAnsiEncoding");
         if (h && !errore_) {
             f = std::make_shared<Font>();
             f->font = h;
             f->capheight = HPDF_Font_GetCapHeight(h) / 1000.0;
             f->ascender = HPDF_Font_GetAscent(h) / 1000.0;
             f->descender = HPDF_Font_GetDescent(h) / 1000.0;
+            f->utf8 = utf8;
         }
         HPDF_ResetError(doc);
     }

@@ -25,6 +25,7 @@ public:
         double capheight = 0;
         double ascender = 0;
         double descender = 0;
+        bool utf8 = false; // a TrueType file, taking UTF-8; the standard fonts take Windows-1252
     };
     // The font of this file (empty: the standard font `standard`); null when neither loads.
     const Font* font(const QString& file, const QByteArray& standard);

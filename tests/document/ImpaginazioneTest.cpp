@@ -131,6 +131,8 @@ TEST_F(Impaginazione, EveryTypedWordReachesThePageInsideTheMargins)
         {"a paragraph longer than a page", paragrafo},
         {"a table cell with a word wider than the cell", cella},
     };
+    // A word cut at the end of a line carries a hyphen there; the texts themselves hold none.
+    tutto.remove(QLatin1Char('-'));
     for (const auto& c : casi)
         EXPECT_TRUE(tutto.contains(senzaSpazi(c.testo))) << c.caso;
 }
@@ -174,8 +176,10 @@ QStringList pagineDi(const QString& pdf)
 
 QString ultimaRiga(const QString& pagina)
 {
+    // The footer: the running title, then "Pagina n di N".
+    static const QRegularExpression piede(QStringLiteral("Pagina \\d+ di \\d+\\s*$"));
     QStringList righe = pagina.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    while (!righe.isEmpty() && (righe.last().trimmed().isEmpty() || righe.last().trimmed().startsWith(QStringLiteral("Pagina "))))
+    while (!righe.isEmpty() && (righe.last().trimmed().isEmpty() || righe.last().contains(piede)))
         righe.removeLast();
     return righe.isEmpty() ? QString() : righe.last().trimmed();
 }
@@ -313,13 +317,29 @@ TEST_F(Impaginazione, IndexNumbersAreTheChaptersPagesAndEachChapterHasABookmark)
 
 TEST_F(Impaginazione, DocumentInformationNamesTheOfficeAndTheVersions)
 {
-    app.exec(QStringLiteral("UPDATE RISPOSTE SET TESTO_RISPOSTA = 'Studio Rossi & Figli – Città Alta' WHERE RISPOSTA_ID = 101;"
+    // Names as they are typed, in Romanian, Polish and Greek: on the page, in a table cell,
+    // justified, and in the document information.
+    const QString studio = QStringLiteral("Studio Ștefania Popescu-Łukasiewicz – Łódź, Città Alta");
+    const QString greco = QStringLiteral("Ιατρείο Παπαδόπουλος Αθήνα");
+    app.exec(QStringLiteral("UPDATE RISPOSTE SET TESTO_RISPOSTA = '%1' WHERE RISPOSTA_ID = 101;"
                             "INSERT INTO VARIABILI_GENERALI (NOME, VALORE) VALUES ('PDF_AUTORE', '101'), "
-                            "('PDF_TITOLO', 'Registro dei trattamenti');"));
-    ASSERT_EQ(crea(pagina(1, 1) + elemento({.pagina = 1, .ordine = 1, .tipo = 0, .testo = "Titolo", .top = 100})), 1);
+                            "('PDF_TITOLO', 'Registro dei trattamenti – %2');"
+                            "INSERT INTO POSTAZIONI (NOME_PC, SISTEMA_OPERATIVO, ANTIVIRUS, NOTE) VALUES ('PC-Łódź', 'Linux', 1, '%2');"
+                            "UPDATE DOMANDE SET DOMANDA_SELEZIONATA = 1 WHERE DOMANDA_ID = 20;")
+                 .arg(studio, greco));
+    const QString paragrafo = (studio + QLatin1Char(' ') + greco + QLatin1Char(' ')).repeated(6).trimmed();
+    ASSERT_EQ(crea(pagina(1, 1) + elemento({.pagina = 1, .ordine = 1, .tipo = 0, .testo = "Titolo", .top = 100})
+                   + elemento({.pagina = 1, .ordine = 2, .tipo = 9, .testo = paragrafo, .font = "Arial", .width = 495})
+                   + elemento({.pagina = 1, .ordine = 3, .tipo = 4, .font = "Arial Bold", .font2 = "Arial", .top = 0,
+                               .domanda = 20, .domandaSelezionata = true})),
+              1) << fake.lastMessage().toStdString();
+    const QString pagina1 = testoPagina(file, 1).simplified();
+    EXPECT_EQ(pagina1.count(studio), 6) << pagina1.toStdString();
+    EXPECT_EQ(pagina1.count(greco), 6 + 1 + 1) << "the paragraph, the table's cell, the running title: " << pagina1.toStdString();
+    EXPECT_TRUE(pagina1.contains(QStringLiteral("PC-Łódź"))) << pagina1.toStdString();
     const QString info = informazioniPdf(file);
-    EXPECT_TRUE(info.contains(QStringLiteral("Title:           Registro dei trattamenti\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QStringLiteral("Author:          Studio Rossi & Figli – Città Alta\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Title:           Registro dei trattamenti – ") + greco + u'\n')) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Author:          ") + studio + u'\n')) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Subject:         Misure di sicurezza per la protezione dei dati personali\n")))
         << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Creator:\\s+VELAR Vozud \\d+\\.\\d+, questionario 20240101\n"))))

@@ -1,8 +1,11 @@
+#include "document/ImpaginaTesto.h"
 #include "document/MappaFont.h"
 #include "document/PdfLib.h"
 #include "document/RisorsePdf.h"
+#include "document/Utf8Pdf.h"
 #include "document/WinAnsi.h"
 
+#include "PagineDocumento.h"
 #include "StrumentiPdf.h"
 
 #include <QFile>
@@ -141,6 +144,86 @@ TEST(WinAnsi, ControlsDropUnknownsTurnToQuestionMarksAndAPieceIsASliceOfTheWhole
     }
 }
 
+// The embedded fonts take UTF-8: the same rules as Windows-1252 (a blank for a tab, controls
+// dropped, one '?' for a character beyond the fonts' codes) and pieces that are slices.
+TEST(Utf8Pdf, EveryCharacterOfTheFontsPlaneIsKeptAndAPieceIsASliceOfTheWhole)
+{
+    const struct {
+        QString testo;
+        QByteArray atteso;
+    } casi[] = {
+        {QStringLiteral("Ș\tŁ"), "\xC8\x98 \xC5\x81"},
+        {QStringLiteral("x") + QChar(1) + u'\r' + u'\n' + QChar(0x7F) + QChar(0x85) + u'y', "xy"},
+        {QStringLiteral("Łódź €"), QStringLiteral("Łódź €").toUtf8()},
+        {QStringLiteral("a") + QString::fromUcs4(U"\U0001F600") + u'b', "a?b"},
+        {QString(), ""},
+    };
+    for (const auto& c : casi) {
+        QList<qsizetype> inizi;
+        const QByteArray tutto = inUtf8Pdf(c.testo, &inizi);
+        EXPECT_EQ(tutto, c.atteso) << c.testo.toStdString();
+        ASSERT_EQ(inizi.size(), c.testo.size() + 1);
+        for (qsizetype da = 0; da <= c.testo.size(); ++da)
+            for (qsizetype a = da; a <= c.testo.size(); ++a)
+                if ((da == c.testo.size() || !c.testo[da].isLowSurrogate())
+                    && (a == c.testo.size() || !c.testo[a].isLowSurrogate())) // no pair split
+                    EXPECT_EQ(tutto.mid(inizi[da], inizi[a] - inizi[da]), inUtf8Pdf(c.testo.mid(da, a - da)))
+                        << c.testo.toStdString() << " " << da << "-" << a;
+    }
+}
+
+// A word wider than the line is cut between characters, each piece but the last ending in a
+// hyphen that fits in the line; joined again without them, the pieces are the word.
+TEST(ACapo, AWordWiderThanTheLineIsCutWithAHyphen)
+{
+    const auto misura = [](const QString& t) { return 10.0 * t.size(); }; // every character 10 points
+    const struct {
+        const char* testo;
+        double primaRiga;
+        double larghezza;
+        QStringList righe;
+    } casi[] = {
+        {"abcdefghijklmn", 60, 60, {"abcde-", "fghij-", "klmn"}},
+        {"abc-defghij", 60, 60, {"abc-d-", "efghij"}},
+        {"uno abcdefghij", 60, 60, {"uno", "abcde-", "fghij"}},
+        {"abcdefghij", 30, 60, {"", "abcde-", "fghij"}},
+        {"abcdef", 60, 60, {"abcdef"}},
+    };
+    for (const auto& c : casi) {
+        const QStringList righe = aCapo(QString::fromLatin1(c.testo), c.primaRiga, c.larghezza, misura);
+        EXPECT_EQ(righe, c.righe) << c.testo;
+        for (const QString& riga : righe)
+            EXPECT_LE(misura(riga), c.larghezza) << c.testo;
+    }
+}
+
+// Names in Romanian, Polish and Greek come back from the page as typed, justified or not, in
+// every font; the document information keeps them too.
+TEST_F(PdfLibTest, NamesInEveryAlphabetComeBackAsTyped)
+{
+    const QString nomi = QStringLiteral("Ștefania Popescu-Łukasiewicz, Łódź, Θεσσαλονίκη, SÌ");
+    pdf.begin_page(595, 842);
+    double y = 800;
+    for (const char* n : {"Arial", "Arial Bold", "Times New Roman Italic", "Courier New"}) {
+        pdf.setfont(pdf.findfont(QString::fromLatin1(n), QStringLiteral("winansi"), 0), 11);
+        pdf.set_text_pos(50, y -= 20);
+        pdf.show(nomi);
+    }
+    pdf.setfont(arial(), 10);
+    const QString lungo = (nomi + QLatin1Char(' ')).repeated(4);
+    EXPECT_EQ(pdf.show_boxed(lungo, 50, 400, 300, 200, QStringLiteral("justify"), QString()), 0);
+    pdf.set_info(QStringLiteral("Title"), QStringLiteral("Documento – Θεσσαλονίκη"));
+    pdf.set_info(QStringLiteral("Author"), QStringLiteral("Ștefania Popescu-Łukasiewicz"));
+    EXPECT_GT(pdf.add_bookmark(QStringLiteral("Łódź"), 0, 1), 0);
+    pdf.end_page();
+    chiudiBene();
+    const QString testo = testoDelPdf(file).simplified();
+    EXPECT_EQ(testo.count(nomi), 4 + 4) << testo.toStdString();
+    const QString info = informazioniPdf(file);
+    EXPECT_TRUE(info.contains(QStringLiteral("Title:           Documento – Θεσσαλονίκη\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Author:          Ștefania Popescu-Łukasiewicz\n"))) << info.toStdString();
+}
+
 // Six words of equal width in a box two words wide, Arial 10 (leading 10).
 TEST_F(PdfLibTest, ShowBoxedLeavesOverWhatDoesNotFitAndEndsAtItsLastLine)
 {
@@ -170,7 +253,9 @@ TEST_F(PdfLibTest, ShowBoxedLeavesOverWhatDoesNotFitAndEndsAtItsLastLine)
         {sei, due, asc, "justify", int(sei.size()), 0},
         {QStringLiteral("parola\r\nparola"), 500, altezza(2), "left", 0, 2},
         {QStringLiteral("parola\nparola\rparola"), 500, altezza(2), "left", 6, 2},
-        {QStringLiteral("parolaparolaparola"), parola + 0.5, altezza(3), "left", 0, 3},
+        // Cut inside, each piece but the last keeps room for its hyphen: four lines, not three.
+        {QStringLiteral("parolaparolaparola"), parola + 0.5, altezza(3), "left", 4, 3},
+        {QStringLiteral("parolaparolaparola"), parola + 0.5, altezza(4), "left", 0, 4},
         {QStringLiteral("parola parola   "), parola + 0.5, altezza(1), "left", 9, 1},
         {QStringLiteral("parola\r\n   \r\n"), 500, altezza(1), "left", 0, 1},
         {QString(), 500, altezza(1), "left", 0, 0},
