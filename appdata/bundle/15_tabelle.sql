@@ -265,11 +265,11 @@ UPDATE VARIABILI_GENERALI SET VALORE = '20261213' WHERE NOME = 'VERSIONE_QUESTIO
 INSERT INTO VARIABILI_GENERALI (NOME, VALORE) VALUES
   ('NORMA_RIFERIMENTO', 'Regolamento (UE) 2016/679 (GDPR)'),
   ('PROVE_RIPRISTINO_ANNO', '2'),
-  ('SCADENZA_REVISIONE_DPS', '31/12/2027'),
+  ('SCADENZA_REVISIONE_DPS', '{DATA+12M}'),
   ('LIVELLO_RISCHIO', 'non ancora calcolato'),
   ('TRATTAMENTI_CON_COMPUTER', ''),
   ('MOTIVO_NO_DPIA', 'dati dei soli pazienti dello studio, non su larga scala, senza monitoraggio'),
   ('MOTIVO_NO_DPO', 'singolo professionista sanitario che non tratta dati su larga scala'),
-  ('PDF_TITOLO', 'DPS - Documento sulla protezione e sulla sicurezza dei dati personali'),
+  ('PDF_TITOLO', 'Documento sulla protezione dei dati personali'),
   ('PDF_SOGGETTO', 'Registro dei trattamenti, misure di sicurezza e valutazione dei rischi (Regolamento UE 2016/679)'),
   ('PDF_AUTORE', '101');

@@ -41,7 +41,7 @@ INSERT INTO DOMANDE (DOMANDA_ID, Sezione, Testo_Domanda, Spiegazione_Domanda, Mi
   'Sono dati per cui la legge prevede tutele rafforzate, o che pesano nella decisione sulla valutazione d''impatto. Spuntare le voci che ricorrono; nessuna spunta se non ce ne sono.',
   0, 0, 'Dati che chiedono particolare cautela:'),
  (11, 'Registro dei trattamenti', 'Le risposte sugli strumenti non concordano: come si risolve?',
-  'Lo studio ha dichiarato di usare solo archivi cartacei, ma nel registro risultano attività svolte con il computer: {TRATTAMENTI_CON_COMPUTER}. Scegliere quale delle due informazioni è giusta.',
+  'Lo studio ha dichiarato di usare solo archivi cartacei, ma nel registro risultano attività svolte con il computer: {TRATTAMENTI_CON_COMPUTER}. Scegliere quale delle due informazioni è giusta. Nel 2026 uno studio che lavora solo su carta è raro: ricette elettroniche, fatturazione con il Sistema Tessera Sanitaria e fascicolo sanitario elettronico si svolgono comunque con il computer.',
   1, 1, 'Verifica di coerenza tra strumenti e registro:'),
 -- Persone autorizzate
  (12, 'Persone autorizzate', 'Elencare le persone autorizzate al trattamento.',
@@ -146,7 +146,7 @@ INSERT INTO DOMANDE (DOMANDA_ID, Sezione, Testo_Domanda, Spiegazione_Domanda, Mi
   'L''informativa (artt. 13 e 14 del Regolamento) dice chi è il titolare, per quali finalità e su quale base si trattano i dati, a chi sono comunicati, per quanto tempo sono conservati e quali diritti ha l''interessato, compreso il reclamo al Garante.',
   1, 0, 'Informazioni date agli interessati:'),
  (43, 'Informativa e diritti', 'Come si gestiscono le richieste degli interessati?',
-  'Accesso, rettifica, cancellazione, limitazione, portabilità e opposizione (artt. 15-22 del Regolamento) vanno soddisfatti senza ritardo e al più tardi entro un mese (art. 12, par. 3).',
+  'Accesso, rettifica, cancellazione, limitazione, portabilità e opposizione (artt. 15-22 del Regolamento) vanno soddisfatti senza ingiustificato ritardo e al più tardi entro un mese (art. 12, par. 3).',
   1, 0, 'Esercizio dei diritti degli interessati:'),
 -- Violazioni dei dati
  (44, 'Violazioni dei dati personali', 'Come si gestisce una violazione dei dati?',

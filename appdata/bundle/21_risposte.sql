@@ -19,8 +19,9 @@ INSERT INTO RISPOSTE (RISPOSTA_ID, DOMANDA_ID, TIPO, CAPTION_RISPOSTA, Prevede_I
  (302, 3, 3, 'Qualifica', 0, 1, 1, 3500, 'Scegliere dall''elenco o scrivere', 'Qualifica: {RISPOSTA}'),
  (303, 3, 2, 'Codice fiscale', 0, 0, 1, 2500, 'Facoltativo', 'Codice fiscale: {RISPOSTA}'),
  (304, 3, 2, 'Recapito per gli interessati', 0, 1, 1, 4000, 'Posta elettronica o PEC a cui scrivere per i propri dati', 'Recapito per l''esercizio dei diritti: {RISPOSTA}'),
+ (305, 3, 2, 'Legale rappresentante (società)', 0, 0, 1, 4000, 'Se il titolare è una società: chi la rappresenta e firma il documento', 'Legale rappresentante: {RISPOSTA}'),
 
- (401, 4, 2, 'Numero di persone', 0, 1, 2, 800, 'Un numero intero da 1 a 30', 'Trattano dati nello studio {RISPOSTA} persone, titolare compreso.'),
+ (401, 4, 2, 'Numero di persone', 0, 1, 2, 800, 'Un numero intero da 1 a 30', 'Nello studio {PLURALE:tratta|trattano} dati {RISPOSTA} {PLURALE:persona|persone}, titolare compreso.'),
 
  (501, 5, 4, 'Il titolare in persona', 0, 1, 1, 0, NULL, 'Il titolare segue personalmente gli adempimenti.'),
  (502, 5, 4, 'Una persona designata per iscritto:', 1, 1, 1, 3000, 'Nome e cognome della persona designata', 'Gli adempimenti sono affidati a {RISPOSTA}, designata per iscritto (art. 2-quaterdecies del Codice).'),
@@ -56,7 +57,7 @@ INSERT INTO RISPOSTE (RISPOSTA_ID, DOMANDA_ID, TIPO, CAPTION_RISPOSTA, Prevede_I
  (1005, 10, 1, 'Pazienti minori', 0, 0, 1, 0, NULL, 'Dati di pazienti minori.'),
  (1006, 10, 1, 'Dati biometrici', 0, 0, 1, 0, 'Per esempio impronte per l''accesso o firma grafometrica', 'Dati biometrici.'),
 
- (1101, 11, 4, 'Si usano davvero solo archivi cartacei', 0, 1, 1, 0, 'Nel registro tutte le attività diventano "Solo carta"', 'Il registro è stato corretto: tutte le attività si svolgono su carta.'),
+ (1101, 11, 4, 'Si usano davvero solo archivi cartacei', 0, 1, 1, 0, 'Nel registro le attività diventano "Solo carta", tranne quelle elettroniche per natura', 'Il registro è stato corretto: tutte le attività si svolgono su carta.'),
  (1102, 11, 4, 'Lo studio usa anche il computer', 0, 1, 1, 0, 'La risposta sugli strumenti diventa "Archivi cartacei e computer"', 'La risposta sugli strumenti è stata corretta: si usano carta e computer.'),
 
  (1201, 12, 2, 'NOMINATIVO', 0, 1, 1, 0, 'Nome e cognome', 'Nominativo'),
@@ -115,7 +116,7 @@ INSERT INTO RISPOSTE (RISPOSTA_ID, DOMANDA_ID, TIPO, CAPTION_RISPOSTA, Prevede_I
  (2005, 20, 1, 'Una copia è fuori dallo studio o scollegata dai computer', 0, 0, 1, 0, NULL, 'Una copia è conservata fuori dallo studio o scollegata dai computer.'),
  (2006, 20, 1, 'Una copia è in un servizio in rete', 0, 0, 1, 0, 'Il fornitore diventa responsabile del trattamento', 'Una copia è conservata in un servizio in rete.'),
 
- (2101, 21, 2, 'Prove all''anno', 0, 1, 2, 800, 'Da 0 a 12', 'Sono previste {RISPOSTA} prove di ripristino all''anno.'),
+ (2101, 21, 2, 'Prove all''anno', 0, 1, 2, 800, 'Da 0 a 12', '{PLURALE:È prevista|Sono previste} {RISPOSTA} {PLURALE:prova|prove} di ripristino all''anno.'),
  (2102, 21, 2, 'Data dell''ultima prova riuscita', 0, 0, 4, 1500, 'Facoltativa, nel formato GG/MM/AAAA', 'L''ultima prova riuscita è del {RISPOSTA}.'),
 
  (2201, 22, 2, 'DESCRIZIONE', 0, 1, 1, 0, 'Numero della prova', 'Prova'),
@@ -215,8 +216,8 @@ INSERT INTO RISPOSTE (RISPOSTA_ID, DOMANDA_ID, TIPO, CAPTION_RISPOSTA, Prevede_I
  (4305, 43, 1, 'Nessuna procedura', 0, 0, 1, 0, NULL, 'Non c''è una procedura per le richieste.'),
 
  (4401, 44, 1, 'Chi si accorge di una violazione avvisa subito il titolare', 0, 0, 1, 0, NULL, 'Chi si accorge di una violazione avvisa subito il titolare.'),
- (4402, 44, 1, 'Il titolare valuta il rischio e notifica entro 72 ore', 0, 0, 1, 0, 'Notifica al Garante, art. 33', 'Il titolare valuta il rischio e, se serve, lo notifica al Garante entro 72 ore.'),
- (4403, 44, 1, 'Gli interessati sono avvisati se il rischio è elevato', 0, 0, 1, 0, 'Art. 34', 'Se il rischio è elevato gli interessati sono avvisati senza ritardo.'),
+ (4402, 44, 1, 'Il titolare valuta il rischio e notifica entro 72 ore', 0, 0, 1, 0, 'Notifica al Garante, art. 33', 'Il titolare valuta il rischio e, se serve, notifica la violazione al Garante senza ingiustificato ritardo e, ove possibile, entro 72 ore.'),
+ (4403, 44, 1, 'Gli interessati sono avvisati se il rischio è elevato', 0, 0, 1, 0, 'Art. 34', 'Se il rischio è elevato gli interessati sono avvisati senza ingiustificato ritardo.'),
  (4404, 44, 1, 'Registro interno di tutte le violazioni', 0, 0, 1, 0, 'Art. 33, par. 5', 'Ogni violazione è annotata nel registro interno, anche se non notificata.'),
  (4405, 44, 1, 'Recapiti di software house e assistenza a portata di mano', 0, 0, 1, 0, NULL, 'I recapiti di software house e assistenza sono a portata di mano.'),
  (4406, 44, 1, 'Nessuna procedura', 0, 0, 1, 0, NULL, 'Non c''è una procedura per le violazioni.'),
@@ -226,7 +227,7 @@ INSERT INTO RISPOSTE (RISPOSTA_ID, DOMANDA_ID, TIPO, CAPTION_RISPOSTA, Prevede_I
 
  (4601, 46, 4, 'Non è necessaria perché', 1, 1, 1, 5000, 'Il motivo della decisione', 'Valutazione d''impatto non necessaria: {RISPOSTA}.'),
  (4602, 46, 4, 'È stata eseguita; data ed esito:', 1, 1, 1, 5000, 'Quando e con quale risultato', 'La valutazione d''impatto è stata eseguita: {RISPOSTA}.'),
- (4603, 46, 4, 'È necessaria e sarà eseguita entro:', 1, 1, 1, 3000, 'La data prevista', 'La valutazione d''impatto è necessaria e sarà eseguita entro {RISPOSTA}.'),
+ (4603, 46, 4, 'È necessaria e sarà eseguita entro il', 1, 1, 4, 1500, 'La data prevista, GG/MM/AAAA', 'La valutazione d''impatto è necessaria e sarà eseguita entro il {RISPOSTA}, prima di iniziare il trattamento (art. 35). Se dalla valutazione risultasse un rischio elevato che le misure non riducono, il titolare consulterà il Garante prima di procedere (art. 36).'),
 
  (4701, 47, 4, 'No, perché', 1, 1, 1, 5000, 'Il motivo della decisione', 'Il DPO non è designato: {RISPOSTA}.'),
  (4702, 47, 4, 'Sì:', 1, 1, 1, 5000, 'Nome e recapiti del DPO', 'Responsabile della protezione dei dati: {RISPOSTA}.'),

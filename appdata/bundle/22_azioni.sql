@@ -36,7 +36,15 @@ UPDATE RISPOSTE SET VALORE_DEFAULT = 'MOTIVO_NO_DPO' WHERE RISPOSTA_ID = 4701;
 UPDATE RISPOSTE SET Valore_Minimo = '1', Valore_Massimo = '30' WHERE RISPOSTA_ID IN (401, 1501);
 UPDATE RISPOSTE SET Valore_Minimo = '0', Valore_Massimo = '12' WHERE RISPOSTA_ID = 2101;
 UPDATE RISPOSTE SET Valore_Minimo = '25/05/2018' WHERE RISPOSTA_ID IN (1405, 2102);
-UPDATE RISPOSTE SET Valore_Minimo = '01/01/2026', Valore_Massimo = '31/12/2035' WHERE RISPOSTA_ID IN (4102, 4802, 4803);
+UPDATE RISPOSTE SET Valore_Minimo = '01/01/2026', Valore_Massimo = '31/12/2035' WHERE RISPOSTA_ID IN (4102, 4802);
+-- Dates counted from the day the answer is given ({DATA}, {DATA+13M}: months added): the review
+-- is neither in the past nor more than thirteen months ahead; a planned assessment is not past.
+UPDATE RISPOSTE SET Valore_Minimo = '{DATA}', Valore_Massimo = '{DATA+13M}' WHERE RISPOSTA_ID = 4803;
+UPDATE RISPOSTE SET Valore_Minimo = '{DATA}', Valore_Massimo = '31/12/2035' WHERE RISPOSTA_ID = 4603;
+-- Reasons, plans and descriptions are long texts: a box of several lines, up to 2 000 characters.
+UPDATE RISPOSTE SET FORMATO = 5 WHERE RISPOSTA_ID IN (4002, 4101, 4502, 4601, 4602, 4701);
+-- A date typed in a grid is a date too.
+UPDATE RISPOSTE SET FORMATO = 4 WHERE RISPOSTA_ID = 2203;
 UPDATE RISPOSTE SET Valore_Minimo = '1', Valore_Massimo = '4' WHERE DOMANDA_ID BETWEEN 31 AND 38;
 
 -- Declarations the holder confirms and the document prints.
@@ -137,9 +145,11 @@ UPDATE RISPOSTE SET AZIONI_DA_ESEGUIRE_SE_SELEZIONATA = (SELECT TESTO FROM T_SCR
   WHERE RISPOSTA_ID IN (601, 1001);
 UPDATE RISPOSTE SET AZIONI_DA_ESEGUIRE_NON_SELEZIONATA = (SELECT TESTO FROM T_SCRIPT WHERE NOME = 'COERENZA')
   WHERE RISPOSTA_ID = 1001;
--- The two ways out of the contradiction: correct the record, or correct the tools.
+-- The two ways out of the contradiction: correct the record, or correct the tools. Activities that
+-- are electronic by nature never turn into paper: a check before signing names them.
 UPDATE RISPOSTE SET AZIONI_DA_ESEGUIRE_SE_SELEZIONATA =
   'UPDATE TRATTAMENTI SET STRUMENTI = ''Solo carta'' WHERE ATTIVO <> 0'
+  || ' AND IFNULL(CODICE, '''') NOT IN (''PRESCRIZIONI'', ''FATTURAZIONE'', ''FSE'')'
   || '\nUPDATE RISPOSTE SET TESTO_RISPOSTA = '''' WHERE RISPOSTA_ID = 601'
   WHERE RISPOSTA_ID = 1101;
 UPDATE RISPOSTE SET AZIONI_DA_ESEGUIRE_SE_SELEZIONATA =
@@ -173,20 +183,21 @@ UPDATE RISPOSTE SET AZIONI_DA_ESEGUIRE_SE_SELEZIONATA =
 -- Each ticked kind of processor makes sure its row of RESPONSABILI exists and is on; unticked,
 -- the row is switched off (or dropped while it still has no name, which the grid would ask
 -- for). Names typed in earlier answers are taken over by subqueries, never pasted into the script.
+-- The location is left for the user to choose in the grid, except where an answer gave it.
 CREATE TEMP TABLE T_RESPONSABILI (RISPOSTA_ID INTEGER, CODICE TEXT, SOGGETTO TEXT, ATTIVITA TEXT, SEDE TEXT,
                                   ATTO TEXT);
 INSERT INTO T_RESPONSABILI VALUES
- (2901, 'SOFTWARE_HOUSE', 'NULL', 'Software house del programma gestionale', '''Italia''',
+ (2901, 'SOFTWARE_HOUSE', 'NULL', 'Software house del programma gestionale', 'NULL',
   '(SELECT RISPOSTA_SELEZIONATA FROM RISPOSTE WHERE RISPOSTA_ID = 2303)'),
- (2902, 'ASSISTENZA', 'NULL', 'Assistenza informatica', '''Italia''', '0'),
+ (2902, 'ASSISTENZA', 'NULL', 'Assistenza informatica', 'NULL', '0'),
  (2903, 'CLOUD', '(SELECT TESTO_RISPOSTA FROM RISPOSTE WHERE RISPOSTA_ID IN (2402, 2403) AND RISPOSTA_SELEZIONATA <> 0)',
   'Servizio cloud o copie in rete',
   '(SELECT CASE WHEN RISPOSTA_SELEZIONATA <> 0 THEN ''Fuori dall''''UE, con garanzie (artt. 45-46)'' '
   || 'ELSE ''Altro paese dell''''Unione europea'' END FROM RISPOSTE WHERE RISPOSTA_ID = 2403)', '0'),
- (2904, 'PAGHE', 'NULL', 'Elaborazione delle paghe', '''Italia''', '0'),
- (2905, 'DOCUMENTI', 'NULL', 'Archiviazione o distruzione di documenti', '''Italia''', '0'),
+ (2904, 'PAGHE', 'NULL', 'Elaborazione delle paghe', 'NULL', '0'),
+ (2905, 'DOCUMENTI', 'NULL', 'Archiviazione o distruzione di documenti', 'NULL', '0'),
  (2906, 'TELEVISITA', '(SELECT TESTO_RISPOSTA FROM RISPOSTE WHERE RISPOSTA_ID = 2602 AND RISPOSTA_SELEZIONATA <> 0)',
-  'Piattaforma di televisita', '''Altro paese dell''''Unione europea''', '0');
+  'Piattaforma di televisita', 'NULL', '0');
 UPDATE RISPOSTE SET
   AZIONI_DA_ESEGUIRE_SE_SELEZIONATA = (SELECT
     'AGGIUNGI:SELECT * FROM RESPONSABILI WHERE CODICE = ' || quote(t.CODICE) ||

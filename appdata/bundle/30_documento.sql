@@ -13,7 +13,8 @@
 --   notes        Arial Italic 9
 --   index        type 13 on page 2 lists the headings that carry voce_indice, with their pages
 --   matrix       type 14 draws the risk matrix from the statements in its testo
--- Elements printing a question (types 4, 5, 6) require it answered (DOMANDA_SELEZIONATA 1).
+-- Elements printing a question (types 4, 5, 6) require it answered (DOMANDA_SELEZIONATA 1); a register
+-- (type 4) that must print even when its grid was left empty has a second element for the other state.
 -- "\n" stands for a line break and is replaced at the end of the file.
 
 INSERT INTO pdf_pagine (ID_PAGINA_PDF, ordine, dipende_da_domanda, dipende_da_risposta, domanda_selezionata,
@@ -39,8 +40,8 @@ INSERT INTO pdf_dati (id_pagina_pdf, ordine, Tipo, testo, nome_font, dim_font, C
 -- Title page: the office's data flow centred under the subtitle (type 9 with "{RISPOSTA}"),
 -- so a long name pushes what follows down instead of running into it.
  (1, 10, 12, 'logo_dps.png', NULL, 0, 0, NULL, 0, -780, 207, 0, 0, 0, 0, 0, 0),
- (1, 20, 0, 'DPS', 'Arial Bold', 28, 1, NULL, 0, 170, 50, 495, 0, 0, 0, 0, 0),
- (1, 30, 0, 'Documento sulla protezione e sulla sicurezza dei dati personali', 'Arial', 14, 1, NULL, 0, 215, 50, 495, 0, 0, 0, 0, 0),
+ (1, 20, 0, 'Documento sulla protezione dei dati personali', 'Arial Bold', 20, 1, NULL, 0, 175, 50, 495, 0, 0, 0, 0, 0),
+ (1, 30, 0, 'Reg. (UE) 2016/679', 'Arial', 14, 1, NULL, 0, 215, 50, 495, 0, 0, 0, 0, 0),
  (1, 40, 1, NULL, NULL, 0, 0, NULL, 0, 272, 120, 355, 0, 0, 0, 0, 0),
  (1, 42, 8, NULL, 'Arial', 40, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
  (1, 44, 8, NULL, 'Arial', 40, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
@@ -114,7 +115,7 @@ INSERT INTO pdf_dati (id_pagina_pdf, ordine, Tipo, testo, nome_font, dim_font, C
  (6, 20, 1, NULL, NULL, 0, 0, NULL, 0, -2, 50, 495, 0, 0, 0, 0, 0),
  (6, 30, 8, NULL, 'Arial', 10, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
  (6, 40, 9, 'Chi tratta dati sotto l''autorità del titolare lo fa soltanto su sua istruzione (art. 29 del Regolamento). Il titolare autorizza per iscritto ciascuna persona, indicando i trattamenti che può svolgere, e può affidare compiti specifici a persone designate che operano sotto la sua autorità (art. 2-quaterdecies del Codice). Istruzioni e formazione fanno parte delle misure organizzative dell''art. 32, par. 4.',
-  'Arial', 10, 0, NULL, 0, 0, 50, 495, 0, 0, 0, 0, 0),
+  'Arial', 10, 0, NULL, 0, 0, 50, 495, 0, 12, 0, 1, 0),
  -- A holder working alone: the list of persons was skipped.
  (6, 50, 10, 'Nello studio opera soltanto il titolare, che svolge personalmente tutti i trattamenti descritti in questo documento.',
   'Arial', 10, 0, NULL, 0, 0, 50, 0, 0, 12, 0, 0, 0),
@@ -196,7 +197,7 @@ INSERT INTO pdf_dati (id_pagina_pdf, ordine, Tipo, testo, nome_font, dim_font, C
  (11, 15, 8, NULL, 'Arial', 7, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
  (11, 20, 1, NULL, NULL, 0, 0, NULL, 0, -2, 50, 495, 0, 0, 0, 0, 0),
  (11, 30, 8, NULL, 'Arial', 10, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
- (11, 40, 9, 'Pazienti e personale ricevono le informazioni degli artt. 13 e 14 del Regolamento in forma chiara e facile da trovare. Per la cura non serve il consenso del paziente: il trattamento si fonda sull''art. 9, par. 2, lett. h), ed è svolto da professionisti tenuti al segreto (par. 3). Chi chiede l''accesso ai propri dati, la rettifica, la cancellazione, la limitazione, la portabilità o si oppone (artt. 15-22) riceve risposta senza ritardo e al più tardi entro un mese (art. 12, par. 3).',
+ (11, 40, 9, 'Pazienti e personale ricevono le informazioni degli artt. 13 e 14 del Regolamento in forma chiara e facile da trovare. Per la cura non serve il consenso del paziente: il trattamento si fonda sull''art. 9, par. 2, lett. h), ed è svolto da professionisti tenuti al segreto (par. 3). Chi chiede l''accesso ai propri dati, la rettifica, la cancellazione, la limitazione, la portabilità o si oppone (artt. 15-22) riceve risposta senza ingiustificato ritardo e al più tardi entro un mese (art. 12, par. 3).',
   'Arial', 10, 0, NULL, 0, 0, 50, 495, 0, 0, 0, 0, 0),
  (11, 50, 6, NULL, 'Arial Bold', 10, 0, 'Arial', 10, 0, 50, 495, 0, 42, 0, 1, 0),
  (11, 60, 6, NULL, 'Arial Bold', 10, 0, 'Arial', 10, 0, 50, 495, 0, 43, 0, 1, 0),
@@ -206,10 +207,17 @@ INSERT INTO pdf_dati (id_pagina_pdf, ordine, Tipo, testo, nome_font, dim_font, C
  (12, 15, 8, NULL, 'Arial', 7, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
  (12, 20, 1, NULL, NULL, 0, 0, NULL, 0, -2, 50, 495, 0, 0, 0, 0, 0),
  (12, 30, 8, NULL, 'Arial', 10, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
- (12, 40, 9, 'Una violazione dei dati personali è qualsiasi evento che porta alla distruzione, alla perdita, alla modifica o alla divulgazione non autorizzata dei dati, o all''accesso ai dati da parte di chi non ne ha diritto. Il titolare la notifica al Garante senza ritardo e, dove possibile, entro 72 ore da quando ne è venuto a conoscenza, salvo che sia improbabile un rischio per le persone (art. 33); se il rischio è elevato la comunica anche agli interessati (art. 34). Ogni violazione, anche non notificata, è annotata nel registro interno con i fatti, le conseguenze e i rimedi (art. 33, par. 5).',
+ (12, 40, 9, 'Una violazione dei dati personali è qualsiasi evento che porta alla distruzione, alla perdita, alla modifica o alla divulgazione non autorizzata dei dati, o all''accesso ai dati da parte di chi non ne ha diritto. Il titolare la notifica al Garante senza ingiustificato ritardo e, ove possibile, entro 72 ore da quando ne è venuto a conoscenza, salvo che sia improbabile un rischio per le persone (art. 33); se il rischio è elevato la comunica anche agli interessati (art. 34). Ogni violazione, anche non notificata, è annotata nel registro interno con i fatti, le conseguenze e i rimedi (art. 33, par. 5).',
   'Arial', 10, 0, NULL, 0, 0, 50, 495, 0, 0, 0, 0, 0),
  (12, 50, 6, NULL, 'Arial Bold', 10, 0, 'Arial', 10, 0, 50, 495, 0, 44, 0, 1, 0),
  (12, 60, 6, NULL, 'Arial Bold', 10, 0, 'Arial', 10, 0, 50, 495, 0, 45, 0, 1, 0),
+ -- The register itself (art. 33, par. 5), printed even when no breach has been recorded.
+ (12, 69, 8, NULL, 'Arial', 12, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
+ (12, 70, 10, 'Registro delle violazioni', 'Arial Bold', 12, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
+ -- A grid left empty leaves its question unanswered: the table prints either way, its one row then
+ -- saying that none has been recorded.
+ (12, 80, 4, NULL, 'Arial Bold', 10, 0, 'Arial', 8, 0, 50, 495, 0, 50, 0, 1, 0),
+ (12, 90, 4, NULL, 'Arial Bold', 10, 0, 'Arial', 8, 0, 50, 495, 0, 50, 0, 0, 0),
 
 -- 9 Impact assessment and data protection officer
  (13, 10, 0, '9. Valutazione d''impatto e responsabile della protezione dei dati', 'Arial Bold', 16, 0, NULL, 0, 60, 50, 495, 0, 0, 0, 0, 0),
@@ -228,8 +236,15 @@ INSERT INTO pdf_dati (id_pagina_pdf, ordine, Tipo, testo, nome_font, dim_font, C
  (14, 30, 8, NULL, 'Arial', 10, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
  (14, 40, 9, 'Il titolare conserva il documento presso lo studio, lo rivede almeno una volta all''anno e ogni volta che cambiano le attività, gli strumenti, le persone o i fornitori, e verifica in quell''occasione l''efficacia delle misure (art. 32, par. 1, lett. d)). Le dichiarazioni riportate nei capitoli precedenti sono impegni del titolare per completare le misure.',
   'Arial', 10, 0, NULL, 0, 0, 50, 495, 0, 0, 0, 0, 0),
- (14, 50, 6, NULL, 'Arial Bold', 10, 0, 'Arial', 10, 0, 50, 495, 0, 48, 0, 1, 0),
- (14, 60, 6, NULL, 'Arial Bold', 10, 0, 'Arial', 10, 0, 50, 495, 0, 49, 0, 1, 0),
+ -- Review: place and date are printed once, beside the signature; the declaration comes before
+ -- the holder's confirmation of it.
+ (14, 50, 10, 'Revisione del documento:', 'Arial Bold', 10, 0, NULL, 0, 0, 50, 0, 0, 48, 0, 1, 0),
+ (14, 52, 9, 'Il documento sarà rivisto entro il {RISPOSTA}.', 'Arial', 10, 0, NULL, 0, 0, 60, 485, 0, 0, 4803, 0, 1),
+ (14, 54, 9, 'La revisione è affidata a {RISPOSTA}.', 'Arial', 10, 0, NULL, 0, 0, 60, 485, 0, 0, 4804, 0, 1),
+ (14, 60, 10, 'Dichiarazione del titolare:', 'Arial Bold', 10, 0, NULL, 0, 0, 50, 0, 0, 49, 0, 1, 0),
+ (14, 62, 9, 'Il titolare dichiara che le informazioni di questo documento sono veritiere e si impegna a rivederlo almeno una volta all''anno e ogni volta che cambiano attività, strumenti, persone o fornitori.',
+  'Arial', 10, 0, NULL, 0, 0, 60, 485, 0, 0, 4901, 0, 1),
+ (14, 64, 9, 'Il titolare conferma la dichiarazione.', 'Arial', 10, 0, NULL, 0, 0, 60, 485, 0, 0, 4901, 0, 1),
  -- Place and date on one line: back to the margin, a line feed, then inline texts and answers.
  (14, 70, 10, '', 'Arial', 10, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
  (14, 80, 8, NULL, 'Arial', 10, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
@@ -245,7 +260,9 @@ INSERT INTO pdf_dati (id_pagina_pdf, ordine, Tipo, testo, nome_font, dim_font, C
  (14, 170, 8, NULL, 'Arial', 10, 0, NULL, 0, 0, 330, 0, 0, 0, 0, 0, 0),
  (14, 180, 1, NULL, NULL, 0, 0, NULL, 0, -2, 330, 215, 0, 0, 0, 0, 0),
  (14, 190, 8, NULL, 'Arial', 10, 0, NULL, 0, 0, 330, 0, 0, 0, 0, 0, 0),
- (14, 200, 3, NULL, 'Arial Italic', 9, 0, NULL, 0, 0, 330, 0, 0, 0, 301, 0, 1),
+ (14, 200, 9, '{RISPOSTA}', 'Arial Italic', 9, 0, NULL, 0, 0, 330, 215, 0, 0, 301, 0, 1),
+ (14, 204, 9, 'il legale rappresentante', 'Arial Italic', 9, 0, NULL, 0, 0, 330, 215, 0, 0, 305, 0, 1),
+ (14, 205, 9, '{RISPOSTA}', 'Arial Italic', 9, 0, NULL, 0, 0, 330, 215, 0, 0, 305, 0, 1),
  (14, 210, 11, 'riquadro_timbro.png', NULL, 0, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
  (14, 220, 0, 'Fine del documento', 'Arial Italic', 8, 1, NULL, 0, 800, 50, 495, 0, 0, 0, 0, 0);
 

@@ -41,6 +41,27 @@ QString Testo_Risposta_Revisione()
     return testo;
 }
 
+// A new edition has its own dates: the answers that start from today (directly or through a
+// variable) are asked again, with today and the dates counted from it proposed afresh.
+bool Date_Da_Riproporre()
+{
+    if (!Apri_Database())
+        return false;
+    const QString date = QStringLiteral(
+        "(VALORE_DEFAULT LIKE '{DATA%' OR VALORE_DEFAULT IN (SELECT NOME FROM VARIABILI_GENERALI WHERE VALORE LIKE '{DATA%'))");
+    bool ok = true;
+    try {
+        Connessione& c = G().Connessione;
+        c.Execute(QStringLiteral("UPDATE DOMANDE SET DOMANDA_SELEZIONATA = 0 WHERE DOMANDA_ID IN "
+                                 "(SELECT DOMANDA_ID FROM RISPOSTE WHERE ") + date + QStringLiteral(")"));
+        c.Execute(QStringLiteral("UPDATE RISPOSTE SET TESTO_RISPOSTA = '', RISPOSTA_SELEZIONATA = 0 WHERE ") + date);
+    } catch (const ErroreDatabase&) {
+        ok = false;
+    }
+    Chiudi_Database();
+    return ok;
+}
+
 } // namespace
 
 bool Revisione::Registra_Data_Documento()
@@ -90,6 +111,7 @@ bool Revisione::Nuova_Revisione(QString* archivio)
     }
     if (archivio)
         *archivio = archiviato;
+    Date_Da_Riproporre();
     Scrivi_Registro(Chiave_Applicazione(), Nome_Valore_Data(), QString());
     return Scrivi_Registro(Chiave_Applicazione(), G().Versione_Questionario, QString());
 }

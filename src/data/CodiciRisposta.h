@@ -16,6 +16,12 @@ enum TipoRisposta {
 constexpr int Formato_Intero = 2;
 constexpr int Formato_Numero = 3;
 constexpr int Formato_Data = 4;
+// A long free text (reasons, plans, descriptions): a box several lines high, its own limit of
+// characters instead of the general one, printed whole.
+constexpr int Formato_Testo_Lungo = 5;
+constexpr int Lunghezza_Testo_Lungo = 2000;
+// Rows of the answer panel a long text takes.
+constexpr int Righe_Testo_Lungo = 4;
 
 inline bool Formato_Testuale(double formato)
 {

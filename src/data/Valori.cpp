@@ -172,6 +172,27 @@ QDate Data_Italiana(const QString& text)
     return QDate(year, month, day); // invalid for 31/02 and the like
 }
 
+QString Accorda_Numero(const QString& testo, const QString& risposta)
+{
+    static const QRegularExpression re(QStringLiteral("\\{PLURALE:([^|{}]*)\\|([^{}]*)\\}"));
+    if (!testo.contains(QStringLiteral("{PLURALE:")))
+        return testo;
+    const bool uno = E_Numero_Italiano(risposta.trimmed()) && Valore_Numerico(risposta) == 1;
+    QString out = testo;
+    out.replace(re, uno ? QStringLiteral("\\1") : QStringLiteral("\\2"));
+    return out;
+}
+
+QString Data_Calcolata(const QString& testo, const QDate& oggi)
+{
+    static const QRegularExpression re(QStringLiteral("^\\{DATA(?:([+-]\\d{1,3})M)?\\}$"));
+    const auto m = re.match(testo.trimmed());
+    if (!m.hasMatch())
+        return testo;
+    const int mesi = m.captured(1).isEmpty() ? 0 : m.captured(1).toInt();
+    return oggi.addMonths(mesi).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
 bool E_Data_Italiana(const QString& text)
 {
     return Data_Italiana(text).isValid();

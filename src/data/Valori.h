@@ -35,6 +35,12 @@ bool E_Intero_Italiano(const QString& text);
 // two-digit years 00-29 are 2000-2029, 30-99 are 1930-1999.
 bool E_Data_Italiana(const QString& text);
 QDate Data_Italiana(const QString& text); // invalid when not a date
+// A date counted from `oggi`: "{DATA}" is that day, "{DATA+12M}" twelve months later ("-"
+// before); as DD/MM/YYYY. Any other text comes back as it is.
+QString Data_Calcolata(const QString& testo, const QDate& oggi);
+// A printed text that agrees with the number answered: each "{PLURALE:one|many}" becomes its
+// first form when `risposta` reads as the number 1, its second otherwise.
+QString Accorda_Numero(const QString& testo, const QString& risposta);
 
 // A number as the Italian locale writes it in messages (whole numbers without decimals).
 QString Numero_In_Testo(double value);

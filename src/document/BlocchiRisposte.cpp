@@ -95,10 +95,10 @@ double altezzaControllo(StatoDocumento& s, const FontRiga& f)
                         p.get_value(QStringLiteral("descender"), f.font));
 }
 
-// A check-box cell reads "SI" or "NO" (Null is "NO").
+// A check-box cell reads "SÌ" or "NO" (Null is "NO"): the accent is part of the word.
 QString siNo(const QVariant& v)
 {
-    return Booleano_Valore(v) ? QStringLiteral("SI") : QStringLiteral("NO");
+    return Booleano_Valore(v) ? QStringLiteral("SÌ") : QStringLiteral("NO");
 }
 
 // The answer query of the element's question. Without a row there is no question
@@ -332,7 +332,7 @@ Blocco bloccoRisposteScelte(StatoDocumento& s, const ElementoPdf& e)
         QString testo = rs.Testo(QStringLiteral("TESTO_RISPOSTE_PDF"));
         const QString risposta = rs.Testo(QStringLiteral("TESTO_RISPOSTA"));
         if (testo.contains(QStringLiteral("{RISPOSTA}")))
-            testo.replace(QStringLiteral("{RISPOSTA}"), risposta);
+            testo = Accorda_Numero(testo.replace(QStringLiteral("{RISPOSTA}"), risposta), risposta);
         else
             testo += QLatin1Char(' ') + risposta;
         if (rs.Booleano(QStringLiteral("RISPOSTA_SELEZIONATA")))

@@ -5,9 +5,11 @@
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
 #include "data/StatoApplicazione.h"
+#include "data/VerificheFirma.h"
 #include "document/FileApplicazione.h"
 #include "document/InfoDocumento.h"
 #include "document/OperazioniPagina.h"
+#include "document/PaginaDaRivedere.h"
 #include "document/RenderingPagina.h"
 #include "document/SelezionePagine.h"
 #include "system/DocumentoAperto.h"
@@ -35,6 +37,9 @@ Esito Disegna_Pagine(StatoDocumento& s)
 {
     try {
         Scrivi_Informazioni(s);
+        // A draft says first what must be put right before it can be signed.
+        if (s.Bozza)
+            Disegna_Da_Rivedere(s, Verifiche_Da_Rivedere());
         for (const PaginaDocumento& p : Pagine_Documento()) {
             if (!p.Da_Stampare)
                 continue;
@@ -99,6 +104,28 @@ Esito Rifiuta_Se_Aperto(bool Bozza)
 }
 
 Esito Passaggio(bool Conta_Pagine, bool Bozza);
+
+// The final document is what the holder signs: not while a blocking check fails.
+Esito Rifiuta_Se_Da_Rivedere()
+{
+    if (Esito aperto = Connetti_Database(); !aperto)
+        return aperto;
+    QList<VerificaFirma> bloccanti;
+    try {
+        for (const VerificaFirma& v : Verifiche_Da_Rivedere())
+            if (v.bloccante)
+                bloccanti << v;
+    } catch (const ErroreDatabase& e) {
+        Chiudi_Database();
+        return Errore_Creazione(e.descrizione());
+    }
+    Chiudi_Database();
+    if (bloccanti.isEmpty())
+        return Esito::Riuscito();
+    return Esito::Fallito(QStringLiteral("Il documento definitivo non può essere creato: da rivedere") + kCrLf
+                              + Elenco_Da_Rivedere(bloccanti),
+                          Ui::vbExclamation);
+}
 
 } // namespace
 
@@ -192,6 +219,8 @@ int Crea_Documento(bool Bozza)
     s.Voci_Indice.clear();
     // Looked at once for both passes: the question is asked of every running program.
     Esito esito = Rifiuta_Se_Aperto(Bozza);
+    if (esito && !Bozza)
+        esito = Rifiuta_Se_Da_Rivedere();
     if (esito)
         esito = Passaggi(Bozza);
     // One message for the whole creation; a pass that failed leaves no new document.

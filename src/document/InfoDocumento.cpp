@@ -39,8 +39,9 @@ QString Creatore_Documento()
 void Scrivi_Informazioni(StatoDocumento& s)
 {
     PdfLib& p = *s.pdf;
-    p.set_info(QStringLiteral("Title"),
-               variabile(QStringLiteral("PDF_TITOLO"), QStringLiteral("Documento programmatico sulla sicurezza")));
+    s.Titolo_Documento =
+        variabile(QStringLiteral("PDF_TITOLO"), QStringLiteral("Documento programmatico sulla sicurezza"));
+    p.set_info(QStringLiteral("Title"), s.Titolo_Documento);
     p.set_info(QStringLiteral("Subject"),
                variabile(QStringLiteral("PDF_SOGGETTO"),
                          QStringLiteral("Misure di sicurezza per la protezione dei dati personali")));

@@ -10,6 +10,7 @@ constexpr double kLarghezzaPagina = 595;
 constexpr double kAltezzaPagina = 842;
 constexpr int kMargineInferiore = 25;
 constexpr int kRigaDopoSalto = 780;
+constexpr double kMargineSinistro = 50;
 // Text starting too close to the right edge still gets this much room.
 constexpr double kLarghezzaMinima = 40;
 
@@ -94,6 +95,8 @@ bool Fine_Passaggio(StatoDocumento& s, QString* Errore_Passaggio)
     // A page still blank was counted when it began: it is finished like the others.
     if (p.pagina_aperta()) {
         Scrivi_Pie_Pagina(s, s.Numero_Pagina);
+        if (s.Bozza)
+            Scrivi_Filigrana(s);
         p.end_page();
     }
     const bool ok = p.close();
@@ -114,8 +117,8 @@ void Nuova_Pagina(StatoDocumento& s, bool Bozza, int& Y)
     p.set_text_pos(50, 800);
     Y = 800;
     s.Pagina_Vuota = true;
-    if (Bozza)
-        Scrivi_Filigrana(s);
+    // A draft's watermark goes on last, over everything the page holds (Chiudi_Pagina).
+    Q_UNUSED(Bozza);
 }
 
 void Chiudi_Pagina(StatoDocumento& s, int n)
@@ -124,6 +127,8 @@ void Chiudi_Pagina(StatoDocumento& s, int n)
     if (s.Pagina_Vuota || !s.pdf->pagina_aperta())
         return;
     Scrivi_Pie_Pagina(s, n);
+    if (s.Bozza)
+        Scrivi_Filigrana(s);
     s.pdf->end_page();
 }
 
@@ -132,22 +137,36 @@ void Scrivi_Pie_Pagina(StatoDocumento& s, int n)
     PdfLib& p = *s.pdf;
     const int font = p.findfont(kFontDecorazioni, kCodifica, 0);
     p.setfont(font, 8);
-    const QString testo = QStringLiteral("Pagina %1 di %2    ").arg(n).arg(s.Totale_Pagine);
-    p.show_boxed(testo, 0, -817, kLarghezzaPagina, kAltezzaPagina, QStringLiteral("right"), QString());
+    // Between the margins, under the text: the running title on the left, the page on the right.
+    const double larghezza = Margine_Destro - kMargineSinistro;
+    const QString pagina = QStringLiteral("Pagina %1 di %2").arg(n).arg(s.Totale_Pagine);
+    if (!s.Titolo_Documento.isEmpty()) {
+        const double spazio = larghezza - p.stringwidth(pagina, font, 8) - 12;
+        QString titolo = s.Titolo_Documento;
+        while (titolo.size() > 1 && p.stringwidth(titolo, font, 8) > spazio)
+            titolo = titolo.left(titolo.size() - 2) + QChar(0x2026);
+        p.show_boxed(titolo, kMargineSinistro, -817, larghezza, kAltezzaPagina, QStringLiteral("left"), QString());
+    }
+    p.show_boxed(pagina, kMargineSinistro, -817, larghezza, kAltezzaPagina, QStringLiteral("right"), QString());
 }
 
 void Scrivi_Filigrana(StatoDocumento& s)
 {
     PdfLib& p = *s.pdf;
+    // Over the content and see-through: nothing on the page can hide it, and it hides nothing.
+    const int fontInUso = p.font_in_uso();
+    const double dimInUso = p.dimensione_in_uso();
     const int font = p.findfont(kFontDecorazioni, kCodifica, 0);
+    p.save();
+    p.set_opacity(0.25);
     p.setfont(font, 54);
-    p.setcolor(QStringLiteral("both"), QStringLiteral("cmyk"), 0.1, 0.1, 0.1, 0);
+    p.setcolor(QStringLiteral("both"), QStringLiteral("rgb"), 0.45, 0.45, 0.45, 0);
     for (int i = 1; i <= 6; i += 2)
         p.show_boxed(QStringLiteral("BOZZA"), 0, -i * kAltezzaPagina / 6, kLarghezzaPagina, kAltezzaPagina,
                      QStringLiteral("center"), QString());
-    p.setcolor(QStringLiteral("both"), QStringLiteral("rgb"), 0, 0, 0, 0);
-    p.setfont(font, 10);
-    p.set_text_pos(0, 800);
+    p.restore();
+    if (fontInUso > 0)
+        p.setfont(fontInUso, dimInUso);
 }
 
 void Imposta_Font(StatoDocumento& s, const QString& nome, int& dim, int& font, int& altezza)

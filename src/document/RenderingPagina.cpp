@@ -1,6 +1,7 @@
 #include "document/RenderingPagina.h"
 
 #include "data/Module1.h"
+#include "data/Valori.h"
 #include "document/BlocchiRisposte.h"
 #include "document/FileApplicazione.h"
 #include "document/IndiceDocumento.h"
@@ -55,7 +56,8 @@ void Applica_Condizioni(ElementoPdf& e)
         if (!rs.Eof() && rs.Booleano(QStringLiteral("RISPOSTA_SELEZIONATA")) == e.RISPOSTA_SELEZIONATA) {
             e.Testo_Risposta = rs.Testo(QStringLiteral("Testo_Risposta"));
             if (e.testo.contains(QStringLiteral("{RISPOSTA}")))
-                e.Testo_Risposta = QString(e.testo).replace(QStringLiteral("{RISPOSTA}"), e.Testo_Risposta);
+                e.Testo_Risposta = Accorda_Numero(QString(e.testo).replace(QStringLiteral("{RISPOSTA}"), e.Testo_Risposta),
+                                                  e.Testo_Risposta);
         } else {
             e.Tipo = Elemento_Non_Stampato;
         }

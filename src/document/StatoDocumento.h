@@ -34,6 +34,7 @@ struct StatoDocumento {
     QList<VoceIndice> Voci_Indice; // the chapters of this document, in order (read when an index is first drawn)
     int Segnalibro_Capitolo = 0;   // the bookmark sections go under
     QString File_Uscita;           // where the document goes instead of its own file
+    QString Titolo_Documento;      // the running title in every footer
     // Fonts and pictures read once, for every pass of every document.
     std::shared_ptr<RisorsePdf> Risorse = std::make_shared<RisorsePdf>();
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "data/VerificheFirma.h"
 #include "questionnaire/Controllo.h"
+
+#include <QList>
 
 // The controls of the questionnaire section as plain data (twips, inside the section
 // panel; the answer arrays inside Picture1). The wizard engine works on these alone.
@@ -39,6 +42,8 @@ struct FormQuestionario {
     Controllo Command1[3];
     Controllo Command6[5];
     Controllo RichTextBox2;
+    // The checks that fail when the closing page comes up, listed under it as "Da rivedere".
+    QList<VerificaFirma> Da_Rivedere;
 
     // A request to move the keyboard focus: the array's name ("Text1", "Combo1", ...) and index.
     QString Focus_Array;

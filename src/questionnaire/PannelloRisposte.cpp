@@ -27,9 +27,11 @@ QString PannelloRisposte::Valore_Predefinito(const DatiRisposta& r) const
 {
     if (r.VALORE_DEFAULT.isEmpty() || r.Risposta_Selezionata)
         return r.Testo_Risposta;
-    if (r.VALORE_DEFAULT == QLatin1String("{DATA}"))
-        return Oggi().toString(QStringLiteral("dd/MM/yyyy"));
-    return Leggi_Variabile(r.VALORE_DEFAULT, QString());
+    // Today, or a day counted from it, directly or through a general variable.
+    const QString diretto = Data_Calcolata(r.VALORE_DEFAULT, Oggi());
+    if (diretto != r.VALORE_DEFAULT)
+        return diretto;
+    return Data_Calcolata(Leggi_Variabile(r.VALORE_DEFAULT, QString()), Oggi());
 }
 
 void PannelloRisposte::Carica_Risposta(int i, int left, int top, const DatiRisposta& r)
@@ -113,6 +115,14 @@ void PannelloRisposte::Carica_Risposta(int i, int left, int top, const DatiRispo
     default:
         break;  // an unknown type shows nothing but keeps its row
     }
+
+    // A long text takes several rows: its box grows down, the next answer starts below it.
+    if (r.Formato == Formato_Testo_Lungo && text.Visible) {
+        const int riga = f.Check1(0).Height;
+        for (Controllo* c : {&check, &option, &label, &combo})
+            c->Height = riga * Righe_Testo_Lungo;
+        text.Height = riga * Righe_Testo_Lungo - riga / 4;
+    }
 }
 
 // The list of a list answer comes from a stored statement. One that fails leaves the list
@@ -172,7 +182,9 @@ void PannelloRisposte::Inizia_Layout()
 
 void PannelloRisposte::Conta_Riga(int i)
 {
-    if (f.Check1(i).Top > f.Picture1.Height)
+    // A row taller than the others counts by its bottom edge.
+    const Controllo& c = f.Check1(i);
+    if (c.Top + c.Height - f.Check1(0).Height > f.Picture1.Height)
         ++Passi_Scorrimento;
     else
         ++Righe_Pannello;
@@ -232,7 +244,7 @@ void PannelloRisposte::VScroll1_Change(int value)
 
 void PannelloRisposte::Scrolla_Risposte(int p)
 {
-    const int h = f.Check1(0).Height;
+    int h = f.Check1(0).Height; // the height of the row above
     int y = f.Check1(0).Top;
     for (int i = 1; i <= f.Check1.UBound(); ++i) {
         if (!f.Check1.Esiste(i) || !f.LabelTipo.Esiste(i))
@@ -244,6 +256,7 @@ void PannelloRisposte::Scrolla_Risposte(int p)
         if (i < p || i > p + Righe_Pannello)
             continue;
         y += h;
+        h = f.Check1(i).Height;
         for (Controllo* c : riga)
             c->Top = y;
         const bool conTesto = f.LabelVisualizza_textbox(i).Caption == kTrue;

@@ -288,6 +288,30 @@ void Questionario::Compila_Riepilogo()
     box.Visible = true;
     m_form.Command6[0].Visible = true;
     m_form.Command6[4].Visible = true;
+    // The answers are checked before anything is signed; the draft can always be made.
+    m_form.Da_Rivedere = Leggi_Verifiche_Da_Rivedere();
+    m_form.Command6[0].Enabled = !Blocca_Documento_Definitivo(m_form.Da_Rivedere);
+}
+
+void Questionario::Rivedi(int indice)
+{
+    Modifica modifica(*this);
+    if (indice < 0 || indice >= m_form.Da_Rivedere.size() || !Riepilogo_Visibile() || Operazione_In_Corso())
+        return;
+    const int domanda = m_form.Da_Rivedere[indice].domanda_id;
+    OperazioneDatabase operazione;
+    FormQuestionario& f = m_form;
+    f.RichTextBox2.Visible = false;
+    f.Command6[0].Visible = false;
+    f.Command6[4].Visible = false;
+    f.Da_Rivedere.clear();
+    Fine_Evidenziata = false;
+    ClessidraAttiva clessidra;
+    ABILITA_TASTI_FLUSSO(false);
+    Mostra_Domanda(domanda > 0 ? domanda : 1, true);
+    if (Riepilogo_Visibile())
+        return;
+    ABILITA_TASTI_FLUSSO(true);
 }
 
 void Questionario::Mostra_Stato_Riepilogo()
@@ -317,6 +341,7 @@ void Questionario::Command1_Click(int index)
     };
     if (Riepilogo_Visibile() && index == 1) {
         f.RichTextBox2.Visible = false;
+        f.Da_Rivedere.clear();
         nascondiDocumento();
         f.Command1[2].Enabled = true;
         Fine_Evidenziata = false;
@@ -325,6 +350,7 @@ void Questionario::Command1_Click(int index)
 
     OperazioneDatabase operazione;
     f.RichTextBox2.Visible = false;
+    f.Da_Rivedere.clear();
     ClessidraAttiva clessidra;
     ABILITA_TASTI_FLUSSO(false);
     switch (index) {
@@ -441,6 +467,8 @@ void Questionario::disabilita_modifica_questionario()
         documento.Width += 100;
     }
     documento.Visible = true;
+    documento.Enabled = true; // viewing what was made is never held back
+    f.Da_Rivedere.clear();
     f.Command6[1].Visible = true;
     f.RichTextBox2.Rtf.clear();
     f.RichTextBox2.Text = QStringLiteral("IL QUESTIONARIO DEL ") + G().Data_Questionario + QStringLiteral(" RISULTA GIA' ESEGUITO");
@@ -467,6 +495,7 @@ void Questionario::riabilita_modifica_questionario(int domanda_id)
     f.Command6[4].Visible = false;
     f.RichTextBox2.Visible = false;
     f.RichTextBox2.Text.clear();
+    f.Da_Rivedere.clear();
     Fine_Evidenziata = false;
     Mostra_Domanda(domanda_id, true);
 }

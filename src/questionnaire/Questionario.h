@@ -31,6 +31,8 @@ public:
     ::Esito Conta_Domande();
     void Mostra_Domanda(int domanda_id, bool avanti);
     void Compila_Riepilogo();
+    // From the closing page's list "Da rivedere": shows the question where check `indice` is put right.
+    void Rivedi(int indice);
 
     // The section comes up: no grid and no closing page until a question asks for them;
     // an executed questionnaire shows its closing page, read-only.

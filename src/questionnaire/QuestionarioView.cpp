@@ -1,5 +1,7 @@
 #include "questionnaire/QuestionarioView.h"
 
+#include "data/CodiciRisposta.h"
+#include "data/Valori.h"
 #include "questionnaire/GrigliaView.h"
 #include "questionnaire/Questionario.h"
 #include "questionnaire/TestoDaLeggere.h"
@@ -21,9 +23,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 struct QuestionarioView::Widgets {
     QLineEdit* Testo_Sezione_superiore = nullptr;
@@ -38,6 +42,9 @@ struct QuestionarioView::Widgets {
     QPushButton* Command1[3] = {};
     QPushButton* Command6[5] = {};
     QTextEdit* RichTextBox2 = nullptr;
+    QScrollArea* DaRivedere = nullptr;
+    QList<QPushButton*> rivedi; // one per check listed, in order
+    QString elencoMostrato;
     QByteArray rtfMostrato;
     QString testoMostrato;
     bool fineEvidenziata = false;
@@ -49,6 +56,7 @@ struct QuestionarioView::Widgets {
     QList<QRadioButton*> Option1{nullptr};
     QList<QLabel*> LabelDomanda{nullptr};
     QList<QLineEdit*> Text1{nullptr};
+    QList<QPlainTextEdit*> TestoLungo{nullptr}; // stands for Text1(i) when the answer is a long text
     QList<QComboBox*> Combo1{nullptr};
     QButtonGroup* opzioni = nullptr;
 };
@@ -228,6 +236,14 @@ QuestionarioView::QuestionarioView(Questionario& engine, QWidget* parent)
     // What the closing page says may be read, not copied out.
     w.RichTextBox2->setContextMenuPolicy(Qt::NoContextMenu);
     w.RichTextBox2->installEventFilter(this);
+
+    w.DaRivedere = new QScrollArea(this);
+    w.DaRivedere->setObjectName(QStringLiteral("DaRivedere"));
+    w.DaRivedere->setAccessibleName(QStringLiteral("Da rivedere"));
+    w.DaRivedere->setWidgetResizable(true);
+    w.DaRivedere->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    w.DaRivedere->setStyleSheet(QStringLiteral("QScrollArea#DaRivedere { border: 2px solid #c00000; }"));
+    w.DaRivedere->hide();
     // The engine says when its controls change; the view copies them then.
     connect(&m_engine, &Questionario::cambiato, this, &QuestionarioView::Aggiorna);
     Aggiorna();
@@ -302,6 +318,19 @@ void QuestionarioView::Crea_Risposte()
         });
         w.Text1 << text;
 
+        auto* lungo = new QPlainTextEdit(area);
+        lungo->setObjectName(nome("TestoLungo", i));
+        lungo->setTabChangesFocus(true);
+        lungo->hide();
+        connect(lungo, &QPlainTextEdit::textChanged, this, [this, i, lungo] {
+            if (m_w->aggiornando || !m_engine.Form().Text1.Esiste(i))
+                return;
+            // Lines end as the document writes them.
+            m_engine.Form().Text1(i).Text = lungo->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+            Cambiato(i);
+        });
+        w.TestoLungo << lungo;
+
         auto* combo = new QComboBox(area);
         combo->setObjectName(nome("Combo1", i));
         combo->setEditable(true);
@@ -350,18 +379,36 @@ void QuestionarioView::Aggiorna_Risposte()
         }
         // A field is named for a screen reader by the caption of its row.
         const QString didascalia = f.LabelDomanda.Esiste(i) ? f.LabelDomanda(i).Caption : QString();
-        if (const Controllo* c = mostra(w.Text1[i], f.Text1)) {
-            if (w.Text1[i]->text() != c->Text) {
-                w.Text1[i]->setText(c->Text);
-                // A given text longer than its field shows its beginning, unless it is being typed.
-                if (!w.Text1[i]->hasFocus())
-                    w.Text1[i]->setCursorPosition(0);
+        // A long text is edited in a box several lines high, standing where the field would.
+        const bool lungo = f.Text1.Esiste(i) && f.LabelFormato.Esiste(i)
+            && Valore_Intero(f.LabelFormato(i).Caption) == Formato_Testo_Lungo;
+        if (lungo) {
+            const Controllo& c = f.Text1(i);
+            QPlainTextEdit* box = w.TestoLungo[i];
+            place(box, c);
+            const QString testo = QString(c.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            if (box->toPlainText() != testo)
+                box->setPlainText(testo);
+            box->setToolTip(c.ToolTipText);
+            box->setAccessibleName(didascalia);
+            w.Text1[i]->setVisible(false);
+            w.LabelDomanda[i]->setBuddy(box);
+        } else {
+            w.TestoLungo[i]->setVisible(false);
+            if (const Controllo* c = mostra(w.Text1[i], f.Text1)) {
+                if (w.Text1[i]->text() != c->Text) {
+                    w.Text1[i]->setText(c->Text);
+                    // A given text longer than its field shows its beginning, unless it is being typed.
+                    if (!w.Text1[i]->hasFocus())
+                        w.Text1[i]->setCursorPosition(0);
+                }
+                w.Text1[i]->setToolTip(c->ToolTipText);
+                w.Text1[i]->setAccessibleName(didascalia);
+                w.LabelDomanda[i]->setBuddy(w.Text1[i]);
             }
-            w.Text1[i]->setToolTip(c->ToolTipText);
-            w.Text1[i]->setAccessibleName(didascalia);
-            w.LabelDomanda[i]->setBuddy(w.Text1[i]);
         }
         segna(w.Text1[i], f.Errore_Array == QLatin1String("Text1") && f.Errore_Indice == i);
+        segna(w.TestoLungo[i], f.Errore_Array == QLatin1String("Text1") && f.Errore_Indice == i);
         segna(w.Combo1[i], f.Errore_Array == QLatin1String("Combo1") && f.Errore_Indice == i);
         if (const Controllo* c = mostra(w.Combo1[i], f.Combo1)) {
             QComboBox* combo = w.Combo1[i];
@@ -396,7 +443,7 @@ void QuestionarioView::Focus_Prima_Risposta()
     }
     QList<QWidget*> candidati;
     for (int i = 1; i < w.Check1.size(); ++i)
-        candidati << w.Check1[i] << w.Option1[i] << w.Text1[i] << w.Combo1[i];
+        candidati << w.Check1[i] << w.Option1[i] << w.Text1[i] << w.TestoLungo[i] << w.Combo1[i];
     candidati << w.GridEX1 << w.Command1[2];
     for (QWidget* c : candidati)
         if (c->isVisible() && c->isEnabled()) {
@@ -412,6 +459,7 @@ void QuestionarioView::Cambiato(int i)
         return;
     f.Togli_Segnalazione();
     segna(m_w->Text1[i], false);
+    segna(m_w->TestoLungo[i], false);
     segna(m_w->Combo1[i], false);
 }
 
@@ -420,9 +468,12 @@ void QuestionarioView::Cambiato(int i)
 void QuestionarioView::Ordina_Tabulazione()
 {
     Widgets& w = *m_w;
-    QList<QWidget*> ordine{w.RichTextBox2, w.TestoDomanda, w.Command4};
+    QList<QWidget*> ordine{w.RichTextBox2};
+    for (QPushButton* b : w.rivedi)
+        ordine << b;
+    ordine << w.TestoDomanda << w.Command4;
     for (int i = 1; i < w.Check1.size(); ++i)
-        ordine << w.Check1[i] << w.Option1[i] << w.Text1[i] << w.Combo1[i];
+        ordine << w.Check1[i] << w.Option1[i] << w.Text1[i] << w.TestoLungo[i] << w.Combo1[i];
     ordine << w.GridEX1 << w.VScroll1 << w.Command1[0] << w.Command1[1] << w.Command1[2] << w.Command6[4] << w.Command6[1] << w.Command6[0];
     for (int k = 1; k < ordine.size(); ++k)
         QWidget::setTabOrder(ordine[k - 1], ordine[k]);
@@ -456,7 +507,7 @@ void QuestionarioView::Applica_Focus()
     const int i = f.Focus_Indice;
     QWidget* target = nullptr;
     if (f.Focus_Array == QLatin1String("Text1") && i > 0 && i < m_w->Text1.size())
-        target = m_w->Text1[i];
+        target = m_w->TestoLungo[i]->isVisible() ? static_cast<QWidget*>(m_w->TestoLungo[i]) : m_w->Text1[i];
     else if (f.Focus_Array == QLatin1String("Combo1") && i > 0 && i < m_w->Combo1.size())
         target = m_w->Combo1[i];
     f.Focus_Array.clear();
@@ -521,6 +572,7 @@ void QuestionarioView::Aggiorna()
         w.RichTextBox2->moveCursor(QTextCursor::Start);
     }
     w.RichTextBox2->raise();
+    Aggiorna_Da_Rivedere();
     // What the closing page covers is hidden, not only painted over: at a fractional zoom the
     // box's edge pixels blend with whatever lies beneath, and a covered control takes no focus.
     const bool coperto = f.RichTextBox2.Visible;
@@ -542,4 +594,67 @@ void QuestionarioView::Aggiorna()
         w.fineEvidenziata = m_engine.Fine_Evidenziata;
         Q_EMIT fineEvidenziata(w.fineEvidenziata);
     }
+}
+
+void QuestionarioView::Aggiorna_Da_Rivedere()
+{
+    Widgets& w = *m_w;
+    const FormQuestionario& f = m_engine.Form();
+    const bool mostra = f.RichTextBox2.Visible && !f.Da_Rivedere.isEmpty();
+    QString elenco;
+    for (const VerificaFirma& v : f.Da_Rivedere)
+        elenco += QString::number(v.domanda_id) + u'|' + QString::number(v.bloccante) + u'|' + v.messaggio + u'\n';
+    if (!mostra)
+        elenco.clear();
+    if (elenco != w.elencoMostrato) {
+        w.elencoMostrato = elenco;
+        w.rivedi.clear();
+        auto* contenuto = new QWidget;
+        auto* colonna = new QVBoxLayout(contenuto);
+        auto* titolo = new QLabel(QStringLiteral("Da rivedere"), contenuto);
+        QFont grassetto = titolo->font();
+        grassetto.setBold(true);
+        titolo->setFont(grassetto);
+        colonna->addWidget(titolo);
+        const bool blocca = Blocca_Documento_Definitivo(f.Da_Rivedere);
+        auto* nota = new QLabel(blocca ? QStringLiteral("Le risposte si contraddicono: \"Crea DPS\" resta disabilitato "
+                                                        "finché i punti segnati non sono corretti. \"Verifica DPS\" "
+                                                        "crea comunque la bozza, con questo elenco in prima pagina.")
+                                       : QStringLiteral("Punti da valutare prima di firmare il documento."),
+                                contenuto);
+        nota->setWordWrap(true);
+        colonna->addWidget(nota);
+        for (int i = 0; i < f.Da_Rivedere.size(); ++i) {
+            const VerificaFirma& v = f.Da_Rivedere[i];
+            auto* riga = new QHBoxLayout;
+            auto* testo = new QLabel((v.bloccante ? QStringLiteral("\u25A0 ") : QStringLiteral("\u25A1 ")) + v.messaggio,
+                                     contenuto);
+            testo->setWordWrap(true);
+            testo->setTextInteractionFlags(Qt::NoTextInteraction);
+            riga->addWidget(testo, 1);
+            auto* vai = new QPushButton(QStringLiteral("Domanda %1").arg(v.domanda_id), contenuto);
+            vai->setObjectName(QStringLiteral("Rivedi_%1").arg(i));
+            vai->setAccessibleName(QStringLiteral("Apri la domanda %1").arg(v.domanda_id));
+            vai->setAccessibleDescription(v.messaggio);
+            vai->setToolTip(QStringLiteral("Apre la domanda in cui si corregge"));
+            connect(vai, &QPushButton::clicked, this, [this, i] { m_engine.Rivedi(i); });
+            riga->addWidget(vai, 0, Qt::AlignTop);
+            colonna->addLayout(riga);
+            w.rivedi << vai;
+        }
+        colonna->addStretch(1);
+        w.DaRivedere->setWidget(contenuto); // the old list goes with its widget
+    }
+    w.DaRivedere->setVisible(mostra);
+    if (!mostra)
+        return;
+    // The list takes the lower part of the closing page, up to half of it.
+    const QRect pagina = w.RichTextBox2->geometry();
+    const int larghezza = pagina.width() - w.DaRivedere->verticalScrollBar()->sizeHint().width() - 4;
+    QLayout* l = w.DaRivedere->widget()->layout();
+    const int serve = (l->hasHeightForWidth() ? l->totalHeightForWidth(larghezza) : l->sizeHint().height()) + 4;
+    const int h = qMin(serve, pagina.height() / 2);
+    w.RichTextBox2->setGeometry(pagina.adjusted(0, 0, 0, -h - 6));
+    w.DaRivedere->setGeometry(pagina.left(), pagina.bottom() - h + 1, pagina.width(), h);
+    w.DaRivedere->raise();
 }

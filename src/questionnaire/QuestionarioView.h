@@ -33,6 +33,8 @@ private:
     void Cambiato(int i);
     void Focus_Prima_Risposta();
     void Ordina_Tabulazione();
+    // The closing page's list "Da rivedere": a row per failing check with a button to its question.
+    void Aggiorna_Da_Rivedere();
 
     Questionario& m_engine;
     struct Widgets;

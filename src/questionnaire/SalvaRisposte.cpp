@@ -32,8 +32,12 @@ int Indice_Risposta(const FormQuestionario& f, int risposta_id)
 }
 
 // The limit message for a selected answer's text, or "" when it lies within them.
-QString Fuori_Limiti(int formato, const QString& testo, const QString& vmin, const QString& vmax)
+QString Fuori_Limiti(int formato, const QString& testo, const QString& limiteMinimo, const QString& limiteMassimo)
 {
+    // A date limit may be counted from today ("{DATA}", "{DATA+13M}").
+    const QDate oggi = QDate::currentDate();
+    const QString vmin = Data_Calcolata(limiteMinimo, oggi);
+    const QString vmax = Data_Calcolata(limiteMassimo, oggi);
     const double valore = Valore_Numerico(testo);
     const bool date = formato == Formato_Data && E_Data_Italiana(testo);
     if (!vmin.isEmpty()) {

@@ -28,9 +28,10 @@ public:
     FormQuestionario& f;
 };
 
-QString Troppo_Lunga()
+QString Troppo_Lunga(short formato)
 {
-    return QStringLiteral("Risposta troppo lunga: massimo caratteri consentiti: ") + G().Max_Len_Risposte;
+    return QStringLiteral("Risposta troppo lunga: massimo caratteri consentiti: ")
+        + (formato == Formato_Testo_Lungo ? QString::number(Lunghezza_Testo_Lungo) : G().Max_Len_Risposte);
 }
 
 bool Verifica(FormQuestionario& f)
@@ -50,7 +51,7 @@ bool Verifica(FormQuestionario& f)
         const QString necessaria = f.LabelNecessaria(i).Caption;
         const short formato = short(Valore_Intero(f.LabelFormato(i).Caption));
         const QString t = (tipo == Risposta_Elenco ? f.Combo1(i).Text : f.Text1(i).Text).trimmed();
-        const bool lunga = t.size() > maxLen;
+        const bool lunga = t.size() > (formato == Formato_Testo_Lungo ? double(Lunghezza_Testo_Lungo) : maxLen);
         const bool formatoErrato = !Verifica_formato_risposta(t, formato);
 
         switch (tipo) {
@@ -63,7 +64,7 @@ bool Verifica(FormQuestionario& f)
             if (t.isEmpty())
                 return esame.Errore(kRispostaMancante, text1, i);
             if (lunga)
-                return esame.Errore(Troppo_Lunga(), text1, i);
+                return esame.Errore(Troppo_Lunga(formato), text1, i);
             if (formatoErrato)
                 return esame.Errore(kFormato, text1, i);
             break;
@@ -71,7 +72,7 @@ bool Verifica(FormQuestionario& f)
             if (t.isEmpty() && necessaria == QLatin1String("True"))
                 return esame.Errore(kRispostaMancante, text1, i);
             if (lunga)
-                return esame.Errore(Troppo_Lunga(), text1, i);
+                return esame.Errore(Troppo_Lunga(formato), text1, i);
             if (!t.isEmpty() && formatoErrato)
                 return esame.Errore(kFormato, text1, i);
             if (!t.isEmpty())
@@ -86,7 +87,7 @@ bool Verifica(FormQuestionario& f)
             if (!t.isEmpty() && formatoErrato)
                 return esame.Errore(kFormato, combo1, i, false);
             if (lunga)
-                return esame.Errore(Troppo_Lunga(), combo1, i, false);
+                return esame.Errore(Troppo_Lunga(formato), combo1, i, false);
             if (!t.isEmpty())
                 ++conteggio;
             break;
@@ -102,7 +103,7 @@ bool Verifica(FormQuestionario& f)
             if (seSelezionato && formatoErrato)
                 return esame.Errore(QStringLiteral("Foramto risposta non valido"), text1, i);
             if (seSelezionato && lunga)
-                return esame.Errore(Troppo_Lunga(), text1, i);
+                return esame.Errore(Troppo_Lunga(formato), text1, i);
             opzioneScelta = true;
             break;
         }

@@ -1,5 +1,6 @@
 #include "questionnaire/VerificaTabella.h"
 
+#include "data/CodiciRisposta.h"
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
@@ -29,13 +30,13 @@ bool Nei_Limiti(int conteggio, double minimo, double massimo, const QString& azi
 }
 
 // The last definition of the field decides; a field with none is not required.
-bool Richiesta(const QList<DefinizioneColonna>& definizioni, const QString& campo)
+const DefinizioneColonna* Definizione(const QList<DefinizioneColonna>& definizioni, const QString& campo)
 {
-    bool richiesta = false;
+    const DefinizioneColonna* trovata = nullptr;
     for (const DefinizioneColonna& d : definizioni)
         if (d.Campo.compare(campo, Qt::CaseInsensitive) == 0)
-            richiesta = d.Obbligatoria;
-    return richiesta;
+            trovata = &d;
+    return trovata;
 }
 
 } // namespace
@@ -83,10 +84,20 @@ bool Verifica_Righe_Tabella(GrigliaTabella& griglia, const QList<DefinizioneColo
                     if (selezione)
                         ++selezioni;
                 }
-            } else if (Testo_Valore(m.Valore(r, c)).trimmed().isEmpty() && Richiesta(definizioni, col.Campo)) {
-                griglia.Colonna_Corrente = 1;
-                return Rifiuta(QStringLiteral("Inserire un valore nella colonna '") + col.Intestazione
-                               + QStringLiteral("'"));
+            } else {
+                const QString testo = Testo_Valore(m.Valore(r, c)).trimmed();
+                const DefinizioneColonna* d = Definizione(definizioni, col.Campo);
+                if (testo.isEmpty() && d && d->Obbligatoria) {
+                    griglia.Colonna_Corrente = 1;
+                    return Rifiuta(QStringLiteral("Inserire un valore nella colonna '") + col.Intestazione
+                                   + QStringLiteral("'"));
+                }
+                // A date that does not exist (31/02) is refused as in any other date answer.
+                if (!testo.isEmpty() && d && d->Formato == Formato_Data && !E_Data_Italiana(testo)) {
+                    griglia.Colonna_Corrente = c + 1;
+                    return Rifiuta(QStringLiteral("Data non valida nella colonna '") + col.Intestazione
+                                   + QStringLiteral("': scrivere una data esistente nel formato GG/MM/AAAA"));
+                }
             }
         }
         if (unaPerRiga && spunte == 0)
@@ -112,7 +123,8 @@ bool Verifica_Risposta_tabella(GrigliaTabella& griglia, FormQuestionario& f, int
                     + QString::number(domanda_id) + QStringLiteral(" ORDER BY RISPOSTA_ID"),
                 g.Connessione);
         for (; !rs.Eof(); rs.MoveNext())
-            definizioni.append({rs.Testo(QStringLiteral("CAPTION_RISPOSTA")), rs.Booleano(QStringLiteral("OBBLIGATORIA"))});
+            definizioni.append({rs.Testo(QStringLiteral("CAPTION_RISPOSTA")), rs.Booleano(QStringLiteral("OBBLIGATORIA")),
+                                Valore_Intero(rs.Testo(QStringLiteral("FORMATO")))});
         rs.Close();
     } catch (const ErroreDatabase& e) {
         Chiudi_Database();

@@ -10,6 +10,7 @@ class GrigliaTabella;
 struct DefinizioneColonna {
     QString Campo;          // CAPTION_RISPOSTA: the column's data field
     bool Obbligatoria = false;
+    int Formato = 0;        // FORMATO: a date column (4) takes only real dates
 };
 
 // Checks the rows of the grid against the question's limits and required columns. On a fault

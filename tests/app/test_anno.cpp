@@ -117,10 +117,13 @@ TEST_F(Anno, RipresaAUnaDomandaATabellaNeMostraLaGriglia)
 }
 
 // Two revisions in a year: each final document is archived under its date beside the other,
-// never replaced; the marker goes, the answers stay, and a new final document can be made.
+// never replaced; the marker goes, the answers stay but the dates of the edition, which are
+// proposed again from the day, and a new final document can be made.
 TEST_F(Anno, NuovaRevisioneConservaIlDocumentoELeRisposte)
 {
-    app.exec("UPDATE RISPOSTE SET TESTO_RISPOSTA = 'Studio Gialli', RISPOSTA_SELEZIONATA = 1 WHERE RISPOSTA_ID = 101");
+    app.exec("UPDATE RISPOSTE SET TESTO_RISPOSTA = 'Studio Gialli', RISPOSTA_SELEZIONATA = 1 WHERE RISPOSTA_ID = 101;"
+             "UPDATE RISPOSTE SET TESTO_RISPOSTA = '15/01/2025', RISPOSTA_SELEZIONATA = 1 WHERE RISPOSTA_ID = 103;"
+             "UPDATE DOMANDE SET DOMANDA_SELEZIONATA = 1 WHERE DOMANDA_ID = 1");
     auto w = Avvia();
     ControlloPrincipale& c = w->Controllo_Principale();
     fake.answers << Ui::vbNo << Ui::vbNo;
@@ -152,6 +155,8 @@ TEST_F(Anno, NuovaRevisioneConservaIlDocumentoELeRisposte)
     EXPECT_TRUE(Trova<QPushButton>(w.get(), "Command1_2")->isVisible());
     EXPECT_FALSE(revisione->isVisible());
     EXPECT_EQ(Trova<QLineEdit>(w.get(), "Text1_1")->text(), "Studio Gialli") << "answers kept";
+    EXPECT_EQ(Trova<QLineEdit>(w.get(), "Text1_3")->text(), QDate::currentDate().toString("dd/MM/yyyy"))
+        << "last edition's date proposed again as today's";
 
     // The second revision's archive lies beside the first, which stays as it was.
     fake.answers << Ui::vbNo << Ui::vbNo; // the profile, the folder

@@ -2,12 +2,14 @@
 // answer it through the engine, the risk levels follow the ratings, and the document then has
 // every chapter it should.
 #include "FakeUi.h"
+#include "PagineDocumento.h"
 #include "StrumentiPdf.h"
 #include "TempAppFolder.h"
 
 #include "data/Database.h"
 #include "data/Module1.h"
 #include "data/Valori.h"
+#include "data/VerificheFirma.h"
 #include "document/CreazioneDocumento.h"
 #include "document/MappaFont.h"
 #include "document/SelezionePagine.h"
@@ -93,15 +95,19 @@ TEST_F(QuestionarioSpedito, ISuoiDatiStannoInsieme)
         {"resets name an answer", "SELECT DOMANDA_ID FROM DOMANDE WHERE RISPOSTA_CHE_MI_RESETTA > 0 AND RISPOSTA_CHE_MI_RESETTA NOT IN (SELECT RISPOSTA_ID FROM RISPOSTE)"},
         {"answers belong to a question", "SELECT RISPOSTA_ID FROM RISPOSTE WHERE DOMANDA_ID NOT IN (SELECT DOMANDA_ID FROM DOMANDE)"},
         {"questions have answers", "SELECT DOMANDA_ID FROM DOMANDE WHERE DOMANDA_ID NOT IN (SELECT DOMANDA_ID FROM RISPOSTE)"},
-        {"types and formats known", "SELECT RISPOSTA_ID FROM RISPOSTE WHERE TIPO NOT BETWEEN 1 AND 4 OR FORMATO NOT BETWEEN 0 AND 4"},
+        {"types and formats known", "SELECT RISPOSTA_ID FROM RISPOSTE WHERE TIPO NOT BETWEEN 1 AND 4 OR FORMATO NOT BETWEEN 0 AND 5"},
+        {"a long text never goes into a script line, where its line breaks would split the statement",
+         "SELECT RISPOSTA_ID FROM RISPOSTE WHERE FORMATO = 5 AND (IFNULL(AZIONI_DA_ESEGUIRE_SE_SELEZIONATA, '') LIKE '%{TESTO_INSERITO}%' "
+         "OR IFNULL(AZIONI_DA_ESEGUIRE_NON_SELEZIONATA, '') LIKE '%{TESTO_INSERITO}%')"},
         {"limits only where they are tested",
          "SELECT RISPOSTA_ID FROM RISPOSTE WHERE (Valore_Minimo IS NOT NULL OR Valore_Massimo IS NOT NULL) "
          "AND FORMATO NOT IN (2, 3, 4) AND NOT (TIPO = 3 AND FORMATO = 1)"},
         {"declarations on boxes and options", "SELECT RISPOSTA_ID FROM RISPOSTE WHERE RISPOSTA_WARNING IS NOT NULL AND TIPO NOT IN (1, 4)"},
         {"lists have a source", "SELECT RISPOSTA_ID FROM RISPOSTE WHERE TIPO = 3 AND IFNULL(Origine_dati, '') = ''"},
         {"defaults name a variable",
-         "SELECT RISPOSTA_ID FROM RISPOSTE WHERE IFNULL(VALORE_DEFAULT, '') NOT IN ('', '{DATA}') "
+         "SELECT RISPOSTA_ID FROM RISPOSTE WHERE IFNULL(VALORE_DEFAULT, '') <> '' AND VALORE_DEFAULT NOT LIKE '{DATA%' "
          "AND VALORE_DEFAULT NOT IN (SELECT NOME FROM VARIABILI_GENERALI)"},
+        {"checks name a question", "SELECT CONTROLLO_ID FROM CONTROLLI WHERE DOMANDA_ID NOT IN (SELECT DOMANDA_ID FROM DOMANDE)"},
         {"table questions have a layout and rows", "SELECT DOMANDA_ID FROM DOMANDE WHERE Formato_Domanda = 2 AND (IFNULL(file_layout, '') = '' OR IFNULL(SELEZIONE_X_PDF, '') = '')"},
         {"tables fit the page", "SELECT DOMANDA_ID FROM RISPOSTE WHERE DOMANDA_ID IN (SELECT DOMANDA_ID FROM DOMANDE WHERE Formato_Domanda = 2) "
                                 "GROUP BY DOMANDA_ID HAVING SUM(CASE WHEN WIDHT_PDF = 0 THEN 50 ELSE WIDHT_PDF END) > 495"},
@@ -116,7 +122,8 @@ TEST_F(QuestionarioSpedito, ISuoiDatiStannoInsieme)
         {"elements depend on a question", "SELECT ID FROM pdf_dati WHERE DIPENDE_DA_DOMANDA > 0 AND DIPENDE_DA_DOMANDA NOT IN (SELECT DOMANDA_ID FROM DOMANDE)"},
         {"elements depend on an answer", "SELECT ID FROM pdf_dati WHERE DIPENDE_DA_RISPOSTA > 0 AND DIPENDE_DA_RISPOSTA NOT IN (SELECT RISPOSTA_ID FROM RISPOSTE)"},
         {"element types and what they need",
-         "SELECT ID FROM pdf_dati WHERE Tipo NOT BETWEEN 0 AND 14 OR (Tipo BETWEEN 4 AND 6 AND (DIPENDE_DA_DOMANDA <= 0 OR DOMANDA_SELEZIONATA <> 1)) "
+         "SELECT ID FROM pdf_dati WHERE Tipo NOT BETWEEN 0 AND 14 OR (Tipo BETWEEN 4 AND 6 AND DIPENDE_DA_DOMANDA <= 0) "
+         "OR (Tipo IN (5, 6) AND DOMANDA_SELEZIONATA <> 1) "
          "OR (Tipo IN (2, 3) AND DIPENDE_DA_RISPOSTA <= 0) OR (Tipo IN (0, 7, 9, 11, 12) AND IFNULL(testo, '') = '')"},
         {"boxes fit the page", "SELECT ID FROM pdf_dati WHERE Tipo IN (0, 2, 9) AND \"left\" + (CASE WHEN Width = 0 THEN 595 ELSE Width END) > 595 "
                                "AND NOT (Centrato = 1 AND \"left\" > 0)"},
@@ -140,7 +147,8 @@ TEST_F(QuestionarioSpedito, ISuoiDatiStannoInsieme)
 
     // Stored statements run as they are, and a table's rows have one field per printed column.
     for (const QString& riga : righe("SELECT RISPOSTA_ID, Origine_dati FROM RISPOSTE WHERE IFNULL(Origine_dati, '') <> '' "
-                                     "UNION ALL SELECT DOMANDA_ID, SELEZIONE_X_PDF FROM DOMANDE WHERE IFNULL(SELEZIONE_X_PDF, '') <> ''")) {
+                                     "UNION ALL SELECT DOMANDA_ID, SELEZIONE_X_PDF FROM DOMANDE WHERE IFNULL(SELEZIONE_X_PDF, '') <> '' "
+                                     "UNION ALL SELECT CONTROLLO_ID, QUERY FROM CONTROLLI")) {
         const QString sql = riga.section(QLatin1Char('|'), 1);
         EXPECT_NO_THROW(righe(sql)) << riga.toStdString();
     }
@@ -207,6 +215,7 @@ TEST_F(QuestionarioSpedito, ISuoiDatiStannoInsieme)
 struct Scelte {
     QMap<int, QString> risposte;
     QMap<QString, QStringList> colonne;
+    bool nessunaRiga = false; // a grid left empty
 };
 using Copione = QMap<int, Scelte>;
 
@@ -298,6 +307,19 @@ private:
         return valore;
     }
 
+    static int Formato_Colonna(int domanda, const QString& campo)
+    {
+        int formato = 0;
+        if (Apri_Database()) {
+            Recordset rs;
+            rs.Open(QStringLiteral("SELECT FORMATO FROM RISPOSTE WHERE DOMANDA_ID = ? AND CAPTION_RISPOSTA = ?"),
+                    G().Connessione, {domanda, campo});
+            formato = rs.Eof() ? 0 : rs.Intero(QStringLiteral("FORMATO"));
+            Chiudi_Database();
+        }
+        return formato;
+    }
+
     static QString Testo_Per(int risposta, int formato)
     {
         const QString minimo = Colonna_Risposta(risposta, "Valore_Minimo");
@@ -306,7 +328,7 @@ private:
         case 3:
             return minimo.isEmpty() || Valore_Numerico(minimo) < 1 ? QStringLiteral("1") : minimo;
         case 4:
-            return minimo.isEmpty() ? QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) : minimo;
+            return Data_Calcolata(minimo.isEmpty() ? QStringLiteral("{DATA}") : minimo, QDate::currentDate());
         default:
             return QStringLiteral("Risposta %1").arg(risposta);
         }
@@ -316,7 +338,12 @@ private:
     {
         GrigliaTabella& g = q.Pannello().Griglia();
         ModelloGriglia& m = g.Modello();
-        const int righe = qMax(1, m.Righe_Record());
+        if (s.nessunaRiga && m.Righe_Record() == 0)
+            return;
+        // The rows there are, or as many as the script names (each new one typed on the grid's last line).
+        int righe = qMax(1, m.Righe_Record());
+        for (const QStringList& valori : s.colonne)
+            righe = qMax(righe, int(valori.size()));
         for (int r = 0; r < righe; ++r) {
             for (int c = 0; c < m.columnCount(); ++c) {
                 const ColonnaGriglia& col = m.Colonna(c);
@@ -333,17 +360,29 @@ private:
                         v = col.Valori.first().Valore;
                     else if (col.Tipo_Modifica == Modifica_Combo && g.Combo_Colonna(c) > 0)
                         v = f.Combo1(g.Combo_Colonna(c)).Lista.value(0, v.toString());
+                    else if (Formato_Colonna(q.Domanda_Corrente, col.Campo) == 4)
+                        v = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
                 }
                 m.setData(m.index(r, c), v);
             }
+            m.Conferma_Modifiche();
         }
-        m.Conferma_Modifiche();
     }
 
     Questionario& q;
     FormQuestionario& f;
     Copione copione;
 };
+
+// A document kept for whoever looks at it: VELAR_PDF_DIR names the folder.
+void Conserva(const QString& file, const char* nome)
+{
+    if (qEnvironmentVariableIsEmpty("VELAR_PDF_DIR"))
+        return;
+    const QString copia = QDir(qEnvironmentVariable("VELAR_PDF_DIR")).filePath(QString::fromLatin1(nome));
+    QFile::remove(copia);
+    QFile::copy(file, copia);
+}
 
 // Walks the questionnaire from the first question to the closing page, the holder confirming
 // every declaration; fails at the first message. Gives the questions shown, in order.
@@ -411,19 +450,23 @@ QString QuestionarioSpedito::Documento_Controllato(const char* variabile)
 
 TEST_F(QuestionarioSpedito, UnoStudioSoloSuCartaArrivaAllaFineEOttieneIlDocumento)
 {
-    // The first choice everywhere: paper only, so the computers and their threats are skipped.
-    const QList<int> percorso = Percorri(fake);
+    // The first choice everywhere: paper only, so the computers and their threats are skipped;
+    // no data that ask for particular care.
+    const auto r = [](std::initializer_list<std::pair<const int, QString>> l) { return Scelte{QMap<int, QString>(l), {}}; };
+    const QList<int> percorso = Percorri(fake, {{10, r({})}, {50, Scelte{{}, {}, true}}});
     ASSERT_TRUE(fake.messages.isEmpty());
     EXPECT_GE(percorso.size(), 25);
     for (int saltata : {11, 15, 16, 31, 34})
         EXPECT_FALSE(percorso.contains(saltata)) << saltata;
 
-    ASSERT_GT(Crea_Documento(false), 0);
+    ASSERT_GT(Crea_Documento(false), 0) << fake.lastMessage().toStdString();
     const QString pdf = File_Documento();
     EXPECT_EQ(controlloQpdf(pdf), QString());
+    Conserva(pdf, "solo-carta.pdf");
     const QString testo = testoDelPdf(pdf).simplified();
     Ogni_Pagina_Ha_Il_Suo_Titolo(testo, righe);
     EXPECT_TRUE(testo.contains(QStringLiteral("Risposta 101"))) << "the office's name typed in question 1";
+    EXPECT_TRUE(testo.contains(QStringLiteral("Nessuna violazione è stata annotata nel registro."))) << "the register, empty";
     EXPECT_TRUE(testo.contains(QStringLiteral("soltanto su carta")));
     static const QRegularExpression piede(QStringLiteral("Pagina (\\d+) di (\\d+)"));
     const auto m = piede.match(testo);
@@ -458,7 +501,7 @@ Copione Studio_Tipico()
         {19, r({{1901, ""}, {1902, ""}, {1903, ""}})},
         {20, r({{2001, ""}, {2005, ""}})},
         {21, r({{2101, "2"}, {2102, "10/06/2026"}})},
-        {22, g({{"PERIODO", {"Giugno", "Dicembre"}}, {"ESITO", {"Riuscita", "Da eseguire"}}, {"DATA_PROVA", {"10/06/2026", "-"}}})},
+        {22, g({{"PERIODO", {"Giugno", "Dicembre"}}, {"ESITO", {"Riuscita", "Da eseguire"}}, {"DATA_PROVA", {"10/06/2026", ""}}})},
         {23, r({{2301, ""}, {2302, ""}, {2303, ""}})},
         {24, r({{2401, ""}})},
         {25, r({{2501, ""}, {2503, ""}, {2504, ""}, {2505, ""}})},
@@ -482,6 +525,7 @@ Copione Studio_Tipico()
         {43, r({{4301, ""}, {4302, ""}, {4303, ""}})},
         {44, r({{4401, ""}, {4402, ""}, {4403, ""}, {4404, ""}, {4405, ""}})},
         {45, r({{4501, ""}})},
+        {50, Scelte{{}, {}, true}},
         {46, r({{4601, ""}})},
         {47, r({{4701, ""}})},
         {48, r({{4801, "Bologna"}, {4804, "Mario Rossi, titolare"}})},
@@ -555,6 +599,9 @@ Copione Studio_Completo()
     c[10] = r({{1005, ""}});
     c[40] = r({{4001, ""}, {4002, "Nota sul paziente Giovanni Neri"}});
     c[45] = r({{4502, "Referto di Carla Gialli inviato per errore"}});
+    c[50] = Scelte{{}, {{"DATA", {"12/03/2026"}}, {"DESCRIZIONE", {"Referto inviato per errore a un altro paziente"}},
+                        {"NOTIFICA", {"Non notificata: rischio improbabile, referto cancellato dal destinatario"}}}};
+    c[46] = r({{4601, QStringLiteral("pazienti anche minori seguiti per la sola cura, non su larga scala, senza monitoraggio")}});
     c[47] = r({{4702, "Anna Verdi, dpo@example.it"}});
     c[70] = r({{7002, "Mario Rossi e Luca Neri, cartelle e gestionale"}});
     c[71] = r({{7101, ""}});
@@ -662,6 +709,94 @@ TEST_F(QuestionarioSpedito, LaSintesiDellaNormativaCopreOgniAdempimento)
           "art. 83, par. 4", "fino a 10 milioni di euro", "2 %", "art. 83, par. 5", "art. 166", "art. 167",
           "quasi certo", "gravissimo non risulta mai a rischio basso"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(parola), Qt::CaseInsensitive)) << parola;
+
+// A doctor working alone: no paragraph about staff, numbers that agree, one place and date.
+TEST_F(QuestionarioSpedito, UnMedicoCheLavoraDaSoloFirmaUnDocumentoSenzaPersonale)
+{
+    const auto r = [](std::initializer_list<std::pair<const int, QString>> l) { return Scelte{QMap<int, QString>(l), {}}; };
+    Copione copione = Studio_Tipico();
+    copione[4] = r({{401, "1"}});
+    copione[16] = Scelte{{}, {{"NOME_PC", {"PC-AMBULATORIO", "PC-PORTATILE"}}, {"COLLOCAZIONE", {"Ambulatorio", "Borsa del medico"}},
+                              {"SISTEMA_OPERATIVO", {"Windows", "Windows"}}, {"UTILIZZATORI", {"Mario Rossi", "Mario Rossi"}},
+                              {"PORTATILE", {"0", "Sì"}}, {"CIFRATO", {"1", "1"}}}};
+    const QList<int> percorso = Percorri(fake, copione);
+    ASSERT_TRUE(fake.messages.isEmpty());
+    for (int saltata : {12, 13, 14})
+        EXPECT_FALSE(percorso.contains(saltata)) << saltata;
+    EXPECT_EQ(Leggi_Verifiche_Da_Rivedere().size(), 0);
+    ASSERT_GT(Crea_Documento(false), 0) << fake.lastMessage().toStdString();
+    Conserva(File_Documento(), "medico-solo.pdf");
+    const QString testo = testoDelPdf(File_Documento()).simplified();
+    EXPECT_TRUE(testo.contains(QStringLiteral("Nello studio tratta dati 1 persona, titolare compreso."))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("Nello studio opera soltanto il titolare")));
+    for (const char* estraneo : {"1 persone", "Chi tratta dati sotto l'autorità del titolare", "Le persone autorizzate sono",
+                                 "Voce 1", "{", "SI ", "lo notifica", "senza ritardo"})
+        EXPECT_FALSE(testo.contains(QString::fromUtf8(estraneo))) << estraneo;
+    EXPECT_EQ(testo.count(QStringLiteral("Luogo:")), 1);
+    EXPECT_EQ(testo.count(QStringLiteral("Bologna Data:")), 1) << "place and date once, on the line of the signature";
+    EXPECT_LT(testo.indexOf(QStringLiteral("sono veritiere")), testo.indexOf(QStringLiteral("Il titolare conferma la dichiarazione")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("senza ingiustificato ritardo")));
+    const QString entro = QDate::currentDate().addMonths(12).toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_TRUE(testo.contains(QStringLiteral("Il documento sarà rivisto entro il ") + entro)) << "a year from the day it is made";
+}
+
+// A dental practice of seven, run by a company: names in Romanian, Polish and Greek, minors
+// among the patients, a cloud in the EU, a staff of six with two dentists.
+Copione Studio_Dentistico()
+{
+    const auto r = [](std::initializer_list<std::pair<const int, QString>> l) { return Scelte{QMap<int, QString>(l), {}}; };
+    const auto g = [](std::initializer_list<std::pair<const QString, QStringList>> l) { return Scelte{{}, QMap<QString, QStringList>(l)}; };
+    Copione c = Studio_Tipico();
+    c[1] = r({{101, "Studio Dentistico Łódź srl"}, {102, "Via Ștefan cel Mare 3"}, {103, "20121 Milano (MI)"}, {104, "02 555 1234"}});
+    c[2] = r({{203, ""}});
+    c[3] = r({{301, "Studio Dentistico Łódź srl"}, {302, "Legale rappresentante della società"}, {304, "privacy@dentisti.example.it"},
+              {305, "Ștefania Popescu-Łukasiewicz"}});
+    c[4] = r({{401, "7"}});
+    c[5] = r({{502, "Γιώργος Παπαδόπουλος"}});
+    c[7] = r({{701, ""}, {702, ""}, {703, ""}, {704, ""}, {705, ""}, {706, ""}});
+    c[10] = r({{1005, ""}});
+    c[12] = g({{"NOMINATIVO", {"Ștefania Popescu-Łukasiewicz", "Γιώργος Παπαδόπουλος", "Anna Kowalska", "Luca Neri", "Sara Gialli", "Elena Blu"}},
+               {"MANSIONE", {"Odontoiatra", "Odontoiatra", "Igienista dentale", "Assistente di studio", "Assistente di studio", "Segreteria"}},
+               {"AMBITO", {"Tutti i trattamenti", "Tutti i trattamenti", "Cartelle cliniche e referti", "Appuntamenti e accettazione",
+                           "Appuntamenti e accettazione", "Fatturazione e contabilità"}},
+               {"AUTORIZZAZIONE_SCRITTA", {"1", "1", "1", "1", "1", "1"}}, {"ACCESSO_PC", {"Sì", "Sì", "Sì", "Sì", "Sì", "Sì"}}});
+    c[15] = r({{1501, "3"}});
+    c[16] = g({{"NOME_PC", {"PC-RIUNITO-1", "PC-RIUNITO-2", "PC-SEGRETERIA"}}, {"COLLOCAZIONE", {"Sala 1", "Sala 2", "Accettazione"}},
+               {"SISTEMA_OPERATIVO", {"Windows", "Windows", "Windows"}}, {"UTILIZZATORI", {"Odontoiatri", "Odontoiatri", "Segreteria"}},
+               {"PORTATILE", {"0", "0", "0"}}, {"CIFRATO", {"1", "1", "1"}}});
+    c[24] = r({{2402, "DentalCloud (server in Germania)"}});
+    c[29] = r({{2901, ""}, {2903, ""}, {2904, ""}});
+    c[30] = g({{"SOGGETTO", {"Dentalsoft srl", "", "Studio Paghe Bianchi"}}, {"SEDE", {"Italia", "", "Italia"}},
+               {"ATTO_ART28", {"1", "1", "1"}}, {"VERIFICATO", {"1", "1", "1"}}});
+    c[46] = r({{4601, QStringLiteral("i dati dei pazienti, anche minori, sono trattati per la sola cura odontoiatrica, non su larga "
+                                     "scala e senza nuove tecnologie né monitoraggio sistematico")}});
+    c[47] = r({{4701, QStringLiteral("studio odontoiatrico che tratta i dati sanitari dei propri pazienti non su larga scala "
+                                     "(considerando 91 del Regolamento; provvedimento del Garante n. 55 del 7 marzo 2019)")}});
+    c[48] = r({{4801, "Milano"}, {4804, "Ștefania Popescu-Łukasiewicz, legale rappresentante"}});
+    return c;
+}
+
+TEST_F(QuestionarioSpedito, UnoStudioDentisticoDiSettePersoneFirmaSoloCioCheEVero)
+{
+    Percorri(fake, Studio_Dentistico());
+    ASSERT_TRUE(fake.messages.isEmpty());
+    const QList<VerificaFirma> verifiche = Leggi_Verifiche_Da_Rivedere();
+    EXPECT_TRUE(verifiche.isEmpty()) << verifiche.value(0).messaggio.toStdString();
+    ASSERT_GT(Crea_Documento(false), 0) << fake.lastMessage().toStdString();
+    const QString pdf = File_Documento();
+    EXPECT_EQ(controlloQpdf(pdf), QString());
+    Conserva(pdf, "studio-dentistico.pdf");
+    const QString testo = testoDelPdf(pdf).simplified();
+    for (const char* dato : {"Studio Dentistico Łódź srl", "Via Ștefan cel Mare 3", "Γιώργος Παπαδόπουλος", "Anna Kowalska",
+                             "Nello studio trattano dati 7 persone, titolare compreso.", "Studio Dentistico Łódź srl il legale rappresentante Ștefania Popescu-Łukasiewicz",
+                             "Documento sulla protezione dei dati personali", "Reg. (UE) 2016/679", "SÌ", "DentalCloud",
+                             "Nessuna violazione è stata annotata nel registro.", "Chi tratta dati sotto l'autorità del titolare"})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(dato))) << dato;
+    for (const char* estraneo : {"singolo professionista sanitario che", "1 persone", "Voce 1", "{"})
+        EXPECT_FALSE(testo.contains(QString::fromUtf8(estraneo))) << estraneo;
+    const QString info = informazioniPdf(pdf);
+    EXPECT_TRUE(info.contains(QStringLiteral("Author:          Studio Dentistico Łódź srl\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Title:           Documento sulla protezione dei dati personali\n"))) << info.toStdString();
 }
 
 TEST_F(QuestionarioSpedito, SoloCartaConRicetteElettronicheChiedeComeRisolvere)
@@ -675,7 +810,9 @@ TEST_F(QuestionarioSpedito, SoloCartaConRicetteElettronicheChiedeComeRisolvere)
     EXPECT_TRUE(percorso.contains(15)) << "the computers are asked about after all";
     EXPECT_EQ(righe("SELECT RISPOSTA_ID FROM RISPOSTE WHERE DOMANDA_ID = 6 AND RISPOSTA_SELEZIONATA <> 0"), QStringList({"602"}));
 
-    // Keeping "paper only" corrects the record instead, and the computers stay out.
+    // Keeping "paper only" corrects the record instead, and the computers stay out; but an
+    // e-prescription cannot turn into paper: it stays on the computer, and the check before
+    // signing names it, so only a draft can be made.
     EXPECT_TRUE(Apri_Database());
     G().Connessione.Execute(QStringLiteral("UPDATE DOMANDE SET DOMANDA_SELEZIONATA = 0"));
     G().Connessione.Execute(QStringLiteral("UPDATE RISPOSTE SET RISPOSTA_SELEZIONATA = 0, TESTO_RISPOSTA = ''"));
@@ -684,14 +821,111 @@ TEST_F(QuestionarioSpedito, SoloCartaConRicetteElettronicheChiedeComeRisolvere)
     ASSERT_TRUE(fake.messages.isEmpty());
     EXPECT_TRUE(percorso.contains(11));
     EXPECT_FALSE(percorso.contains(15));
-    EXPECT_EQ(valore("SELECT STRUMENTI FROM TRATTAMENTI WHERE CODICE = 'PRESCRIZIONI'"), "Solo carta");
+    EXPECT_EQ(valore("SELECT STRUMENTI FROM TRATTAMENTI WHERE CODICE = 'PRESCRIZIONI'"), "Solo computer");
+    EXPECT_EQ(Crea_Documento(false), 0);
+    EXPECT_TRUE(fake.lastMessage().contains(QStringLiteral("Ricette elettroniche, certificati e referti")))
+        << fake.lastMessage().toStdString();
+    fake.messages.clear();
 
-    // The count behind the question is no part of the signed text: the sentence ends as written.
-    ASSERT_GT(Crea_Documento(false), 0);
+    // The count behind the question is no part of the text: the sentence ends as written.
+    ASSERT_GT(Crea_Documento(true), 0);
     const QString testo = testoDelPdf(File_Documento()).simplified();
+    const QString prima = testoPagina(File_Documento(true), 1).simplified();
+    EXPECT_TRUE(prima.contains(QStringLiteral("Da rivedere prima della firma"))) << prima.toStdString();
+    EXPECT_TRUE(prima.contains(QStringLiteral("Ricette elettroniche, certificati e referti"))) << prima.toStdString();
     const QString frase = QStringLiteral("nessun computer tratta dati personali.");
     ASSERT_TRUE(testo.contains(frase));
     EXPECT_FALSE(testo.contains(frase + QStringLiteral(" 0"))) << testo.mid(testo.indexOf(frase), 60).toStdString();
+}
+
+// Each check before signing, on the typical office changed in one place: the change that
+// contradicts another answer makes exactly that check fail (and block the final document),
+// the change that agrees leaves every check passing.
+TEST_F(QuestionarioSpedito, OgniControlloPrimaDellaFirmaScattaSoloSullaContraddizione)
+{
+    const auto r = [](std::initializer_list<std::pair<const int, QString>> l) { return Scelte{QMap<int, QString>(l), {}}; };
+    const auto g = [](std::initializer_list<std::pair<const QString, QStringList>> l) { return Scelte{{}, QMap<QString, QStringList>(l)}; };
+    const QString motivoAssociato = QStringLiteral("studio associato che tratta i dati sanitari dei propri pazienti non su larga "
+                                                   "scala (considerando 91 del Regolamento)");
+    const struct Caso {
+        const char* nome;
+        Copione modifiche;
+        QList<int> falliti; // the checks expected to fail; none: the document can be signed
+    } casi[] = {
+        {"the office as it is", {}, {}},
+        {"'singolo professionista' for an associated practice", {{2, r({{205, ""}})}}, {2}},
+        {"a reason fit for an associated practice", {{2, r({{205, ""}})}, {47, r({{4701, motivoAssociato}})}}, {}},
+        {"'singolo professionista' with a second doctor on the staff",
+         {{12, g({{"NOMINATIVO", {"Laura Bianchi", "Paolo Verdi"}}, {"MANSIONE", {"Assistente di studio", "Medico"}},
+                  {"AUTORIZZAZIONE_SCRITTA", {"1", "1"}}})}},
+         {2}},
+        {"DPIA 'not needed' with minors and the default reason", {{10, r({{1005, ""}})}}, {3}},
+        {"DPIA 'not needed' with a reason about the minors",
+         {{10, r({{1005, ""}})}, {46, r({{4601, QStringLiteral("pazienti minori seguiti singolarmente, non su larga scala")}})}},
+         {}},
+        {"DPIA 'not needed' with remote consultation", {{26, r({{2603, ""}})}}, {3}},
+        {"a cloud outside the EU and no transfer in the record",
+         {{24, r({{2403, QStringLiteral("CloudX Inc. (USA), clausole contrattuali tipo")}})}}, {4}},
+        {"a cloud outside the EU with its safeguard in the record",
+         {{24, r({{2403, QStringLiteral("CloudX Inc. (USA), clausole contrattuali tipo")}})},
+          {9, g({{"TRASFERIMENTI", {"Clausole contrattuali tipo (art. 46)"}}})}},
+         {}},
+        {"'Nessuno' beside a processor", {{29, r({{2901, ""}, {2907, ""}})}}, {5}},
+        {"a person not authorised in writing", {{12, g({{"NOMINATIVO", {"Laura Bianchi"}}, {"AUTORIZZAZIONE_SCRITTA", {"0"}}})}}, {6}},
+        {"not yet authorised, as the answer says",
+         {{12, g({{"NOMINATIVO", {"Laura Bianchi"}}, {"AUTORIZZAZIONE_SCRITTA", {"0"}}})}, {13, r({{1303, ""}})}}, {}},
+        {"a company without its legal representative",
+         {{3, r({{301, "Studio Rossi srl"}, {302, "Legale rappresentante della società"}, {304, "a@b.it"}})},
+          {47, r({{4701, motivoAssociato}})}},
+         {9}},
+        {"a company with its legal representative",
+         {{3, r({{301, "Studio Rossi srl"}, {302, "Legale rappresentante della società"}, {304, "a@b.it"}, {305, "Mario Rossi"}})},
+          {47, r({{4701, motivoAssociato}})}},
+         {}},
+        {"a company keeping the reason of a single professional",
+         {{3, r({{301, "Studio Rossi srl"}, {302, "Legale rappresentante della società"}, {304, "a@b.it"}, {305, "Mario Rossi"}})}},
+         {2}},
+        {"breaches in the year and an empty register", {{45, r({{4502, QStringLiteral("un referto inviato al paziente sbagliato")}})}}, {10}},
+        {"breaches in the year and the register", {{45, r({{4502, QStringLiteral("un referto inviato al paziente sbagliato")}})},
+         {50, g({{"DATA", {"03/03/2026"}}, {"DESCRIZIONE", {"Referto inviato per posta elettronica al paziente sbagliato"}}})}}, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(app.dbPath());
+        ASSERT_TRUE(QFile::copy(TempAppFolder::builtBundledDatabase(), app.dbPath()));
+        QFile(app.dbPath()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        Copione copione = Studio_Tipico();
+        for (auto it = c.modifiche.cbegin(); it != c.modifiche.cend(); ++it)
+            copione[it.key()] = it.value();
+        Percorri(fake, copione);
+        ASSERT_TRUE(fake.messages.isEmpty()) << fake.lastMessage().toStdString();
+        QList<int> falliti;
+        bool blocca = false;
+        for (const VerificaFirma& v : Leggi_Verifiche_Da_Rivedere()) {
+            falliti << v.id;
+            blocca = blocca || v.bloccante;
+            EXPECT_FALSE(v.messaggio.contains(u'{')) << v.messaggio.toStdString();
+        }
+        EXPECT_EQ(falliti, c.falliti);
+        EXPECT_EQ(blocca, !c.falliti.isEmpty());
+        if (c.falliti == QList<int>{2})
+            Conserva(app.dbPath(), "contraddizione.qlyt"); // answers to look at on the closing page
+    }
+}
+
+// The questionnaire not yet answered: the checks say so, and only a draft can be made.
+TEST_F(QuestionarioSpedito, UnQuestionarioSenzaRisposteDaSoloUnaBozza)
+{
+    QList<int> falliti;
+    for (const VerificaFirma& v : Leggi_Verifiche_Da_Rivedere())
+        falliti << v.id;
+    EXPECT_EQ(falliti, QList<int>({1, 8}));
+    EXPECT_EQ(Crea_Documento(false), 0);
+    EXPECT_TRUE(fake.lastMessage().startsWith(QStringLiteral("Il documento definitivo non può essere creato")))
+        << fake.lastMessage().toStdString();
+    fake.messages.clear();
+    EXPECT_GT(Crea_Documento(true), 0);
+    EXPECT_TRUE(testoPagina(File_Documento(true), 1).contains(QStringLiteral("Il questionario non è completo")));
 }
 
 TEST_F(QuestionarioSpedito, IlLivelloDiRischioSegueLeValutazioni)

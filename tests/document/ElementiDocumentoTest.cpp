@@ -150,7 +150,7 @@ TEST_F(ElementiDocumento, TableRowsRunOntoANewPageUnderARepeatedHeader)
                     .top = 300, .domanda = 4});
     ASSERT_EQ(crea(sql), 2) << fake.lastMessage().toStdString();
     inOrdine(1, {"Tabella di prova", "Intestazione 401", "Intestazione 402", "Intestazione 403", "voce 01", "T",
-                 "NO", "voce 06", "SI"});
+                 "NO", "voce 06", "SÌ"});
     inOrdine(2, {"Intestazione 401", "Intestazione 402", "Intestazione 403", "voce 60", "Pagina 2 di 2"});
     const QString tutto = testoPagina(file, 1) + testoPagina(file, 2);
     for (int i = 1; i <= 60; ++i)

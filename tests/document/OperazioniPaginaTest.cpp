@@ -1,8 +1,10 @@
 #include "document/OperazioniPagina.h"
 
+#include "PagineDocumento.h"
 #include "StrumentiPdf.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -144,20 +146,72 @@ TEST_F(Passaggio, FootersCarryTheTotalOfTheCountingPass)
     EXPECT_TRUE(pagine[6].contains(QStringLiteral("Riga numero 480 con lettere accentate: àèéìòù €")));
 }
 
-TEST_F(Passaggio, AFooterEndsFourBlanksFromTheRightEdge)
+// The footer lies between the margins: the running title from the left one, the page
+// number up to the right one; a title too long for the room is shortened, never overlapping.
+TEST_F(Passaggio, TheFooterStaysInsideTheMargins)
 {
-    inizia();
+    const struct {
+        QString titolo;
+        const char* atteso; // the title as printed
+    } casi[] = {
+        {QStringLiteral("Documento sulla protezione dei dati personali"), "Documento sulla protezione dei dati personali"},
+        {QStringLiteral("Documento ").repeated(20), "Documento Documento"},
+        {QString(), ""},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.titolo.toStdString());
+        inizia();
+        paginaConFont();
+        scrivi(QStringLiteral("testo"));
+        s.Totale_Pagine = 7;
+        s.Titolo_Documento = c.titolo;
+        Scrivi_Pie_Pagina(s, 3);
+        const int arial = s.pdf->findfont(QStringLiteral("Arial"), QStringLiteral("winansi"), 0);
+        EXPECT_NEAR(s.pdf->get_value(QStringLiteral("textx"), 0), 545, 1e-3);
+        EXPECT_NEAR(y(), 25 - 8 * s.pdf->get_value(QStringLiteral("ascender"), arial), 1e-3);
+        s.pdf->end_page();
+        const QString testo = finisci();
+        EXPECT_TRUE(testo.contains(QStringLiteral("Pagina 3 di 7")));
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(c.atteso)));
+        double fineTitolo = 0;
+        double inizioPagina = 595;
+        for (const Parola& p : paroleDellaPagina(file, 1)) {
+            if (p.yMin < 800)
+                continue; // the text above the footer
+            EXPECT_GE(p.xMin, 50 - 0.5) << p.testo.toStdString();
+            EXPECT_LE(p.xMax, 545 + 0.5) << p.testo.toStdString();
+            if (p.testo == u"Pagina")
+                inizioPagina = p.xMin;
+            else if (p.xMin < inizioPagina && p.testo != u"3" && p.testo != u"di" && p.testo != u"7")
+                fineTitolo = qMax(fineTitolo, p.xMax);
+        }
+        EXPECT_LT(fineTitolo, inizioPagina) << "title and page number apart";
+    }
+}
+
+// A draft's mark is drawn last on each page and see-through: nothing the page holds covers
+// it, and it covers nothing.
+TEST_F(Passaggio, TheDraftMarkLiesOverTheContentSeeThrough)
+{
+    inizia(true);
     paginaConFont();
-    scrivi(QStringLiteral("testo"));
-    s.Totale_Pagine = 7;
-    Scrivi_Pie_Pagina(s, 3);
-    const int arial = s.pdf->findfont(QStringLiteral("Arial"), QStringLiteral("winansi"), 0);
-    EXPECT_NEAR(s.pdf->get_value(QStringLiteral("textx"), 0), 595, 1e-3);
-    EXPECT_NEAR(y(), 25 - 8 * s.pdf->get_value(QStringLiteral("ascender"), arial), 1e-3);
-    EXPECT_GT(s.pdf->stringwidth(QStringLiteral("Pagina 3 di 7    "), arial, 8),
-              s.pdf->stringwidth(QStringLiteral("Pagina 3 di 7"), arial, 8) + 8);
-    s.pdf->end_page();
-    EXPECT_TRUE(finisci().contains(QStringLiteral("Pagina 3 di 7")));
+    scrivi(QStringLiteral("contenuto della pagina"));
+    s.Totale_Pagine = 1;
+    const QString testo = finisci();
+    EXPECT_EQ(testo.count(QStringLiteral("BOZZA")), 3);
+    const QString qdf = dir.filePath(QStringLiteral("qdf.pdf"));
+    QProcess p;
+    p.start(QStringLiteral("qpdf"), {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), file, qdf});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    QFile f(qdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_TRUE(pdf.contains("/ca 0.25")) << "a translucent graphics state";
+    const qsizetype contenuto = pdf.indexOf(" Tj");
+    const qsizetype stato = pdf.indexOf(" gs");
+    ASSERT_GT(stato, 0);
+    EXPECT_LT(contenuto, stato) << "the page's text comes first";
+    EXPECT_EQ(pdf.mid(stato).count(" Tj"), 3) << "then the three marks, and nothing after them";
 }
 
 TEST_F(Passaggio, PassEdgesLeaveNoPageUnfinishedAndNoFooterOutsideAPage)

@@ -147,8 +147,8 @@ protected:
         }
     }
 
-    // Answers the question on screen through its widgets: the first option, the first box,
-    // every empty text, every empty list, one row in an empty grid.
+    // Answers the question on screen through its widgets: the first option, the first box where
+    // one is required, every empty text, every empty list, one row in an empty grid.
     void rispondi(FrmMain* f, int domanda)
     {
         FormQuestionario& form = f->Motore().Form();
@@ -156,7 +156,8 @@ protected:
         if (!opzioni.isEmpty() && std::none_of(opzioni.begin(), opzioni.end(), [](auto* o) { return o->isChecked(); }))
             QTest::mouseClick(opzioni.first(), Qt::LeftButton, {}, QPoint(5, opzioni.first()->height() / 2));
         const auto caselle = visibili<QCheckBox>(f, QStringLiteral("Check1"));
-        if (!caselle.isEmpty() && std::none_of(caselle.begin(), caselle.end(), [](auto* c) { return c->isChecked(); }))
+        if (!caselle.isEmpty() && form.Min_Risp.Text.toInt() > 0
+            && std::none_of(caselle.begin(), caselle.end(), [](auto* c) { return c->isChecked(); }))
             QTest::mouseClick(caselle.first(), Qt::LeftButton, {}, QPoint(5, caselle.first()->height() / 2));
         for (QLineEdit* t : visibili<QLineEdit>(f, QStringLiteral("Text1"))) {
             const int i = t->objectName().section(QLatin1Char('_'), 1).toInt();
@@ -194,16 +195,21 @@ protected:
                 continue;
             griglia->setFocus();
             griglia->setCurrentIndex(m->index(riga, c));
-            QTest::keyClicks(griglia, QStringLiteral("P"));
+            // A date column takes a date; other text columns a word.
+            const QString intestazione = m->headerData(c, Qt::Horizontal).toString();
+            const bool data = intestazione == QLatin1String("Data") || intestazione.startsWith(QLatin1String("Scoperta"));
+            QTest::keyClicks(griglia, data ? QStringLiteral("1") : QStringLiteral("P"));
             QWidget* editor = QApplication::focusWidget();
             if (auto* lista = qobject_cast<QComboBox*>(editor)) {
+                // The staff row is an assistant: a second doctor would not fit the default reason for no DPO.
+                const int assistente = lista->findText(QStringLiteral("Assistente di studio"));
                 if (lista->count() > 0)
-                    lista->setCurrentIndex(lista->count() > 1 ? 1 : 0);
+                    lista->setCurrentIndex(assistente >= 0 ? assistente : lista->count() > 1 ? 1 : 0);
                 else
                     QTest::keyClicks(lista, QStringLiteral("rova"));
                 QTest::keyClick(lista, Qt::Key_Return);
             } else if (auto* testo = qobject_cast<QLineEdit*>(editor)) {
-                QTest::keyClicks(testo, QStringLiteral("rova %1").arg(c + 1));
+                QTest::keyClicks(testo, data ? QStringLiteral("0/01/2026") : QStringLiteral("rova %1").arg(c + 1));
                 QTest::keyClick(testo, Qt::Key_Return);
             } else {
                 QTest::keyClick(griglia, Qt::Key_Space);

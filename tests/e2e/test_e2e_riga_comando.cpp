@@ -68,13 +68,15 @@ TEST(RigaComando, WritesTheDocumentWithoutAWindowOrAMarker)
         QString errore;    // what standard error says ("" : nothing)
         QString involucro; // "timeout": run by it, the file named twice
     } casi[] = {
-        {"final document", {"--pdf", pdf, "--cartella", app.path()}, 0, ""},
+        // The questionnaire as shipped, unanswered: a draft only, and the final document refused with what to review.
+        {"final document of an unanswered questionnaire", {"--pdf", pdf, "--cartella", app.path()}, 1,
+         "Il documento definitivo non può essere creato: da rivedere\n- Domanda 1: Il questionario non è completo"},
         {"draft", {"--bozza", "--cartella", app.path(), "--pdf", pdf}, 0, ""},
         {"run by a program that names the file too, over the file made before",
-         {"--pdf", pdf, "--cartella", app.path()}, 0, "", "timeout"},
+         {"--bozza", "--pdf", pdf, "--cartella", app.path()}, 0, "", "timeout"},
         {"no questionnaire in the folder", {"--pdf", pdf, "--cartella", casa.path() + "/manca"}, 1,
          "Questionario non trovato: "},
-        {"a folder that cannot be written", {"--pdf", casa.path() + "/manca/dps.pdf", "--cartella", app.path()}, 1,
+        {"a folder that cannot be written", {"--bozza", "--pdf", casa.path() + "/manca/dps.pdf", "--cartella", app.path()}, 1,
          "Errore nella creazione del documento"},
         {"no file named", {"--pdf"}, 2, "Manca il valore di --pdf.\nUso: velar-vozud --pdf FILE [--bozza] [--cartella CARTELLA]"},
         {"unknown argument", {"--pdf", pdf, "--stampa"}, 2, "Argomento non riconosciuto: --stampa"},
@@ -92,6 +94,7 @@ TEST(RigaComando, WritesTheDocumentWithoutAWindowOrAMarker)
             EXPECT_TRUE(f.read(5) == "%PDF-") << c.caso;
         } else {
             EXPECT_TRUE(e.uscita.isEmpty()) << c.caso;
+            EXPECT_FALSE(QFileInfo::exists(pdf)) << c.caso << ": nothing written";
             EXPECT_TRUE(e.errore.startsWith(c.errore)) << c.caso << ": " << e.errore.toStdString();
         }
     }

@@ -40,8 +40,9 @@ appstreamcli validate --no-net "$out/root/usr/share/metainfo/example.velar.Vozud
     || { cat "$out/as.log"; fallito "appstreamcli validate"; }
 lintian --fail-on error "$deb" >"$out/lintian.log" 2>&1 || { cat "$out/lintian.log"; fallito "lintian"; }
 
-# The packaged program, started through its link, finds its files and makes a document.
+# The packaged program, started through its link, finds its files and makes a document (a draft:
+# the questionnaire it ships is not answered yet).
 HOME="$out/home" XDG_CONFIG_HOME="$out/home/config" XDG_DATA_HOME="$out/home/data" \
-    "$out/root/usr/bin/velar-vozud" --pdf "$out/dps.pdf" >"$out/pdf.log" 2>&1 || { cat "$out/pdf.log"; fallito "--pdf"; }
+    "$out/root/usr/bin/velar-vozud" --bozza --pdf "$out/dps.pdf" >"$out/pdf.log" 2>&1 || { cat "$out/pdf.log"; fallito "--pdf"; }
 [ -s "$out/dps.pdf" ] || fallito "no document"
 echo "ok: $(basename "$deb"), $(wc -l <"$out/elenco") entries"
