@@ -709,6 +709,7 @@ TEST_F(QuestionarioSpedito, LaSintesiDellaNormativaCopreOgniAdempimento)
           "art. 83, par. 4", "fino a 10 milioni di euro", "2 %", "art. 83, par. 5", "art. 166", "art. 167",
           "quasi certo", "gravissimo non risulta mai a rischio basso"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(parola), Qt::CaseInsensitive)) << parola;
+}
 
 // A doctor working alone: no paragraph about staff, numbers that agree, one place and date.
 TEST_F(QuestionarioSpedito, UnMedicoCheLavoraDaSoloFirmaUnDocumentoSenzaPersonale)

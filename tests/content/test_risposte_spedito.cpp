@@ -7,6 +7,7 @@
 
 #include "data/Database.h"
 #include "data/Module1.h"
+#include "data/VerificheFirma.h"
 #include "document/CreazioneDocumento.h"
 #include "questionnaire/EsportaRisposte.h"
 #include "questionnaire/FileRisposte.h"
@@ -50,10 +51,19 @@ QStringList Righe(const QString& sql)
     return out;
 }
 
+// What the checks before signing still find, for a failure's message.
+std::string Da_Rivedere()
+{
+    QStringList elenco;
+    for (const VerificaFirma& v : Leggi_Verifiche_Da_Rivedere())
+        elenco << v.messaggio;
+    return elenco.join(QStringLiteral(" / ")).toStdString();
+}
+
 // The document's text with the dates of the day it was made taken out.
 QString Testo_Documento()
 {
-    EXPECT_GT(Crea_Documento(false), 0);
+    EXPECT_GT(Crea_Documento(false), 0) << Da_Rivedere();
     static const QRegularExpression data(QStringLiteral("\\d\\d/\\d\\d/\\d\\d\\d\\d"));
     return testoDelPdf(File_Documento()).replace(data, QStringLiteral("<data>"));
 }
@@ -162,7 +172,7 @@ TEST(RisposteSpedito, UnaRispostaRifiutataLasciaIlQuestionarioComEra)
         {"true for a text field", [](FileRisposte& f) { f.Domande[3].Risposte[301] = true; },
          "Domanda 3: la risposta 301 si compila con un testo, non con true."},
         {"the closing declaration not ticked", [](FileRisposte& f) { f.Domande[49].Risposte[4901] = false; },
-         "Domanda 61 (id 49): E' necessario selezionare almeno 1 risposte"},
+         "Domanda 62 (id 49): E' necessario selezionare almeno 1 risposte"},
     };
     for (const auto& c : casi) {
         FileRisposte file = Fixture("medico_singolo.json");
