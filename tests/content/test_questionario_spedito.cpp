@@ -25,6 +25,8 @@
 #include <QMap>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -756,6 +758,7 @@ Copione Studio_Dentistico()
     c[5] = r({{502, "Γιώργος Παπαδόπουλος"}});
     c[7] = r({{701, ""}, {702, ""}, {703, ""}, {704, ""}, {705, ""}, {706, ""}});
     c[10] = r({{1005, ""}});
+    c[72] = r({{7201, ""}, {7202, ""}}); // radiographs, and minors' records kept from majority
     c[12] = g({{"NOMINATIVO", {"Ștefania Popescu-Łukasiewicz", "Γιώργος Παπαδόπουλος", "Anna Kowalska", "Luca Neri", "Sara Gialli", "Elena Blu"}},
                {"MANSIONE", {"Odontoiatra", "Odontoiatra", "Igienista dentale", "Assistente di studio", "Assistente di studio", "Segreteria"}},
                {"AMBITO", {"Tutti i trattamenti", "Tutti i trattamenti", "Cartelle cliniche e referti", "Appuntamenti e accettazione",
@@ -840,8 +843,8 @@ TEST_F(QuestionarioSpedito, SoloCartaConRicetteElettronicheChiedeComeRisolvere)
 }
 
 // Each check before signing, on the typical office changed in one place: the change that
-// contradicts another answer makes exactly that check fail (and block the final document),
-// the change that agrees leaves every check passing.
+// contradicts another answer makes exactly that check fail (and, when it is a blocking one,
+// block the final document), the change that agrees leaves every check passing.
 TEST_F(QuestionarioSpedito, OgniControlloPrimaDellaFirmaScattaSoloSullaContraddizione)
 {
     const auto r = [](std::initializer_list<std::pair<const int, QString>> l) { return Scelte{QMap<int, QString>(l), {}}; };
@@ -854,16 +857,21 @@ TEST_F(QuestionarioSpedito, OgniControlloPrimaDellaFirmaScattaSoloSullaContraddi
         QList<int> falliti; // the checks expected to fail; none: the document can be signed
     } casi[] = {
         {"the office as it is", {}, {}},
-        {"'singolo professionista' for an associated practice", {{2, r({{205, ""}})}}, {2}},
-        {"a reason fit for an associated practice", {{2, r({{205, ""}})}, {47, r({{4701, motivoAssociato}})}}, {}},
+        {"'singolo professionista' for an associated practice, its doctors not joint controllers", {{2, r({{205, ""}})}}, {2, 71}},
+        {"a reason fit for an associated practice", {{2, r({{205, ""}})}, {47, r({{4701, motivoAssociato}})}}, {71}},
+        {"an associated practice whose doctors are joint controllers",
+         {{2, r({{205, ""}})}, {47, r({{4701, motivoAssociato}})}, {70, r({{7002, QStringLiteral("Mario Rossi e Luca Neri")}})}}, {}},
         {"'singolo professionista' with a second doctor on the staff",
          {{12, g({{"NOMINATIVO", {"Laura Bianchi", "Paolo Verdi"}}, {"MANSIONE", {"Assistente di studio", "Medico"}},
                   {"AUTORIZZAZIONE_SCRITTA", {"1", "1"}}})}},
          {2}},
-        {"DPIA 'not needed' with minors and the default reason", {{10, r({{1005, ""}})}}, {3}},
+        {"DPIA 'not needed' with minors and the default reason", {{10, r({{1005, ""}})}, {72, r({{7202, ""}})}}, {3}},
         {"DPIA 'not needed' with a reason about the minors",
-         {{10, r({{1005, ""}})}, {46, r({{4601, QStringLiteral("pazienti minori seguiti singolarmente, non su larga scala")}})}},
+         {{10, r({{1005, ""}})}, {72, r({{7202, ""}})},
+          {46, r({{4601, QStringLiteral("pazienti minori seguiti singolarmente, non su larga scala")}})}},
          {}},
+        {"minors without their records' retention", {{10, r({{1005, ""}})},
+          {46, r({{4601, QStringLiteral("pazienti minori seguiti singolarmente, non su larga scala")}})}}, {72}},
         {"DPIA 'not needed' with remote consultation", {{26, r({{2603, ""}})}}, {3}},
         {"a cloud outside the EU and no transfer in the record",
          {{24, r({{2403, QStringLiteral("CloudX Inc. (USA), clausole contrattuali tipo")}})}}, {4}},
@@ -889,7 +897,14 @@ TEST_F(QuestionarioSpedito, OgniControlloPrimaDellaFirmaScattaSoloSullaContraddi
         {"breaches in the year and an empty register", {{45, r({{4502, QStringLiteral("un referto inviato al paziente sbagliato")}})}}, {10}},
         {"breaches in the year and the register", {{45, r({{4502, QStringLiteral("un referto inviato al paziente sbagliato")}})},
          {50, g({{"DATA", {"03/03/2026"}}, {"DESCRIZIONE", {"Referto inviato per posta elettronica al paziente sbagliato"}}})}}, {}},
+        {"a GP caring only privately", {{71, r({{7103, ""}})}}, {70}},
+        {"a paediatrician silent on minors' records", {{2, r({{202, ""}})}}, {72}},
+        {"a paediatrician keeping minors' records from majority", {{2, r({{202, ""}})}, {72, r({{7202, ""}})}}, {}},
+        {"online reports without written consents", {{79, r({{7901, ""}})}}, {73}},
+        {"online reports with written consents", {{79, r({{7901, ""}, {7904, ""}})}}, {}},
+        {"an outside administrator not designated", {{73, r({{7302, ""}})}}, {74}},
     };
+    const QStringList bloccanti = righe("SELECT CONTROLLO_ID FROM CONTROLLI WHERE BLOCCANTE <> 0");
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         QFile::remove(app.dbPath());
@@ -908,7 +923,8 @@ TEST_F(QuestionarioSpedito, OgniControlloPrimaDellaFirmaScattaSoloSullaContraddi
             EXPECT_FALSE(v.messaggio.contains(u'{')) << v.messaggio.toStdString();
         }
         EXPECT_EQ(falliti, c.falliti);
-        EXPECT_EQ(blocca, !c.falliti.isEmpty());
+        EXPECT_EQ(blocca, std::any_of(c.falliti.cbegin(), c.falliti.cend(),
+                                      [&](int id) { return bloccanti.contains(QString::number(id)); }));
         if (c.falliti == QList<int>{2})
             Conserva(app.dbPath(), "contraddizione.qlyt"); // answers to look at on the closing page
     }
