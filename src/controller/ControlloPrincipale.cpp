@@ -1,5 +1,6 @@
 #include "controller/ControlloPrincipale.h"
 
+#include "controller/NuovaVersione.h"
 #include "controller/Ripresa.h"
 #include "controller/StatoEsecuzione.h"
 #include "data/Database.h"
@@ -29,6 +30,8 @@ ControlloPrincipale::ControlloPrincipale(QObject* parent)
         }
     });
     connect(&m_scansione, &ScansioneComputer::finita, this, &ControlloPrincipale::Scansione_Finita);
+    connect(&m_questionario, &Questionario::nuoveCambiate, this,
+            [this] { NuovaVersione::Salva_Domande_Nuove(m_questionario.Domande_Nuove); });
 }
 
 ControlloPrincipale::~ControlloPrincipale() = default;
@@ -48,6 +51,7 @@ bool ControlloPrincipale::Carica()
         m_questionario.Conta_Domande().Mostra(); // the load goes on without the count
         Leggi_Inventario();
         Setta_Check_esecuzioni();
+        m_questionario.Domande_Nuove = NuovaVersione::Domande_Nuove();
         if (G().Stato_Esecuzioni[0]) {
             Mostra_Sola_Lettura();
         } else {
@@ -59,6 +63,11 @@ bool ControlloPrincipale::Carica()
         if (ScansioneComputer::Da_Rifare() && m_scansione.Avvia())
             Q_EMIT scansioneInCorso(true);
         chiedi_aggiornamento();
+        // A newer questionnaire (just installed, or found at start) offers the older answers once.
+        if (NuovaVersione::Offri_Ripresa()) {
+            m_questionario.Domande_Nuove = NuovaVersione::Domande_Nuove();
+            m_questionario.Command1_Click(0);
+        }
         // Said over the shown window, once the program is running.
         QMetaObject::invokeMethod(this, &ControlloPrincipale::Promemoria_Annuale, Qt::QueuedConnection);
     } catch (const ErroreDatabase& e) {

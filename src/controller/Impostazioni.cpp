@@ -1,5 +1,6 @@
 #include "controller/Impostazioni.h"
 
+#include "controller/NuovaVersione.h"
 #include "controller/StatoEsecuzione.h"
 #include "data/Database.h"
 #include "data/Module1.h"
@@ -58,6 +59,9 @@ QString Cartella_Applicazione()
     const QString dati = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (dati.isEmpty() || !Copia_File_Mancanti(installata, dati))
         return Cartella_Con_Separatore(installata);
+    // A newer questionnaire installed comes in, the answers kept in the snapshot of their version;
+    // what fails leaves the copy as it was, still usable.
+    NuovaVersione::Aggiorna_Copia_Installata(installata, dati);
     return Cartella_Con_Separatore(dati);
 }
 

@@ -159,7 +159,7 @@ RapportoImportazione ImportaRisposte::Importa()
     g.Stringa_Connessione = stringa;
     if (r.Riuscita) {
         std::error_code errore;
-        std::filesystem::rename(copia.toStdString(), database.toStdString(), errore);
+        std::filesystem::rename(QFile::encodeName(copia).toStdString(), QFile::encodeName(database).toStdString(), errore);
         if (errore) {
             r.Riuscita = false;
             r.Errore = QStringLiteral("Impossibile sostituire %1 con le risposte importate: %2")

@@ -178,6 +178,8 @@ Questionario::Esito Questionario::Leggi_Domanda(int domanda_id, bool avanti, boo
 
     f.LabelContatore.Caption = QStringLiteral("Domanda ") + Numero_Testo(numero) + QStringLiteral(" di ")
         + QString::number(g.Numero_Domande);
+    if (Domande_Nuove.contains(domanda_id))
+        f.LabelContatore.Caption += QStringLiteral(" · Nuova");
     if (Formato_Domanda_Corrente == Domanda_Tabella) {
         m_pannello.Carica_Tabella(file_layout);
     } else {
@@ -368,6 +370,8 @@ void Questionario::Command1_Click(int index)
             ABILITA_TASTI_FLUSSO(true);
             return;
         }
+        if (Domande_Nuove.remove(Domanda_Corrente))
+            Q_EMIT nuoveCambiate();
         if (Domanda_Successiva == -1) {
             Mostra_Stato_Riepilogo();
             return;

@@ -5,6 +5,7 @@
 #include "system/Esito.h"
 
 #include <QObject>
+#include <QSet>
 
 // The wizard engine: the form state of the questionnaire section and the procedures
 // that act on it. It never touches a widget; QuestionarioView mirrors Form() each time
@@ -26,6 +27,10 @@ public:
 
     // The main window's end item shows its highlighted picture while the summary is up.
     bool Fine_Evidenziata = false;
+
+    // Questions new or changed in this version since the answers were taken over: "Nuova"
+    // beside the counter until they are saved with ">".
+    QSet<int> Domande_Nuove;
 
     // The number of questions into Numero_Domande; a failure comes back to be shown.
     ::Esito Conta_Domande();
@@ -73,6 +78,8 @@ public:
 Q_SIGNALS:
     // The controls of Form() changed: once at the end of each procedure called from outside.
     void cambiato();
+    // A question marked new was answered: Domande_Nuove lost it.
+    void nuoveCambiate();
 
 private:
     // Marks a procedure that changes the controls; the outermost one announces the change.
