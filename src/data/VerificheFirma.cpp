@@ -33,6 +33,16 @@ QStringList Righe_In_Conflitto(Connessione& c, const QString& query)
     return righe;
 }
 
+// The number the counter shows for a question ("Domanda n di N"), which is what the user knows it by.
+int Numero_Domanda(Connessione& c, int domanda_id)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT NUMERO FROM DOMANDE WHERE DOMANDA_ID = ?"), c, {domanda_id});
+    const int numero = rs.Eof() ? 0 : rs.Intero(QStringLiteral("NUMERO"));
+    rs.Close();
+    return numero;
+}
+
 } // namespace
 
 QList<VerificaFirma> Verifiche_Da_Rivedere()
@@ -47,6 +57,7 @@ QList<VerificaFirma> Verifiche_Da_Rivedere()
         VerificaFirma v;
         v.id = rs.Intero(QStringLiteral("CONTROLLO_ID"));
         v.domanda_id = rs.Intero(QStringLiteral("DOMANDA_ID"));
+        v.numero = Numero_Domanda(c, v.domanda_id);
         v.bloccante = rs.Booleano(QStringLiteral("BLOCCANTE"));
         const QString messaggio = rs.Testo(QStringLiteral("MESSAGGIO"));
         QStringList righe;

@@ -12,6 +12,7 @@ struct VerificaFirma {
     int id = 0;
     QString messaggio;
     int domanda_id = 0;
+    int numero = 0;       // the question's number as the counter shows it (0: none)
     bool bloccante = false;
 };
 

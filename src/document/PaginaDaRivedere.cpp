@@ -23,7 +23,7 @@ ElementoPdf elemento(int tipo, const QString& testo, const QString& font, int di
 
 QString riga(const VerificaFirma& v)
 {
-    QString r = v.domanda_id > 0 ? QStringLiteral("Domanda %1: ").arg(v.domanda_id) : QString();
+    QString r = v.numero > 0 ? QStringLiteral("Domanda %1: ").arg(v.numero) : QString();
     r += v.messaggio;
     if (!v.bloccante)
         r += QStringLiteral(" (da valutare; non impedisce il documento definitivo)");

@@ -603,7 +603,7 @@ void QuestionarioView::Aggiorna_Da_Rivedere()
     const bool mostra = f.RichTextBox2.Visible && !f.Da_Rivedere.isEmpty();
     QString elenco;
     for (const VerificaFirma& v : f.Da_Rivedere)
-        elenco += QString::number(v.domanda_id) + u'|' + QString::number(v.bloccante) + u'|' + v.messaggio + u'\n';
+        elenco += QString::number(v.numero) + u'|' + QString::number(v.bloccante) + u'|' + v.messaggio + u'\n';
     if (!mostra)
         elenco.clear();
     if (elenco != w.elencoMostrato) {
@@ -632,9 +632,9 @@ void QuestionarioView::Aggiorna_Da_Rivedere()
             testo->setWordWrap(true);
             testo->setTextInteractionFlags(Qt::NoTextInteraction);
             riga->addWidget(testo, 1);
-            auto* vai = new QPushButton(QStringLiteral("Domanda %1").arg(v.domanda_id), contenuto);
+            auto* vai = new QPushButton(QStringLiteral("Domanda %1").arg(v.numero), contenuto);
             vai->setObjectName(QStringLiteral("Rivedi_%1").arg(i));
-            vai->setAccessibleName(QStringLiteral("Apri la domanda %1").arg(v.domanda_id));
+            vai->setAccessibleName(QStringLiteral("Apri la domanda %1").arg(v.numero));
             vai->setAccessibleDescription(v.messaggio);
             vai->setToolTip(QStringLiteral("Apre la domanda in cui si corregge"));
             connect(vai, &QPushButton::clicked, this, [this, i] { m_engine.Rivedi(i); });

@@ -360,6 +360,77 @@ TEST_F(QuestionarioViewTest, NothingStaysUnderTheClosingPage)
     EXPECT_EQ(sotto(), "");
 }
 
+// The checks that fail are listed under the closing page, each with a button to its question;
+// a blocking one keeps "Crea DPS" disabled, the draft stays possible.
+TEST_F(QuestionarioViewTest, TheClosingPageListsWhatToReviewAndOpensItsQuestion)
+{
+    app.exec("CREATE TABLE CONTROLLI (CONTROLLO_ID INTEGER PRIMARY KEY, QUERY TEXT, MESSAGGIO TEXT, DOMANDA_ID INTEGER,"
+             " BLOCCANTE BOOLEAN);"
+             "INSERT INTO CONTROLLI VALUES (1, 'SELECT ''Paolo Bianchi'' UNION ALL SELECT ''Anna Conti''',"
+             " 'Non autorizzati per iscritto: {ELENCO}.', 3, 1),"
+             " (2, 'SELECT 1 WHERE 0', 'Mai mostrato.', 2, 1),"
+             " (3, 'SELECT 1', 'Da valutare.', 5, 0);");
+    q.Mostra_Domanda(1, true);
+    q.Compila_Riepilogo();
+    auto* elenco = widget<QWidget>("DaRivedere");
+    ASSERT_TRUE(elenco->isVisible());
+    QStringList testi;
+    for (QLabel* l : elenco->findChildren<QLabel*>())
+        testi << l->text();
+    const QString tutto = testi.join('\n');
+    EXPECT_TRUE(tutto.contains("Non autorizzati per iscritto: Paolo Bianchi, Anna Conti.")) << tutto.toStdString();
+    EXPECT_TRUE(tutto.contains("Da valutare.")) << tutto.toStdString();
+    EXPECT_FALSE(tutto.contains("Mai mostrato."));
+    EXPECT_FALSE(widget<QPushButton>("Command6_0")->isEnabled()) << "Crea DPS waits for the blocking check";
+    EXPECT_TRUE(widget<QPushButton>("Command6_4")->isEnabled()) << "Verifica DPS makes the draft";
+    EXPECT_FALSE(elenco->geometry().intersects(widget<QTextEdit>("RichTextBox2")->geometry()));
+
+    auto* vai = widget<QPushButton>("Rivedi_0");
+    EXPECT_EQ(vai->text(), "Domanda 3");
+    QTest::mouseClick(vai, Qt::LeftButton);
+    EXPECT_EQ(q.Domanda_Corrente, 3);
+    EXPECT_FALSE(widget<QTextEdit>("RichTextBox2")->isVisible());
+    EXPECT_FALSE(elenco->isVisible());
+
+    // With only a check to weigh, the final document can be made.
+    app.exec("DELETE FROM CONTROLLI WHERE BLOCCANTE <> 0;");
+    q.Compila_Riepilogo();
+    EXPECT_TRUE(widget<QPushButton>("Command6_0")->isEnabled());
+    EXPECT_TRUE(elenco->isVisible());
+}
+
+// A long answer is a box several rows high; its lines come back as the document writes them,
+// and up to 2 000 characters pass whatever the limit of the other answers.
+TEST_F(QuestionarioViewTest, ALongAnswerIsABoxOfSeveralLines)
+{
+    app.exec("UPDATE RISPOSTE SET FORMATO = 5 WHERE RISPOSTA_ID = 101;");
+    q.Mostra_Domanda(1, true);
+    auto* box = widget<QPlainTextEdit>("TestoLungo_1");
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_FALSE(widget<QLineEdit>("Text1_1")->isVisible());
+    EXPECT_GE(box->height(), 3 * widget<QLineEdit>("Text1_2")->height());
+    EXPECT_GE(widget<QLineEdit>("Text1_2")->y(), box->y() + box->height()) << "the next answer starts below it";
+    box->setFocus();
+    QTest::keyClicks(box, "prima riga");
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, "seconda riga");
+    EXPECT_EQ(f.Text1(1).Text, "prima riga\r\nseconda riga");
+
+    const struct {
+        int caratteri;
+        bool accettata;
+    } casi[] = {{2000, true}, {2001, false}};
+    f.Text1(4).Text = "3"; // the other required answer
+    for (const auto& c : casi) {
+        f.Text1(1).Text = QString(c.caratteri, QLatin1Char('x'));
+        fake.messages.clear();
+        EXPECT_EQ(q.Verifica_Risposta(1), c.accettata) << c.caratteri << ": " << fake.lastMessage().toStdString();
+        if (!c.accettata) {
+            EXPECT_EQ(fake.lastMessage(), "Risposta troppo lunga: massimo caratteri consentiti: 2000");
+        }
+    }
+}
+
 TEST_F(QuestionarioViewTest, ReadOnlyNoticeLooksTheSameWhateverCameBefore)
 {
     QFile::copy(TempAppFolder::sourceDir() + "/appdata/C.lyt", app.file("C.lyt"));
