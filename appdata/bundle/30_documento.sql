@@ -197,7 +197,7 @@ INSERT INTO pdf_dati (id_pagina_pdf, ordine, Tipo, testo, nome_font, dim_font, C
  (11, 15, 8, NULL, 'Arial', 7, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
  (11, 20, 1, NULL, NULL, 0, 0, NULL, 0, -2, 50, 495, 0, 0, 0, 0, 0),
  (11, 30, 8, NULL, 'Arial', 10, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
- (11, 40, 9, 'Pazienti e personale ricevono le informazioni degli artt. 13 e 14 del Regolamento in forma chiara e facile da trovare. Per la cura non serve il consenso del paziente: il trattamento si fonda sull''art. 9, par. 2, lett. h), ed è svolto da professionisti tenuti al segreto (par. 3). Chi chiede l''accesso ai propri dati, la rettifica, la cancellazione, la limitazione, la portabilità o si oppone (artt. 15-22) riceve risposta senza ingiustificato ritardo e al più tardi entro un mese (art. 12, par. 3).',
+ (11, 40, 9, 'I pazienti e, dove c''è, il personale ricevono le informazioni degli artt. 13 e 14 del Regolamento in forma chiara e facile da trovare. Per la cura non serve il consenso del paziente: il trattamento si fonda sull''art. 9, par. 2, lett. h), ed è svolto da professionisti tenuti al segreto (par. 3). Chi chiede l''accesso ai propri dati, la rettifica, la cancellazione, la limitazione, la portabilità o si oppone (artt. 15-22) riceve risposta senza ingiustificato ritardo e al più tardi entro un mese (art. 12, par. 3).',
   'Arial', 10, 0, NULL, 0, 0, 50, 495, 0, 0, 0, 0, 0),
  (11, 50, 6, NULL, 'Arial Bold', 10, 0, 'Arial', 10, 0, 50, 495, 0, 42, 0, 1, 0),
  (11, 60, 6, NULL, 'Arial Bold', 10, 0, 'Arial', 10, 0, 50, 495, 0, 43, 0, 1, 0),
