@@ -89,14 +89,7 @@ QString FileAtomico::Descrivi_Errore(int numero)
 bool FileAtomico::Fallisci(int numero)
 {
     m_errore = Descrivi_Errore(numero);
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
-    if (!m_temporaneo.isEmpty()) {
-        ::unlink(m_temporaneo.constData());
-        m_temporaneo.clear();
-    }
+    Annulla();
     return false;
 }
 
