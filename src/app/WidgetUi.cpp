@@ -8,8 +8,10 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QLocale>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QUrl>
 
@@ -125,4 +127,35 @@ bool WidgetUi::Apri_Con_Desktop(const QString& pathOrUrl)
 void WidgetUi::DoEvents()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool WidgetUi::Avanzamento(const QString& testo, qint64 fatto, qint64 totale)
+{
+    if (!m_avanzamento) {
+        // Modal over every window: while a transfer runs, its Cancel is the only thing to press.
+        m_avanzamento = new QProgressDialog(QApplication::activeWindow());
+        m_avanzamento->setObjectName(QStringLiteral("Avanzamento"));
+        m_avanzamento->setWindowTitle(Titolo_Applicazione());
+        m_avanzamento->setCancelButtonText(QStringLiteral("Annulla"));
+        m_avanzamento->setWindowModality(Qt::ApplicationModal);
+        m_avanzamento->setAutoClose(false);
+        m_avanzamento->setAutoReset(false);
+        m_avanzamento->setMinimumDuration(0);
+        m_avanzamento->setMinimumWidth(420);
+        m_avanzamento->show();
+    }
+    const QLocale italiano(QLocale::Italian, QLocale::Italy);
+    QString quanto = italiano.formattedDataSize(fatto);
+    if (totale > 0)
+        quanto += QStringLiteral(" di ") + italiano.formattedDataSize(totale);
+    m_avanzamento->setLabelText(testo + QLatin1Char('\n') + quanto);
+    // The bar counts thousandths: a size in bytes does not fit its int.
+    m_avanzamento->setMaximum(totale > 0 ? 1000 : 0);
+    m_avanzamento->setValue(totale > 0 ? int(qBound(qint64(0), fatto * 1000 / totale, qint64(1000))) : 0);
+    return !m_avanzamento->wasCanceled();
+}
+
+void WidgetUi::Fine_Avanzamento()
+{
+    delete m_avanzamento;
 }

@@ -2,6 +2,10 @@
 
 #include "system/Ui.h"
 
+#include <QPointer>
+
+class QProgressDialog;
+
 // The application's Ui: Qt message boxes, the program's own dialogs over the active
 // window, the busy pointer, the desktop.
 class WidgetUi : public Ui {
@@ -13,7 +17,10 @@ public:
     void Clessidra(bool on) override;
     bool Apri_Con_Desktop(const QString& pathOrUrl) override;
     void DoEvents() override;
+    bool Avanzamento(const QString& testo, qint64 fatto, qint64 totale) override;
+    void Fine_Avanzamento() override;
 
 private:
     int m_clessidra = 0;
+    QPointer<QProgressDialog> m_avanzamento;
 };

@@ -118,16 +118,25 @@ void ControlloPrincipale::Command6_Click(int index)
                 Conferma_Creazione();
             Apri_Documento(false).Mostra();
         } else if (Crea_Documento(false) > 0) {
-            Conferma_Creazione();
-            Apri_Documento(false).Mostra();
-            if (Registra_Esecuzione()) {
+            // Recorded before success is announced: a store that cannot be written (a full disk)
+            // is said instead, once, and the questionnaire stays open to changes.
+            if (const Esito registrato = Registra_Esecuzione(); !registrato) {
+                ui().MsgBox(QStringLiteral("Il documento DPS è stato creato nel file:\r\n")
+                                + QDir::toNativeSeparators(QFileInfo(File_Documento(false)).absoluteFilePath())
+                                + QStringLiteral("\r\nma il programma non ha potuto registrarlo come definitivo: "
+                                                 "il questionario resta modificabile.\r\n")
+                                + registrato.Messaggio()
+                                + QStringLiteral("\r\nRisolto il problema (per esempio liberando spazio sul disco), premere di nuovo \"Crea DPS\"."),
+                            Ui::vbCritical);
+                Apri_Documento(false).Mostra();
+            } else {
+                Conferma_Creazione();
+                Apri_Documento(false).Mostra();
                 Revisione::Registra_Data_Documento();
                 Q_EMIT questionarioEseguito();
                 Mostra_Sola_Lettura();
-            } else {
-                ui().MsgBox(QStringLiteral("Errore nel salvataggio"), Ui::vbCritical);
+                Mostra_Percorso(File_Documento(false));
             }
-            Mostra_Percorso(File_Documento(false));
         }
         Setta_Check_esecuzioni();
         break;
@@ -194,12 +203,8 @@ bool ControlloPrincipale::Nuova_Revisione(bool chiedi)
                != Ui::vbYes)
         return false;
     QString archivio;
-    if (!Revisione::Nuova_Revisione(&archivio)) {
-        ui().MsgBox(QStringLiteral("Impossibile conservare il documento definitivo attuale: la nuova revisione "
-                                   "non è stata avviata.\r\nChiudere il documento, se è aperto, e riprovare."),
-                    Ui::vbCritical);
+    if (!Revisione::Nuova_Revisione(&archivio).Mostra())
         return false;
-    }
     Aggiorna_Stato_Esecuzioni();
     Setta_Check_esecuzioni();
     m_domandaRicordata = 1;
@@ -228,8 +233,14 @@ void ControlloPrincipale::Promemoria_Annuale()
 
 void ControlloPrincipale::Rileva_Computer()
 {
-    if (m_scansione.In_Corso())
+    // The one already at work answers this request too when it ends.
+    if (m_scansione.In_Corso()) {
+        m_scansioneChiesta = true;
+        ui().MsgBox(QStringLiteral("La rilevazione di questo computer è già in corso: al termine sarà detto "
+                                   "com'è andata."),
+                    Ui::vbInformation);
         return;
+    }
     m_scansioneChiesta = true;
     if (m_scansione.Avvia())
         Q_EMIT scansioneInCorso(true);
@@ -249,6 +260,10 @@ void ControlloPrincipale::Scansione_Finita(bool riuscita)
     if (riuscita && G().Inventario_Disponibile)
         ui().MsgBox(QStringLiteral("Rilevazione di questo computer completata: i dati sono pronti per il questionario."),
                     Ui::vbInformation);
+    else if (m_scansione.Scaduta())
+        ui().MsgBox(QStringLiteral("Impossibile rilevare i dati di questo computer: il programma velar-infoscan "
+                                   "non ha finito in tempo ed è stato fermato."),
+                    Ui::vbExclamation);
     else
         ui().MsgBox(QStringLiteral("Impossibile rilevare i dati di questo computer: il programma velar-infoscan "
                                    "non è stato trovato o non ha completato il suo lavoro."),

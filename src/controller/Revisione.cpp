@@ -4,8 +4,10 @@
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
 #include "document/CreazioneDocumento.h"
+#include "system/FileAtomico.h"
 #include "system/Mod_Registry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -93,27 +95,43 @@ QString Revisione::Nome_Archivio(const QDate& data)
     const QString base = G().Percorso_Applicazione + QStringLiteral("VELAR_") + G().Versione_Questionario
         + QLatin1Char('_') + data.toString(kFormatoData);
     QString nome = base + QStringLiteral(".PDF");
-    for (int n = 2; QFileInfo::exists(nome); ++n)
+    // A link counts as taken even when it points nowhere.
+    const auto occupato = [](const QString& n) { return QFileInfo::exists(n) || QFileInfo(n).isSymLink(); };
+    for (int n = 2; occupato(nome); ++n)
         nome = base + QLatin1Char('_') + QString::number(n) + QStringLiteral(".PDF");
     return nome;
 }
 
-bool Revisione::Nuova_Revisione(QString* archivio)
+Esito Revisione::Nuova_Revisione(QString* archivio)
 {
+    const QString nonAvviata = QStringLiteral("La nuova revisione non è stata avviata: ");
     const QString documento = File_Documento(false);
     QString archiviato;
     if (QFileInfo(documento).isFile()) {
         const QDate data = Data_Documento();
         archiviato = Nome_Archivio(data.isValid() ? data : QDate::currentDate());
-        // A rename never replaces an existing file, and keeps the document's bytes and date.
-        if (!QFile::rename(documento, archiviato))
-            return false;
+        // Never replaces, never writes through a link planted at the name, keeps the bytes and the date.
+        QString motivo;
+        if (!Rinomina_Senza_Sostituire(documento, archiviato, &motivo))
+            return Esito::Fallito(nonAvviata + QStringLiteral("impossibile conservare il documento definitivo "
+                                                              "attuale (")
+                                  + motivo + QStringLiteral(").\r\nChiudere il documento, se è aperto, e riprovare."));
     }
+    // The marker is what makes the revision: if it cannot be cleared, the document goes back.
+    if (const Esito tolto = Salva_Registro(Chiave_Applicazione(), G().Versione_Questionario, QString()); !tolto) {
+        QString messaggio = nonAvviata + tolto.Messaggio();
+        if (!archiviato.isEmpty() && !Rinomina_Senza_Sostituire(archiviato, documento))
+            messaggio += QStringLiteral("\r\nIl documento definitivo è ora nel file ") + QDir::toNativeSeparators(archiviato)
+                + QLatin1Char('.');
+        else
+            messaggio += QStringLiteral("\r\nIl documento definitivo è rimasto com'era.");
+        return Esito::Fallito(messaggio);
+    }
+    Scrivi_Registro(Chiave_Applicazione(), Nome_Valore_Data(), QString());
+    Date_Da_Riproporre();
     if (archivio)
         *archivio = archiviato;
-    Date_Da_Riproporre();
-    Scrivi_Registro(Chiave_Applicazione(), Nome_Valore_Data(), QString());
-    return Scrivi_Registro(Chiave_Applicazione(), G().Versione_Questionario, QString());
+    return Esito::Riuscito();
 }
 
 QString Revisione::Motivo_Promemoria() const

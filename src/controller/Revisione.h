@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/Esito.h"
+
 #include <QDate>
 #include <QString>
 
@@ -27,9 +29,10 @@ public:
 
     // Archives the final document under Nome_Archivio and clears the executed marker and its
     // date; the answers are not touched. The archive's path ("" when there was no document
-    // to keep) in `archivio`. False, with nothing cleared, when the document could not be
-    // archived.
-    static bool Nuova_Revisione(QString* archivio);
+    // to keep) in `archivio`. A failure leaves everything as it was (a document already
+    // archived goes back to its name) and says why, for the caller to show; the archive
+    // is only ever a new name, never reached through a link.
+    [[nodiscard]] static Esito Nuova_Revisione(QString* archivio);
 
     // Why a new revision is due today: "" when it is not.
     QString Motivo_Promemoria() const;

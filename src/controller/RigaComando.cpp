@@ -1,5 +1,6 @@
 #include "controller/RigaComando.h"
 
+#include "controller/DestinazioneDocumento.h"
 #include "controller/Impostazioni.h"
 #include "data/Module1.h"
 #include "document/CreazioneDocumento.h"
@@ -37,8 +38,9 @@ int errore(const QString& messaggio, int esito = 1)
 
 bool Chiede_Documento(int argc, char* argv[])
 {
+    // "--pdf=FILE" and the like are the command line's too: they get its usage error, not a window.
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--pdf") == 0)
+        if (std::strncmp(argv[i], "--pdf", 5) == 0)
             return true;
     return false;
 }
@@ -72,6 +74,8 @@ int Documento_Da_Riga_Comando(const QStringList& argomenti)
     int esito = 1;
     if (!QFileInfo(g.Percorso_Applicazione + QStringLiteral("Q.LYT")).isFile()) {
         errore(QStringLiteral("Questionario non trovato: ") + g.Percorso_Applicazione + QStringLiteral("Q.LYT"));
+    } else if (const Esito destinazione = Verifica_Destinazione(file, g.Percorso_Applicazione); !destinazione) {
+        errore(destinazione.Messaggio());
     } else if (Leggi_Impostazioni().Mostra()) {
         const QString percorso = QFileInfo(file).absoluteFilePath();
         if (Crea_Documento_In(percorso, bozza) > 0) {

@@ -23,11 +23,11 @@ void Aggiorna_Stato_Esecuzioni()
     G().Stato_Esecuzioni[1] = true;
 }
 
-bool Registra_Esecuzione()
+Esito Registra_Esecuzione()
 {
     // An empty file is a document that failed: the questionnaire stays open to changes.
     const QFileInfo documento(File_Documento(false));
     if (!documento.isFile() || documento.size() == 0)
-        return false;
-    return Scrivi_Registro(Chiave_Applicazione(), G().Versione_Questionario, QStringLiteral("Eseguito"));
+        return Esito::Fallito(QStringLiteral("Il documento DPS non è stato creato."));
+    return Salva_Registro(Chiave_Applicazione(), G().Versione_Questionario, QStringLiteral("Eseguito"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/Esito.h"
+
 #include <QString>
 
 // Whether the questionnaire of the current version has been executed: a marker in the
@@ -14,5 +16,6 @@ bool Questionario_Eseguito();
 // Recomputes Stato_Esecuzioni: (0) from the store, (1) always true.
 void Aggiorna_Stato_Esecuzioni();
 
-// Records this questionnaire version as executed once its document exists (not empty).
-bool Registra_Esecuzione();
+// Records this questionnaire version as executed once its document exists (not empty);
+// the failure says why the marker could not be written.
+[[nodiscard]] Esito Registra_Esecuzione();

@@ -69,6 +69,23 @@ void bind(sqlite3_stmt* stmt, int index, const QVariant& v)
 
 } // namespace
 
+namespace {
+
+// Another program holds the file: waiting longer does not help, closing it does.
+bool In_Uso(sqlite3* db)
+{
+    const int codice = db ? (sqlite3_extended_errcode(db) & 0xff) : SQLITE_OK;
+    return codice == SQLITE_BUSY || codice == SQLITE_LOCKED;
+}
+
+QString Messaggio_In_Uso(const QString& path)
+{
+    return QStringLiteral("Il questionario \"%1\" è in uso da un altro programma: chiudere quel programma e riprovare.")
+        .arg(path);
+}
+
+} // namespace
+
 Connessione::~Connessione()
 {
     Close();
@@ -102,16 +119,21 @@ bool Connessione::Open(const QString& path, QString* error)
     // Reading the schema is what reveals a file that is not a database at all.
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(m_db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &stmt, nullptr) != SQLITE_OK)
-        return fail(QStringLiteral("Il file del questionario \"%1\" non è un database valido: è danneggiato o di un altro tipo.")
-                        .arg(path));
+        return fail(In_Uso(m_db) ? Messaggio_In_Uso(path)
+                                 : QStringLiteral("Il file del questionario \"%1\" non è un database valido: è "
+                                                  "danneggiato o di un altro tipo.")
+                                       .arg(path));
     QStringList tables;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
         tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    const bool inUso = In_Uso(m_db);
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE)
-        return fail(QStringLiteral("Il file del questionario \"%1\" non è un database valido: è danneggiato o di un altro tipo.")
-                        .arg(path));
+        return fail(inUso ? Messaggio_In_Uso(path)
+                          : QStringLiteral("Il file del questionario \"%1\" non è un database valido: è danneggiato o "
+                                           "di un altro tipo.")
+                                .arg(path));
     for (const char* required : kTabelleRichieste)
         if (!tables.contains(QLatin1String(required), Qt::CaseInsensitive))
             return fail(QStringLiteral("Il file del questionario \"%1\" è incompleto: manca la tabella %2.")
@@ -141,6 +163,11 @@ QString Connessione::Ultimo_Errore() const
     return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("connessione chiusa");
 }
 
+QString Connessione::Descrivi_Errore(const QString& formato, const QString& istruzione) const
+{
+    return In_Uso(m_db) ? Messaggio_In_Uso(m_path) : formato.arg(Ultimo_Errore(), istruzione);
+}
+
 void Connessione::Dimentica_Istruzioni()
 {
     for (const Preparata& p : std::as_const(m_cache))
@@ -159,7 +186,10 @@ Connessione::Preparata Connessione::Prepara(const QString& sqliteStatement, cons
         const char* tail = nullptr;
         if (sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &stmt, &tail) != SQLITE_OK || !stmt) {
             const QString why = Ultimo_Errore();
+            const bool inUso = In_Uso(m_db);
             sqlite3_finalize(stmt);
+            if (inUso)
+                throw ErroreDatabase(Messaggio_In_Uso(m_path));
             throw ErroreDatabase(QStringLiteral("Istruzione SQL non valida (%1): %2").arg(why, sqliteStatement));
         }
         if (!onlyBlanksOrSemicolons(tail)) {
@@ -228,7 +258,7 @@ int Connessione::Execute(const QString& statement, const QVariantList& params, R
                 return istruzione.Esegui();
             } catch (const ErroreDatabase&) {
                 // Named as the caller wrote it.
-                throw ErroreDatabase(QStringLiteral("Errore nell'istruzione SQL (%1): %2").arg(Ultimo_Errore(), statement));
+                throw ErroreDatabase(Descrivi_Errore(QStringLiteral("Errore nell'istruzione SQL (%1): %2"), statement));
             }
         }
     }

@@ -44,6 +44,9 @@ public:
     bool InTransazione() const;
 
     QString Ultimo_Errore() const;
+    // The failure of the last call, for a message: that another program holds the file
+    // (once the busy time-out has passed), or `formato` with Ultimo_Errore and `istruzione`.
+    QString Descrivi_Errore(const QString& formato, const QString& istruzione) const;
 
     // A statement of the questionnaire's dialect in SQLite's (Traduci_Jet), translated once
     // per text: a document opens the same statements hundreds of times.

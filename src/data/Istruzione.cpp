@@ -44,7 +44,7 @@ bool Istruzione::Passo()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    throw ErroreDatabase(QStringLiteral("Errore nell'istruzione SQL (%1): %2").arg(m_conn.Ultimo_Errore(), m_sql));
+    throw ErroreDatabase(m_conn.Descrivi_Errore(QStringLiteral("Errore nell'istruzione SQL (%1): %2"), m_sql));
 }
 
 int Istruzione::Esegui()

@@ -51,7 +51,7 @@ void Recordset::Carica(Connessione& conn, const QString& sqliteStatement, const 
             rows.append(std::move(r));
         }
     } catch (const ErroreDatabase&) {
-        throw ErroreDatabase(QStringLiteral("Errore nella lettura dei dati (%1): %2").arg(conn.Ultimo_Errore(), sqliteStatement));
+        throw ErroreDatabase(conn.Descrivi_Errore(QStringLiteral("Errore nella lettura dei dati (%1): %2"), sqliteStatement));
     }
 
     m_conn = &conn;

@@ -150,8 +150,11 @@ Esito Passaggio(bool Conta_Pagine, bool Bozza)
         s.pdf->solo_misure();
     Dimentica_Elenco_File();
     if (s.pdf->open_file(File_Uscita(Bozza)) == -1) {
+        const QString motivo = s.pdf->errore();
         s.pdf.reset();
-        return Esito::Fallito(QStringLiteral("Errore nella creazione del documento"), Ui::vbOKOnly);
+        return Esito::Fallito(QStringLiteral("Errore nella creazione del documento")
+                                  + (motivo.isEmpty() ? QString() : kCrLf + File_Uscita(Bozza) + QStringLiteral(": ") + motivo),
+                              Ui::vbOKOnly);
     }
 
     // A database that does not open is its own explanation; the pass then leaves no file behind.

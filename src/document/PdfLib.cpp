@@ -6,12 +6,12 @@
 #include "document/Utf8Pdf.h"
 #include "document/WinAnsi.h"
 #include "system/CartellaFont.h"
+#include "system/FileAtomico.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <hpdf.h>
@@ -140,10 +140,12 @@ int PdfLib::open_file(const QString& percorso)
 {
     if (!doc_ || file_)
         return -1;
-    auto file = std::make_unique<QSaveFile>(percorso);
+    auto file = std::make_unique<FileAtomico>(percorso);
     // Opening creates the temporary file beside the target: an unwritable folder fails here.
-    if (!file->open(QIODevice::WriteOnly))
+    if (!file->Apri()) {
+        errore_ = file->Errore();
         return -1;
+    }
     if (HPDF_NewDoc(doc(doc_)) != HPDF_OK)
         return -1;
     HPDF_SetCompressionMode(doc(doc_), HPDF_COMP_ALL);
@@ -192,15 +194,16 @@ bool PdfLib::close()
             HPDF_ResetError(doc(doc_));
         }
         if (controlla("close") && letti == HPDF_UINT32(dati.size())) {
-            ok = file_->write(dati) == dati.size() && file_->commit();
+            ok = file_->Scrivi(dati) && file_->Conferma();
             if (!ok)
-                fallisci(QStringLiteral("impossibile scrivere ") + file_->fileName());
+                fallisci(QStringLiteral("impossibile scrivere ") + file_->Percorso() + QStringLiteral(": ")
+                         + file_->Errore());
         } else {
             fallisci(QStringLiteral("documento incompleto"));
         }
     }
     if (!ok)
-        file_->cancelWriting();
+        file_->Annulla();
     file_.reset();
     pagina_ = nullptr;
     return ok;
@@ -331,12 +334,22 @@ MisureFont PdfLib::misure(const FontCaricato& f, double dimensione) const
 {
     MisureFont m;
     HPDF_Font font = f.font;
-    m.larghezza = [font, dimensione](const QByteArray& t) {
-        if (t.isEmpty())
-            return 0.0;
-        const HPDF_TextWidth w =
-            HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(t.constData()), HPDF_UINT(t.size()));
-        return w.width * dimensione / 1000.0;
+    const bool utf8 = f.utf8;
+    m.larghezza = [font, dimensione, utf8](const QByteArray& t) {
+        // The library measures at most 64 KiB at a time (a longer text would read as no width
+        // at all and never be wrapped): a long answer is measured in pieces, each ending
+        // between two characters.
+        constexpr qsizetype kPezzo = 32 * 1024;
+        double larghezza = 0;
+        for (qsizetype da = 0; da < t.size();) {
+            qsizetype n = qMin(kPezzo, t.size() - da);
+            while (utf8 && da + n < t.size() && n > 1 && (uchar(t[da + n]) & 0xC0) == 0x80)
+                --n;
+            larghezza += HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(t.constData() + da), HPDF_UINT(n))
+                             .width;
+            da += n;
+        }
+        return larghezza * dimensione / 1000.0;
     };
     m.ascendente = f.ascender * dimensione;
     m.discendente = f.descender * dimensione;
@@ -714,7 +727,19 @@ void PdfLib::set_info(const QString& chiave, const QString& valore)
     }
     if (valore.isEmpty() || soloMisure_)
         return;
-    HPDF_SetInfoAttr(doc(doc_), kChiavi.value(chiave), inUtf8Pdf(valore).constData());
+    // The file's information is a label for file managers, and the library refuses long
+    // strings: a value longer than any label (a whole answer pasted as the office's name)
+    // is cut between words there. The document itself prints it whole.
+    constexpr qsizetype kLunghezzaMassima = 1000;
+    QString etichetta = valore;
+    if (etichetta.size() > kLunghezzaMassima) {
+        etichetta.truncate(kLunghezzaMassima);
+        const qsizetype spazio = etichetta.lastIndexOf(QLatin1Char(' '));
+        if (spazio > kLunghezzaMassima / 2)
+            etichetta.truncate(spazio);
+        etichetta += QChar(0x2026); // …
+    }
+    HPDF_SetInfoAttr(doc(doc_), kChiavi.value(chiave), inUtf8Pdf(etichetta).constData());
     controlla("set_info");
 }
 

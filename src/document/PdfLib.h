@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class QSaveFile;
+class FileAtomico;
 class RisorsePdf;
 struct FontCaricato;
 struct ImmagineCaricata;
@@ -126,7 +126,7 @@ private:
     void scrivi(const QByteArray& testo, double x, double y, double spazioParola);
 
     void* pagina_ = nullptr; // HPDF_Page
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<FileAtomico> file_;
     QString errore_;
     const char* operazione_ = ""; // the call in progress, for the message (a literal: no copy per call)
     unsigned long codiceLibreria_ = 0;

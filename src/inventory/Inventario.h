@@ -14,9 +14,11 @@ struct Voce_Inventario {
     int Inizio_Titolo = 0; // offset of the group title in the report text; 0 when no group starts here
 };
 
-// The report the scanner leaves in the application folder, and the scanners that write it.
+// The report the scanner leaves in the application folder, and the outside scanner that may
+// be writing it. Our own scanner writes it whole or not at all and is followed by its
+// process, never looked for by name: any program may be called like it.
 inline const QString File_Inventario = QStringLiteral("INFOSCAN.INI");
-inline const QStringList Programmi_Inventario = {QStringLiteral("zci100.exe"), QStringLiteral("velar-infoscan")};
+inline const QStringList Programmi_Inventario = {QStringLiteral("zci100.exe")};
 inline const QString Non_Rilevato = QStringLiteral("Non rilevato");
 // More programs than any office PC has: a broken report must not flood the text.
 constexpr int Massimo_Software = 2000;

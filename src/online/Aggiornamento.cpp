@@ -2,10 +2,13 @@
 
 #include "data/Database.h"
 #include "data/Module1.h"
+#include "data/StatoApplicazione.h"
 #include "data/Valori.h"
 #include "online/CodiceUtente.h"
 #include "online/CopiaSicurezza.h"
+#include "online/Profilo.h"
 #include "online/RichiestaHttp.h"
+#include "system/FileAtomico.h"
 #include "system/Shell.h"
 #include "system/Ui.h"
 
@@ -14,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace {
@@ -94,9 +96,17 @@ bool Pacchetto_Integro(const QString& percorso, const QString& dimensione, const
     return impronta.isEmpty() || Impronta_Corrisponde(percorso, impronta);
 }
 
+const QString kNienteCambiato = QStringLiteral("Il questionario non è stato modificato.");
+
 void Non_Scaricato()
 {
     ui().MsgBox(QStringLiteral("Aggiornamento non scaricato correttamente"), Ui::vbCritical);
+}
+
+// What the service answered, as it wrote it: "404 Not Found".
+QString Stato_Http(const RispostaHttp& risposta)
+{
+    return (QString::number(risposta.stato) + QLatin1Char(' ') + risposta.testoStato).trimmed();
 }
 
 void Pacchetto_Rifiutato(const QString& indirizzo, const QString& motivo)
@@ -106,13 +116,25 @@ void Pacchetto_Rifiutato(const QString& indirizzo, const QString& motivo)
                 Ui::vbCritical);
 }
 
-// Runs the package until it stops asking to be run again.
-void Esegui_Pacchetto(const QString& percorso)
+// Runs the package until it stops asking to be run again, within its limits; the
+// failure says which limit stopped it.
+Esito Esegui_Pacchetto(const QString& percorso)
 {
-    int codice;
-    do
-        codice = Esegui_e_Attendi(percorso);
-    while (codice == kEseguiAncora);
+    const LimitiPacchetto& limiti = Limiti_Pacchetto();
+    for (int esecuzione = 1;; ++esecuzione) {
+        bool scaduto = false;
+        const int codice = Esegui_e_Attendi(percorso, {}, limiti.durataMs, &scaduto);
+        if (scaduto)
+            return Esito::Fallito(QStringLiteral("Il pacchetto di aggiornamento non è terminato entro %1 ed è stato "
+                                                 "fermato.")
+                                      .arg(Durata(limiti.durataMs)));
+        if (codice != kEseguiAncora)
+            return Esito::Riuscito();
+        if (esecuzione >= limiti.esecuzioni)
+            return Esito::Fallito(QStringLiteral("Il pacchetto di aggiornamento ha chiesto di essere eseguito più "
+                                                 "di %1 volte ed è stato fermato.")
+                                      .arg(limiti.esecuzioni));
+    }
 }
 
 // The questionnaire version the package left, read without a message; empty when
@@ -128,22 +150,30 @@ QString Versione_Dopo_Pacchetto()
     return versione;
 }
 
-// A package that broke or did not update Q.LYT: the snapshot goes back, and one message says so.
-void Ripristina_Dopo_Pacchetto(const QString& copia)
+// A package that broke, did not update Q.LYT or was stopped (`motivo`): the snapshot goes
+// back and stays in the folder, and one message says so.
+void Ripristina_Dopo_Pacchetto(const QString& copia, const QString& motivo = QString())
 {
+    const QString inizio = QStringLiteral("Aggiornamento non avvenuto correttamente\r\n")
+        + (motivo.isEmpty() ? QString() : motivo + QStringLiteral("\r\n"));
     if (Ripristina_Copia_Sicurezza(copia))
-        ui().MsgBox(QStringLiteral("Aggiornamento non avvenuto correttamente\r\nIl questionario e le risposte "
-                                   "sono stati riportati com'erano prima dell'aggiornamento (copia di sicurezza ")
+        ui().MsgBox(inizio + QStringLiteral("Il questionario e le risposte sono stati riportati com'erano prima "
+                                            "dell'aggiornamento (copia di sicurezza ")
                         + copia + QStringLiteral(")."),
                     Ui::vbCritical);
     else
-        ui().MsgBox(QStringLiteral("Aggiornamento non avvenuto correttamente\r\nIl questionario non è stato "
-                                   "ripristinato.\r\nChiudere il programma e copiare il file ")
+        ui().MsgBox(inizio + QStringLiteral("Il questionario non è stato ripristinato.\r\nChiudere il programma e "
+                                            "copiare il file ")
                         + copia + QStringLiteral(" della cartella del programma su Q.LYT."),
                     Ui::vbCritical);
 }
 
 } // namespace
+
+LimitiPacchetto& Limiti_Pacchetto()
+{
+    return Stato_Applicazione().Parte<LimitiPacchetto>();
+}
 
 QString Nome_File_Da_URL(const QString& indirizzo)
 {
@@ -175,8 +205,8 @@ void chiedi_aggiornamento()
 
 void Controlla_aggiornamento()
 {
-    // The protocol sends the values as they are.
-    const QString corpo = QStringLiteral("marchio=nuvo&codice=") + Codice_Utente()
+    // The user's code is encoded: it must not add fields of its own to the form.
+    const QString corpo = QStringLiteral("marchio=nuvo&codice=") + Codifica_URL(Codice_Utente())
         + QStringLiteral("&versione=") + G().Versione_Questionario
         + QStringLiteral("&sw=") + Versione_Programma() + QStringLiteral(".Vozud");
     const RispostaHttp risposta = Invia_Modulo(G().Indirizzo_Aggiornamento, corpo.toUtf8());
@@ -184,11 +214,21 @@ void Controlla_aggiornamento()
         Errore_Rete(risposta, G().Indirizzo_Aggiornamento, QStringLiteral("URL_AGG")).Mostra();
         return;
     }
-    if (risposta.testoStato != QLatin1String("OK"))
+    // The user asked: an answer that is not one is said too, not passed over in silence.
+    if (risposta.testoStato != QLatin1String("OK")) {
+        ui().MsgBox(QStringLiteral("Impossibile verificare gli aggiornamenti: il servizio ha risposto ")
+                        + Stato_Http(risposta) + QStringLiteral(".\r\n") + kNienteCambiato,
+                    Ui::vbInformation);
         return;
+    }
     const QString testo = QString::fromUtf8(risposta.corpo).toUpper();
-    if (testo.isEmpty())
+    if (testo.isEmpty()) {
+        ui().MsgBox(QStringLiteral("Impossibile verificare gli aggiornamenti: il servizio ha dato una risposta "
+                                   "vuota.\r\n")
+                        + kNienteCambiato,
+                    Ui::vbInformation);
         return;
+    }
 
     const QString esito = Leggi_Elemento(testo, QStringLiteral("ESITO"));
     const QString indirizzo = Leggi_Elemento(testo, QStringLiteral("URL"));
@@ -209,24 +249,49 @@ void Controlla_aggiornamento()
         Installa_Aggiornamento(indirizzo, dimensione, versione, impronta);
 }
 
-bool Scarica_Aggiornamento(const QString& indirizzo, qint64 massimo)
+Esito Scarica_Aggiornamento(const QString& indirizzo, qint64 massimo)
 {
     const QString nome = Nome_File_Da_URL(indirizzo);
     if (!Nome_File_Semplice(nome) || Nome_Occupato(nome))
-        return false;
-    const RispostaHttp risposta = Scarica_Url(indirizzo, massimo);
-    if (risposta.esito != RispostaHttp::Esito::Risposta || risposta.stato < 200 || risposta.stato > 299)
-        return false;
-
-    if (!QDir().mkpath(Cartella_Aggiornamenti()))
-        return false;
-    QSaveFile file(Cartella_Aggiornamenti() + nome);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(risposta.corpo);
+        return Esito::Fallito(QStringLiteral("Il nome del file non è ammesso."));
+    const QString cartella = Cartella_Aggiornamenti();
+    if (!QDir().mkpath(cartella))
+        return Esito::Fallito(QStringLiteral("La cartella ") + QDir::toNativeSeparators(cartella)
+                              + QStringLiteral(" non si può creare (al suo posto c'è forse un file)."));
+    // Written as it arrives, never held in memory; a download that does not end well
+    // leaves nothing behind but the earlier file, if any.
+    FileAtomico file(cartella + nome);
     // The package is a program: only its owner may run or change it.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return file.commit();
+    if (!file.Apri(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        return Esito::Fallito(QStringLiteral("Il pacchetto non si può salvare come ") + QDir::toNativeSeparators(file.Percorso())
+                              + QStringLiteral(": ") + file.Errore() + QLatin1Char('.'));
+    Destinazione destinazione;
+    destinazione.scrivi = [&file](const QByteArray& dati) { return file.Scrivi(dati); };
+    // Against the announced size when the server does not say the length.
+    destinazione.avanzamento = [massimo](qint64 fatto, qint64 totale) {
+        return ui().Avanzamento(QStringLiteral("Scaricamento dell'aggiornamento del questionario..."), fatto,
+                                totale > 0 ? totale : massimo);
+    };
+    const RispostaHttp risposta = Scarica_Url(indirizzo, massimo, destinazione);
+    ui().Fine_Avanzamento();
+    switch (risposta.esito) {
+    case RispostaHttp::Esito::Risposta:
+        break;
+    case RispostaHttp::Esito::Annullato:
+        return Esito::Fallito(QStringLiteral("Scaricamento annullato."), Ui::vbInformation);
+    default:
+        if (!file.Errore().isEmpty())
+            return Esito::Fallito(QStringLiteral("Il pacchetto non si può salvare come ")
+                                  + QDir::toNativeSeparators(file.Percorso()) + QStringLiteral(": ") + file.Errore()
+                                  + QLatin1Char('.'));
+        return Errore_Rete(risposta, indirizzo, QStringLiteral("URL_AGG"));
+    }
+    if (risposta.stato < 200 || risposta.stato > 299)
+        return Esito::Fallito(QStringLiteral("Il servizio ha risposto ") + Stato_Http(risposta) + QLatin1Char('.'));
+    if (!file.Conferma())
+        return Esito::Fallito(QStringLiteral("Il pacchetto non si può salvare come ") + QDir::toNativeSeparators(file.Percorso())
+                              + QStringLiteral(": ") + file.Errore() + QLatin1Char('.'));
+    return Esito::Riuscito();
 }
 
 void Installa_Aggiornamento(const QString& indirizzo, const QString& dimensione, const QString& versione,
@@ -247,8 +312,12 @@ void Installa_Aggiornamento(const QString& indirizzo, const QString& dimensione,
     const QString percorso = Cartella_Aggiornamenti() + nome;
     // Nothing longer than the announced size (up to a bound) is held: it would fail the check anyway.
     const qint64 massimo = static_cast<qint64>(qBound(0.0, Valore_Numerico(dimensione), 1024.0 * 1024 * 1024));
-    if (!Scarica_Aggiornamento(indirizzo, massimo))
+    if (const Esito scaricato = Scarica_Aggiornamento(indirizzo, massimo); !scaricato) {
+        ui().MsgBox(QStringLiteral("Aggiornamento non scaricato correttamente\r\n") + scaricato.Messaggio()
+                        + QStringLiteral("\r\n") + kNienteCambiato,
+                    scaricato.Icona());
         return;
+    }
     if (!Pacchetto_Integro(percorso, dimensione, impronta)) {
         // A package that is not the announced one is never run, nor kept as if it were good.
         QFile::remove(percorso);
@@ -263,7 +332,10 @@ void Installa_Aggiornamento(const QString& indirizzo, const QString& dimensione,
                     Ui::vbCritical);
         return;
     }
-    Esegui_Pacchetto(percorso);
+    if (const Esito eseguito = Esegui_Pacchetto(percorso); !eseguito) {
+        Ripristina_Dopo_Pacchetto(copia, eseguito.Messaggio());
+        return;
+    }
 
     const QString installata = Versione_Dopo_Pacchetto();
     if (!installata.isEmpty() && installata == versione) {

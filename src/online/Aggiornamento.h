@@ -1,11 +1,21 @@
 #pragma once
 
+#include "system/Esito.h"
+
 #include <QString>
 
 // The update of the questionnaire: asking the update service whether a newer
 // questionnaire exists, downloading its package into the application folder,
 // running it and confirming the new version from the database. Every outcome is
 // told through ui(); nothing here throws.
+
+// How long a package may run, and how often it may ask to be run again (exit code 26),
+// before it is stopped and the questionnaire put back from its snapshot. Tests shorten them.
+struct LimitiPacchetto {
+    int durataMs = 10 * 60 * 1000;
+    int esecuzioni = 5;
+};
+LimitiPacchetto& Limiti_Pacchetto();
 
 // Offers the check; on Yes runs Controlla_aggiornamento. The main window calls it
 // once, at the end of its load.
@@ -23,11 +33,13 @@ void Controlla_aggiornamento();
 void Installa_Aggiornamento(const QString& indirizzo, const QString& dimensione, const QString& versione,
                             const QString& impronta = QString());
 
-// Fetches the package into the application folder under Nome_File_Da_URL, replacing
-// an earlier file atomically and leaving it executable by its owner only. Keeps at
-// most `massimo` + 1 bytes. False when the name is not a plain file name, the fetch
-// failed or the file could not be written; an earlier file is then left as it was.
-bool Scarica_Aggiornamento(const QString& indirizzo, qint64 massimo = 1024LL * 1024 * 1024);
+// Fetches the package into the folder of updates under Nome_File_Da_URL, written to
+// the disk as it arrives, with its progress and a Cancel button, and replacing an
+// earlier file only once whole; it is left executable by its owner only. Keeps at most
+// `massimo` + 1 bytes. The failure (a name that is not a plain file name, a fetch that
+// failed, was too slow or was cancelled, a file that could not be written) says why;
+// an earlier file is then left as it was and nothing partial stays.
+[[nodiscard]] Esito Scarica_Aggiornamento(const QString& indirizzo, qint64 massimo = 1024LL * 1024 * 1024);
 
 // The text after the last "/" of the address; the whole address when it has none.
 QString Nome_File_Da_URL(const QString& indirizzo);

@@ -2,11 +2,11 @@
 
 #include "data/CopiaDatabase.h"
 #include "data/Module1.h"
+#include "system/FileAtomico.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -73,17 +73,15 @@ bool Ripristina_Copia_Sicurezza(const QString& nome)
     QFile copia(G().Percorso_Applicazione + nome);
     if (!copia.open(QIODevice::ReadOnly) || copia.peek(16) != QByteArray("SQLite format 3", 16))
         return false;
-    QSaveFile database(Database());
-    if (!database.open(QIODevice::WriteOnly))
+    FileAtomico database(Database());
+    if (!database.Apri())
         return false;
     while (!copia.atEnd()) {
         const QByteArray blocco = copia.read(1024 * 1024);
-        if (blocco.isEmpty() || database.write(blocco) != blocco.size()) {
-            database.cancelWriting();
+        if (blocco.isEmpty() || !database.Scrivi(blocco))
             return false;
-        }
     }
-    if (!database.commit())
+    if (!database.Conferma())
         return false;
     // A journal left by the package would be played back into the snapshot.
     for (const char* suffisso : {"-journal", "-wal", "-shm"})

@@ -115,11 +115,13 @@ void Esporta_Dati_XML()
 
 QByteArray Corpo_Richiesta(const RecordEsportazione& record, bool ultimo)
 {
-    // The protocol sends these as they are; the XML holds only encoded values.
+    // Every value is encoded, so that none can add a field of its own ("&tabella=..." in
+    // the user's code); the XML already holds only encoded values, and its markup has
+    // nothing a form would read.
     const QString corpo = QStringLiteral("mandaemail=") + (ultimo ? "yes" : "no")
-        + QStringLiteral("&versione=") + G().Versione_Questionario
-        + QStringLiteral("&codice=") + record.codice
-        + QStringLiteral("&tabella=") + record.tabella
+        + QStringLiteral("&versione=") + Codifica_URL(G().Versione_Questionario)
+        + QStringLiteral("&codice=") + Codifica_URL(record.codice)
+        + QStringLiteral("&tabella=") + Codifica_URL(record.tabella)
         + QStringLiteral("&dati=") + record.dati;
     return corpo.toUtf8();
 }
@@ -132,8 +134,13 @@ bool Invia_Profilo(const QList<RecordEsportazione>& lista)
         if (risposta.esito != RispostaHttp::Esito::Risposta) {
             return Errore_Rete(risposta, G().Indirizzo_Invio_Dati, QStringLiteral("URL_INVIO_DATI")).Mostra();
         }
-        if (risposta.testoStato != QLatin1String("OK"))
+        if (risposta.testoStato != QLatin1String("OK")) {
+            ui().MsgBox(QStringLiteral("Profilo non salvato: il servizio ha risposto ")
+                            + (QString::number(risposta.stato) + QLatin1Char(' ') + risposta.testoStato).trimmed()
+                            + QStringLiteral(".\r\nNulla è stato modificato: si può riprovare più tardi."),
+                        Ui::vbCritical);
             return false;
+        }
     }
     if (!lista.isEmpty())
         ui().MsgBox(QStringLiteral("Profilo salvato correttamente"), Ui::vbInformation);

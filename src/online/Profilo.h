@@ -38,8 +38,8 @@ QString Dati_XML(Recordset& righe);
 QByteArray Corpo_Richiesta(const RecordEsportazione& record, bool ultimo);
 
 // Posts the records as given, in order; the last post asks the service for its e-mail.
-// True when they were sent, or there was nothing to send. A refused post stops silently;
-// network failures are told to the user.
+// True when they were sent, or there was nothing to send. A post the service refuses
+// stops the submission with a message that says so; network failures are told too.
 bool Invia_Profilo(const QList<RecordEsportazione>& lista);
 
 // Exports the profile and posts it whole (Invia_Profilo); database failures are told too.

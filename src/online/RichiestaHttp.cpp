@@ -4,6 +4,7 @@
 #include "system/Ui.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -12,8 +13,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -67,10 +66,6 @@ bool E_Senza_Connessione(QNetworkReply::NetworkError e)
     }
 }
 
-// A download of a large package may last longer than the floor: as long as it takes
-// at this rate, a slow line's.
-constexpr qint64 kByteAlSecondoMinimi = 16 * 1024;
-
 QNetworkRequest Prepara(const QString& indirizzo)
 {
     QNetworkRequest richiesta{QUrl(indirizzo)};
@@ -88,49 +83,129 @@ RispostaHttp Rifiutata()
     return risposta;
 }
 
+// How a wait may end besides the reply's own end.
+struct Limiti {
+    int attesaMs = 0;            // without progress
+    int totaleMs = 0;            // in all
+    qint64 massimo = 0;          // bytes kept, + 1
+    int finestraMs = 0;          // over each such window at least ...
+    qint64 byteAlSecondo = 0;    // ... this rate, or 0 for no minimum
+};
+
 // Waits for the reply, dropping it after `attesaMs` without progress or `totaleMs`
-// in all. Bodies longer than `massimo` + 1 bytes are cut there.
-RispostaHttp Attendi(QNetworkReply* reply, int attesaMs, int totaleMs, qint64 massimo)
+// in all. Bodies longer than `massimo` + 1 bytes are cut there. With a destination
+// the body goes there as it comes.
+RispostaHttp Attendi(QNetworkReply* reply, const Limiti& limiti, const Destinazione* destinazione = nullptr)
 {
     RispostaHttp risposta;
     QEventLoop ciclo;
     QTimer timer;
     timer.setSingleShot(true);
-    timer.setInterval(attesaMs);
+    timer.setInterval(limiti.attesaMs);
     QTimer scadenza;
     scadenza.setSingleShot(true);
+    QTimer finestra;
+    QTimer sondaggio;
     bool scaduto = false;
+    bool oltreTotale = false;
     bool tagliato = false;
+    bool lento = false;
+    bool annullato = false;
+    bool nonScritto = false;
+    qint64 ricevuti = 0;
+    qint64 ricevutiFinestra = 0;
 
     auto interrompi = [&] {
         scaduto = true;
         reply->abort();
     };
     QObject::connect(&timer, &QTimer::timeout, reply, interrompi);
-    QObject::connect(&scadenza, &QTimer::timeout, reply, interrompi);
+    QObject::connect(&scadenza, &QTimer::timeout, reply, [&] {
+        oltreTotale = true;
+        interrompi();
+    });
     auto progresso = [&] { timer.start(); };
     QObject::connect(reply, &QNetworkReply::uploadProgress, &timer, progresso);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
-        timer.start();
-        risposta.corpo += reply->read(massimo + 1 - risposta.corpo.size());
-        if (risposta.corpo.size() > massimo && !tagliato) {
-            tagliato = true;
+    auto avanza = [&] {
+        if (!destinazione || !destinazione->avanzamento)
+            return;
+        const qint64 totale = qMax<qint64>(0, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+        // A Cancel pressed once everything has arrived comes too late to matter.
+        if (!destinazione->avanzamento(ricevuti, totale) && !reply->isFinished()) {
+            annullato = true;
             reply->abort();
         }
+    };
+    // Takes what has arrived; false once the body is cut or could not be written.
+    auto prendi = [&] {
+        const QByteArray dati = reply->read(limiti.massimo + 1 - ricevuti);
+        ricevuti += dati.size();
+        ricevutiFinestra += dati.size();
+        if (!destinazione)
+            risposta.corpo += dati;
+        else if (!dati.isEmpty() && !destinazione->scrivi(dati))
+            nonScritto = true;
+        return !nonScritto && ricevuti <= limiti.massimo;
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
+        timer.start();
+        if (tagliato || nonScritto)
+            return;
+        if (!prendi()) {
+            tagliato = ricevuti > limiti.massimo;
+            reply->abort();
+            return;
+        }
+        avanza();
     });
+    // A trickle that keeps the silence timer going still has to keep up a rate.
+    QObject::connect(&finestra, &QTimer::timeout, reply, [&] {
+        if (ricevutiFinestra * 1000 < limiti.byteAlSecondo * limiti.finestraMs) {
+            lento = true;
+            reply->abort();
+        }
+        ricevutiFinestra = 0;
+    });
+    QObject::connect(&sondaggio, &QTimer::timeout, reply, avanza);
     QObject::connect(reply, &QNetworkReply::finished, &ciclo, &QEventLoop::quit);
     timer.start();
-    scadenza.start(totaleMs);
+    scadenza.start(limiti.totaleMs);
+    if (limiti.byteAlSecondo > 0 && limiti.finestraMs > 0)
+        finestra.start(limiti.finestraMs);
+    const bool conAvanzamento = destinazione && destinazione->avanzamento;
+    if (conAvanzamento) {
+        avanza();
+        sondaggio.start(200);
+    }
+    // The progress is modal: its Cancel button is the only input that can arrive.
     if (!reply->isFinished())
-        ciclo.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!tagliato && reply->isOpen())
-        risposta.corpo += reply->read(massimo + 1 - risposta.corpo.size());
+        ciclo.exec(conAvanzamento ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    if (!tagliato && !nonScritto && !annullato && reply->isOpen()) {
+        prendi();
+        avanza(); // the last of it shown too
+    }
 
     const QVariant stato = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     risposta.stato = stato.toInt();
     risposta.testoStato = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    risposta.posizione = QString::fromUtf8(reply->rawHeader("Location"));
     const QNetworkReply::NetworkError errore = reply->error();
-    if (scaduto || E_Senza_Connessione(errore)) {
+    if (annullato) {
+        risposta.esito = RispostaHttp::Esito::Annullato;
+    } else if (nonScritto) {
+        risposta.esito = RispostaHttp::Esito::Errore;
+        risposta.descrizione = QStringLiteral("Il file ricevuto non si è potuto scrivere sul disco.");
+    } else if (lento) {
+        risposta.esito = RispostaHttp::Esito::Errore;
+        risposta.descrizione = QStringLiteral("Lo scaricamento è stato interrotto perché troppo lento "
+                                              "(meno di %1 KB al secondo).")
+                                   .arg(limiti.byteAlSecondo / 1024);
+    } else if (oltreTotale && destinazione) {
+        risposta.esito = RispostaHttp::Esito::Errore;
+        risposta.descrizione = QStringLiteral("Lo scaricamento non si è concluso nel tempo massimo di %1 ed è "
+                                              "stato interrotto.")
+                                   .arg(Durata(limiti.totaleMs));
+    } else if (scaduto || E_Senza_Connessione(errore)) {
         risposta.esito = RispostaHttp::Esito::Connessione;
     } else if (errore == QNetworkReply::NoError || tagliato || (stato.isValid() && E_Risposta_Http(errore))) {
         risposta.esito = RispostaHttp::Esito::Risposta;
@@ -149,6 +224,14 @@ RispostaHttp Attendi(QNetworkReply* reply, int attesaMs, int totaleMs, qint64 ma
 }
 
 } // namespace
+
+QString Durata(int ms)
+{
+    if (ms >= 60000 && ms % 60000 == 0)
+        return ms == 60000 ? QStringLiteral("1 minuto") : QStringLiteral("%1 minuti").arg(ms / 60000);
+    const int secondi = qMax(1, (ms + 500) / 1000);
+    return secondi == 1 ? QStringLiteral("1 secondo") : QStringLiteral("%1 secondi").arg(secondi);
+}
 
 TempiRete& Tempi_Rete()
 {
@@ -172,21 +255,62 @@ RispostaHttp Invia_Modulo(const QString& indirizzo, const QByteArray& corpo)
 {
     if (!Indirizzo_Ammesso(indirizzo))
         return Rifiutata();
-    QNetworkAccessManager rete;
-    QNetworkRequest richiesta = Prepara(indirizzo);
-    richiesta.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    // Answers are small texts; the cap only bounds what a broken server can cost.
-    return Attendi(rete.post(richiesta, corpo), Tempi_Rete().postMs, Tempi_Rete().totaleMs, 64 * 1024 * 1024);
+    // Redirects of a form are followed here, one whole request at a time on a connection of
+    // its own: left to Qt, a 307 on a reused connection sent the form twice, or not at all.
+    QUrl url(indirizzo);
+    bool invia = true; // 307 and 308 keep the form; the other redirects ask for the new page
+    QElapsedTimer trascorso;
+    trascorso.start();
+    for (int passo = 0;; ++passo) {
+        QNetworkAccessManager rete;
+        QNetworkRequest richiesta = Prepara(url.toString());
+        richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        // Nothing in this exchange is ever sent again on an old connection.
+        richiesta.setRawHeader("Connection", "close");
+        QNetworkReply* reply = nullptr;
+        if (invia) {
+            richiesta.setHeader(QNetworkRequest::ContentTypeHeader,
+                                QStringLiteral("application/x-www-form-urlencoded"));
+            reply = rete.post(richiesta, corpo);
+        } else {
+            reply = rete.get(richiesta);
+        }
+        const int resto = int(qMax<qint64>(1, Tempi_Rete().totaleMs - trascorso.elapsed()));
+        // Answers are small texts; the cap only bounds what a broken server can cost.
+        RispostaHttp risposta = Attendi(reply, {Tempi_Rete().postMs, resto, 64 * 1024 * 1024});
+        const bool rimanda = risposta.esito == RispostaHttp::Esito::Risposta && !risposta.posizione.isEmpty()
+            && QList<int>{301, 302, 303, 307, 308}.contains(risposta.stato);
+        if (!rimanda)
+            return risposta;
+        const QUrl destinazione = url.resolved(QUrl(risposta.posizione));
+        RispostaHttp rifiuto;
+        rifiuto.esito = RispostaHttp::Esito::Errore;
+        if (destinazione.scheme().compare(url.scheme(), Qt::CaseInsensitive) != 0
+            || destinazione.host().compare(url.host(), Qt::CaseInsensitive) != 0
+            || destinazione.port(url.scheme() == QLatin1String("https") ? 443 : 80)
+                != url.port(url.scheme() == QLatin1String("https") ? 443 : 80)
+            || !Indirizzo_Ammesso(destinazione.toString())) {
+            rifiuto.descrizione = Descrizione_Errore(QNetworkReply::InsecureRedirectError);
+            return rifiuto;
+        }
+        if (passo >= 5) {
+            rifiuto.descrizione = Descrizione_Errore(QNetworkReply::TooManyRedirectsError);
+            return rifiuto;
+        }
+        invia = invia && (risposta.stato == 307 || risposta.stato == 308);
+        url = destinazione;
+    }
 }
 
-RispostaHttp Scarica_Url(const QString& indirizzo, qint64 massimo)
+RispostaHttp Scarica_Url(const QString& indirizzo, qint64 massimo, const Destinazione& destinazione)
 {
     if (!Indirizzo_Ammesso(indirizzo))
         return Rifiutata();
     QNetworkAccessManager rete;
-    const qint64 perDimensione = massimo * 1000 / kByteAlSecondoMinimi;
-    const int totale = int(std::clamp<qint64>(perDimensione, Tempi_Rete().totaleMs, std::numeric_limits<int>::max()));
-    return Attendi(rete.get(Prepara(indirizzo)), Tempi_Rete().scaricamentoMs, totale, massimo);
+    const TempiRete& t = Tempi_Rete();
+    return Attendi(rete.get(Prepara(indirizzo)),
+                   {t.scaricamentoMs, t.scaricamentoTotaleMs, massimo, t.finestraVelocitaMs, t.byteAlSecondoMinimi},
+                   &destinazione);
 }
 
 Esito Errore_Rete(const RispostaHttp& risposta, const QString& indirizzo, const QString& variabile)

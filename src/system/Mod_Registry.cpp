@@ -1,11 +1,12 @@
 #include "system/Mod_Registry.h"
 
+#include "system/FileAtomico.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -47,7 +48,8 @@ QString Nome_Radice(quintptr handle)
 // The file's content: full key path as written -> { value name -> text }.
 // A key is present when it is listed or lies on the way to one that is.
 struct Archivio {
-    enum Stato { Assente, Valido, Corrotto, Illeggibile };
+    // Riparato: readable once the values spoiled by bytes that are not UTF-8 were set aside.
+    enum Stato { Assente, Valido, Riparato, Corrotto, Illeggibile };
     Stato stato = Assente;
     QJsonObject chiavi;
 };
@@ -57,6 +59,25 @@ QJsonObject Chiavi_Iniziali()
     QJsonObject chiavi;
     chiavi.insert(Chiave_Applicazione(), QJsonObject());
     return chiavi;
+}
+
+// The keys without the names and values that held a byte that is not UTF-8 (read as U+FFFD).
+QJsonObject Senza_Valori_Guasti(const QJsonObject& chiavi)
+{
+    const QChar guasto(QChar::ReplacementCharacter);
+    QJsonObject pulite;
+    for (auto k = chiavi.begin(); k != chiavi.end(); ++k) {
+        if (k.key().contains(guasto))
+            continue;
+        QJsonObject valori;
+        const QJsonObject originali = k.value().toObject();
+        for (auto v = originali.begin(); v != originali.end(); ++v) {
+            if (!v.key().contains(guasto) && !v.value().toString().contains(guasto))
+                valori.insert(v.key(), v.value());
+        }
+        pulite.insert(k.key(), valori);
+    }
+    return pulite;
 }
 
 // Reads the store; a missing, unreadable or broken file reads as the installed
@@ -81,7 +102,16 @@ Archivio Leggi_Archivio()
     }
     const QByteArray dati = file.read(Dimensione_Massima_Archivio + 1);
     QJsonParseError errore;
-    const QJsonDocument doc = QJsonDocument::fromJson(dati, &errore);
+    QJsonDocument doc = QJsonDocument::fromJson(dati, &errore);
+    if (errore.error == QJsonParseError::IllegalUTF8String && dati.size() <= Dimensione_Massima_Archivio) {
+        // One bad byte must not cost the executed markers: what reads is kept, the spoiled values are not.
+        doc = QJsonDocument::fromJson(QString::fromUtf8(dati).toUtf8(), &errore);
+        if (errore.error == QJsonParseError::NoError && doc.object().value(QLatin1String("chiavi")).isObject()) {
+            a.stato = Archivio::Riparato;
+            a.chiavi = Senza_Valori_Guasti(doc.object().value(QLatin1String("chiavi")).toObject());
+            return a;
+        }
+    }
     const QJsonValue chiavi = doc.object().value(QLatin1String("chiavi"));
     if (dati.size() > Dimensione_Massima_Archivio || errore.error != QJsonParseError::NoError || !chiavi.isObject()) {
         a.stato = dati.trimmed().isEmpty() ? Archivio::Assente : Archivio::Corrotto;
@@ -92,30 +122,37 @@ Archivio Leggi_Archivio()
     return a;
 }
 
+QString Errore_Impostazioni(const QString& percorso, const QString& motivo)
+{
+    return QStringLiteral("Impossibile salvare le impostazioni nel file ") + QDir::toNativeSeparators(percorso)
+        + QStringLiteral(": ") + motivo + QLatin1Char('.');
+}
+
 // A damaged store is set aside before the first write replaces it, so that
-// whatever it still holds can be recovered by hand.
-bool Scrivi_Archivio(const Archivio& a)
+// whatever it still holds can be recovered by hand. A write that fails leaves the
+// old file whole.
+Esito Scrivi_Archivio(const Archivio& a)
 {
     const QString percorso = Percorso_Archivio_Registro();
     if (a.stato == Archivio::Illeggibile)
-        return false;
+        return Esito::Fallito(Errore_Impostazioni(percorso, QStringLiteral("il file non si può leggere")));
     if (!QDir().mkpath(QFileInfo(percorso).absolutePath()))
-        return false;
-    if (a.stato == Archivio::Corrotto) {
+        return Esito::Fallito(Errore_Impostazioni(percorso, QStringLiteral("la cartella non si può creare")));
+    if (a.stato == Archivio::Corrotto || a.stato == Archivio::Riparato) {
         const QString copia = percorso + QLatin1String(".corrupt");
         QFile::remove(copia);
         // What is not a regular file is moved aside, never read.
         const bool spostato = QFileInfo(percorso).isFile() ? QFile::copy(percorso, copia) : QFile::rename(percorso, copia);
         if (!spostato)
-            return false;
+            return Esito::Fallito(Errore_Impostazioni(percorso, QStringLiteral("non è stato possibile metterne da "
+                                                                               "parte una copia")));
     }
     QJsonObject radice;
     radice.insert(QLatin1String("chiavi"), a.chiavi);
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QJsonDocument(radice).toJson(QJsonDocument::Indented));
-    return file.commit();
+    FileAtomico file(percorso);
+    if (!file.Apri() || !file.Scrivi(QJsonDocument(radice).toJson(QJsonDocument::Indented)) || !file.Conferma())
+        return Esito::Fallito(Errore_Impostazioni(percorso, file.Errore()));
+    return Esito::Riuscito();
 }
 
 // Registry names compare without regard to case.
@@ -216,14 +253,21 @@ QString Leggi_Registro(const QString& keyPath, const QString& valueName)
 
 bool Scrivi_Registro(const QString& keyPath, const QString& valueName, const QString& data)
 {
+    return bool(Salva_Registro(keyPath, valueName, data));
+}
+
+Esito Salva_Registro(const QString& keyPath, const QString& valueName, const QString& data)
+{
+    const Esito senzaChiave = Esito::Fallito(QStringLiteral("Impossibile salvare le impostazioni: la chiave ") + keyPath
+                                             + QStringLiteral(" non esiste."));
     QString subKey;
     const quintptr radice = Separa_Percorso(keyPath, &subKey);
     if (radice == 0)
-        return false;
+        return senzaChiave;
     Archivio a = Leggi_Archivio();
     const auto chiave = Trova_Chiave(a.chiavi, radice, subKey);
     if (!chiave)
-        return false;
+        return senzaChiave;
     QJsonObject valori = a.chiavi.value(*chiave).toObject();
     valori.insert(Trova_Nome(valori, valueName).value_or(valueName), data);
     a.chiavi.insert(*chiave, valori);

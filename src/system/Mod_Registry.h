@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/Esito.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -29,8 +31,12 @@ QString Leggi_Registro(const QString& keyPath, const QString& valueName);
 // Leggi_Registro as its callers take it: a failed read ("Error" in any letter case) is "".
 QString Leggi_Registro_O_Vuoto(const QString& keyPath, const QString& valueName);
 
-// Stores a string value under an existing key; keys are never created.
+// Stores a string value under an existing key; keys are never created. A write that
+// fails (a full disk, a read-only folder) leaves the file as it was.
 bool Scrivi_Registro(const QString& keyPath, const QString& valueName, const QString& data);
+
+// Scrivi_Registro with the reason of a failure, naming the file, for the caller to show.
+[[nodiscard]] Esito Salva_Registro(const QString& keyPath, const QString& valueName, const QString& data);
 
 // The file that holds the store (for tests and diagnostics).
 QString Percorso_Archivio_Registro();

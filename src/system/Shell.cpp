@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace {
 
 // The names a process goes by: its short name (cut at 15 characters by the
@@ -46,18 +49,29 @@ bool Processo_Attivo(const QString& nome)
     });
 }
 
-int Esegui_e_Attendi(const QString& programma, const QStringList& argomenti)
+int Esegui_e_Attendi(const QString& programma, const QStringList& argomenti, int limiteMs, bool* scaduto)
 {
+    if (scaduto)
+        *scaduto = false;
     QProcess processo;
     processo.setProgram(programma);
     processo.setArguments(argomenti);
     // The program talks to our own streams: nothing it writes can fill a pipe and stall it.
     processo.setProcessChannelMode(QProcess::ForwardedChannels);
     processo.setInputChannelMode(QProcess::ForwardedInputChannel);
+    // With a limit, a group of its own, so that stopping it stops what it started too.
+    if (limiteMs >= 0)
+        processo.setChildProcessModifier([] { ::setpgid(0, 0); });
     processo.start();
     if (!processo.waitForStarted(-1))
         return -1;
-    processo.waitForFinished(-1);
+    if (!processo.waitForFinished(limiteMs < 0 ? -1 : limiteMs) && processo.state() != QProcess::NotRunning) {
+        if (scaduto)
+            *scaduto = true;
+        ::kill(-pid_t(processo.processId()), SIGKILL);
+        processo.waitForFinished(5000);
+        return -1;
+    }
     if (processo.exitStatus() != QProcess::NormalExit)
         return -1;
     return processo.exitCode();

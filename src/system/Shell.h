@@ -13,6 +13,9 @@ bool Processo_Attivo(const QString& nome);
 
 // Runs the program with its arguments, each passed unchanged (no shell reads
 // them), with this process's environment, folder and standard streams, and waits
-// for it without a time limit. Returns its exit code; -1 when it can't be
-// started or is killed, since a normal exit code is never negative here.
-int Esegui_e_Attendi(const QString& programma, const QStringList& argomenti = {});
+// for it, without a time limit unless `limiteMs` is 0 or more. Returns its exit code;
+// -1 when it can't be started or is killed, since a normal exit code is never negative
+// here. One still running at the limit is stopped with every program it started, and
+// `scaduto` says so.
+int Esegui_e_Attendi(const QString& programma, const QStringList& argomenti = {}, int limiteMs = -1,
+                     bool* scaduto = nullptr);

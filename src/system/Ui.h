@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // The one door to everything modal: message boxes, the small dialogs, the busy
 // pointer, the desktop. The application implements it with Qt widgets; tests
@@ -41,6 +42,16 @@ public:
 
     // Lets pending window events run (repaints) during a long operation.
     virtual void DoEvents() = 0;
+
+    // A long transfer's progress, modal, with a Cancel button: `fatto` of `totale` (0 when
+    // the total is unknown). False once the user has cancelled. Without windows nothing shows.
+    virtual bool Avanzamento(const QString& testo, qint64 fatto, qint64 totale)
+    {
+        Q_UNUSED(testo) Q_UNUSED(fatto) Q_UNUSED(totale)
+        return true;
+    }
+    // The transfer is over: its progress goes.
+    virtual void Fine_Avanzamento() {}
 };
 
 // The hourglass for the life of a step, whatever way the step ends.

@@ -1,7 +1,9 @@
 // The document buttons of the main window, routed by its controller: make, open, register.
 #include "controller/ControlloPrincipale.h"
+#include "controller/Revisione.h"
 #include "controller/StatoEsecuzione.h"
 
+#include "DiscoPieno.h"
 #include "ProvaDocumento.h"
 #include "PagineDocumento.h"
 
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 class ComandiDocumento : public ProvaDocumento {
 protected:
@@ -119,6 +122,71 @@ TEST_F(ComandiDocumento, TheMarkerNeedsADocumentThatIsNotEmpty)
     ASSERT_GT(Crea_Documento(false), 0);
     EXPECT_TRUE(Registra_Esecuzione());
     EXPECT_TRUE(marcato());
+}
+
+// A settings store that cannot be written (a full disk, a folder in its place) is said once,
+// naming the file: the document stays, nothing claims success, the questionnaire stays open.
+TEST_F(ComandiDocumento, AMarkerThatCannotBeRecordedIsSaidOnceAndTheDocumentStays)
+{
+    pagineSemplici(1);
+    ASSERT_TRUE(QDir().mkpath(Percorso_Archivio_Registro()));
+    controllo.Command6_Click(0);
+    ASSERT_EQ(fake.messages.size(), 1) << testi().join(" | ").toStdString();
+    const QString& testo = fake.messages[0].text;
+    EXPECT_EQ(fake.messages[0].buttonsAndIcon, Ui::vbCritical);
+    EXPECT_TRUE(testo.contains(QFileInfo(file).absoluteFilePath()));
+    EXPECT_TRUE(testo.contains("non ha potuto registrarlo come definitivo"));
+    EXPECT_TRUE(testo.contains(Percorso_Archivio_Registro()));
+    EXPECT_FALSE(testo.contains("creato correttamente"));
+    EXPECT_GT(QFileInfo(file).size(), 0);
+    EXPECT_EQ(fake.opened, QStringList{file});
+    EXPECT_EQ(fake.profileShown, 0);
+    EXPECT_FALSE(chiamate.contains("disabilita"));
+    EXPECT_TRUE(QFileInfo(Percorso_Archivio_Registro()).isDir());
+}
+
+// A new revision that cannot clear the marker (a full disk) leaves the document where it
+// was and says so; an archive name taken by a link, even one pointing nowhere, is passed
+// over and nothing is written through it.
+TEST_F(ComandiDocumento, ARevisionEitherHappensWholeOrLeavesEverythingAsItWas)
+{
+    pagineSemplici(1);
+    fake.answers << Ui::vbNo << Ui::vbNo; // the profile, the folder
+    controllo.Command6_Click(0);
+    ASSERT_TRUE(marcato());
+    const QByteArray documento = [this] { QFile f(file); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QString archivio = Revisione::Nome_Archivio(QDate::currentDate());
+
+    fake.messages.clear();
+    fake.answers.enqueue(Ui::vbYes);
+    {
+        DiscoPieno pieno(0);
+        EXPECT_FALSE(controllo.Nuova_Revisione(true));
+    }
+    ASSERT_EQ(fake.messages.size(), 2);
+    EXPECT_TRUE(fake.lastMessage().startsWith("La nuova revisione non è stata avviata: Impossibile salvare le "
+                                              "impostazioni nel file " + Percorso_Archivio_Registro()))
+        << fake.lastMessage().toStdString();
+    EXPECT_TRUE(fake.lastMessage().endsWith("Il documento definitivo è rimasto com'era."));
+    EXPECT_TRUE(marcato());
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_FALSE(QFileInfo::exists(archivio));
+
+    QTemporaryDir fuori;
+    const QString bersaglio = fuori.filePath("fuori.pdf");
+    ASSERT_TRUE(QFile::link(bersaglio, archivio));
+    fake.messages.clear();
+    fake.answers.enqueue(Ui::vbYes);
+    EXPECT_TRUE(controllo.Nuova_Revisione(true));
+    EXPECT_FALSE(QFileInfo::exists(bersaglio)) << "written through the link";
+    EXPECT_TRUE(QFileInfo(archivio).isSymLink());
+    const QString secondo = archivio.chopped(4) + "_2.PDF";
+    QFile archiviato(secondo);
+    ASSERT_TRUE(archiviato.open(QIODevice::ReadOnly));
+    EXPECT_EQ(archiviato.readAll(), documento);
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_FALSE(marcato());
+    EXPECT_TRUE(fake.lastMessage().contains(QDir::toNativeSeparators(secondo)));
 }
 
 TEST_F(ComandiDocumento, ADocumentWithoutPagesSaysSoAndMakesNothing)

@@ -14,9 +14,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <csignal>
 
 namespace {
 
@@ -103,6 +105,49 @@ TEST_F(Scansione, RilevaQuestoComputerDiceComeEAndata)
         ASSERT_TRUE(finita.wait(5000));
     }
     EXPECT_TRUE(fake.lastMessage().startsWith("Impossibile rilevare i dati di questo computer"));
+}
+
+// A scanner that hangs: a second request says one is at work; at its time limit it is stopped
+// and that is said; one still at work when the program ends is stopped too, never left behind.
+TEST_F(Scansione, UnoScannerBloccatoVieneFermatoENonSiAccumula)
+{
+    Rapporto_Vecchio(1);
+    QFile script(strumenti.filePath("bloccato"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho $$ > \"$1/scanner.pid\"\nexec sleep 60\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto pid = [this] {
+        QFile f(app.file("scanner.pid"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toInt() : 0;
+    };
+    const auto vivo = [](int p) { return p > 0 && ::kill(p, 0) == 0; };
+
+    controllo.Scansione().Programma = script.fileName();
+    controllo.Scansione().Limite_Ms = 1500;
+    QSignalSpy finita(&controllo.Scansione(), &ScansioneComputer::finita);
+    controllo.Rileva_Computer();
+    QTRY_VERIFY_WITH_TIMEOUT(pid() > 0, 5000);
+    controllo.Rileva_Computer();
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_TRUE(fake.lastMessage().startsWith("La rilevazione di questo computer è già in corso"));
+    ASSERT_TRUE(finita.wait(5000));
+    EXPECT_FALSE(finita.first().first().toBool());
+    EXPECT_TRUE(controllo.Scansione().Scaduta());
+    EXPECT_FALSE(vivo(pid()));
+    ASSERT_EQ(fake.messages.size(), 2);
+    EXPECT_TRUE(fake.lastMessage().contains("non ha finito in tempo")) << fake.lastMessage().toStdString();
+
+    // At the program's end.
+    QFile::remove(app.file("scanner.pid"));
+    {
+        ScansioneComputer altra;
+        altra.Programma = script.fileName();
+        ASSERT_TRUE(altra.Avvia());
+        QTRY_VERIFY_WITH_TIMEOUT(pid() > 0, 5000);
+        ASSERT_TRUE(vivo(pid()));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!vivo(pid()), 5000);
 }
 
 } // namespace

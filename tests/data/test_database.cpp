@@ -12,6 +12,8 @@
 
 #include <climits>
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,6 +89,41 @@ TEST_F(DatabaseTest, BrokenFilesGiveAClearMessageAndStayUntouched)
             EXPECT_EQ(digest(folder.dbPath()), before) << c.name;
         }
     }
+}
+
+// Another program holding Q.LYT locked: once the short wait is over the message says the
+// file is in use and to close that program, not that it is damaged; opening, reading and
+// writing alike. The file is left as it was.
+TEST_F(DatabaseTest, AQuestionnaireHeldByAnotherProgramIsInUseNotDamaged)
+{
+    const QString inUso = QStringLiteral("Il questionario \"%1\" è in uso da un altro programma: chiudere quel "
+                                         "programma e riprovare.").arg(app.dbPath());
+    ASSERT_TRUE(Apri_Database());
+    sqlite3* altro = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(app.dbPath()).constData(), &altro), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(altro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const QByteArray prima = digest(app.dbPath());
+
+    const std::pair<const char*, std::function<void()>> operazioni[] = {
+        {"read", [] { Recordset rs; rs.Open("SELECT COUNT(*) FROM DOMANDE", G().Connessione); }},
+        {"write", [] { G().Connessione.Execute("UPDATE RISPOSTE SET TESTO_RISPOSTA = 'x' WHERE RISPOSTA_ID = 101"); }},
+    };
+    for (const auto& [nome, operazione] : operazioni) {
+        try {
+            operazione();
+            ADD_FAILURE() << nome << ": no failure";
+        } catch (const ErroreDatabase& e) {
+            EXPECT_EQ(e.descrizione(), inUso) << nome;
+        }
+    }
+    Chiudi_Database();
+    EXPECT_FALSE(Apri_Database());
+    EXPECT_EQ(fake.lastMessage(), inUso);
+    EXPECT_EQ(digest(app.dbPath()), prima);
+
+    sqlite3_exec(altro, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(altro);
+    EXPECT_TRUE(Apri_Database());
 }
 
 TEST_F(DatabaseTest, MissingTableIsNamed)

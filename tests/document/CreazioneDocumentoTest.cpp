@@ -139,3 +139,24 @@ TEST_F(CreazioneDocumento, TheQuestionnaireIsClosedWhileTheOutcomeIsShown)
     EXPECT_EQ(ui.statiAlMessaggio, QList<int>{0});
     EXPECT_EQ(G().Connessione.State(), 0) << "closed after a pass of its own too";
 }
+
+// An answer of a megabyte, the office's name that also signs the file's information: the
+// document is made, the answer printed whole from its first word to its last.
+TEST_F(CreazioneDocumento, AMegabyteAnswerIsPrintedWhole)
+{
+    risposteDate();
+    QString lungo = QStringLiteral("INIZIO ");
+    while (lungo.size() < 1024 * 1024)
+        lungo += QStringLiteral("studio%1 ").arg(lungo.size());
+    lungo += QStringLiteral("FINE");
+    app.exec(QStringLiteral("UPDATE RISPOSTE SET TESTO_RISPOSTA = '%1' WHERE RISPOSTA_ID = 101;"
+                            "INSERT INTO VARIABILI_GENERALI (NOME, VALORE) VALUES ('PDF_AUTORE', '101');")
+                 .arg(lungo));
+    const int pagine = Crea_Documento(false);
+    ASSERT_GT(pagine, 5) << fake.lastMessage().toStdString();
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastMessage().toStdString();
+    EXPECT_EQ(controlloQpdf(file), QString());
+    const QString testo = testoDelPdf(file);
+    EXPECT_TRUE(testo.contains("INIZIO"));
+    EXPECT_TRUE(testo.contains("FINE"));
+}

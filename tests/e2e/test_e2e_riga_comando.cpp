@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -61,6 +62,10 @@ TEST(RigaComando, WritesTheDocumentWithoutAWindowOrAMarker)
         }
     }
     const QString pdf = QDir(uscita.path()).filePath(QStringLiteral("dps.pdf"));
+    const QString coda = QDir(uscita.path()).filePath(QStringLiteral("coda"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(coda).constData(), 0600), 0);
+    const QString questionario = QDir(app.path()).filePath(QStringLiteral("Q.LYT"));
+    const QByteArray questionarioPrima = [&] { QFile f(questionario); f.open(QIODevice::ReadOnly); return f.readAll(); }();
     const struct {
         const char* caso;
         QStringList argomenti;
@@ -80,6 +85,10 @@ TEST(RigaComando, WritesTheDocumentWithoutAWindowOrAMarker)
          "Errore nella creazione del documento"},
         {"no file named", {"--pdf"}, 2, "Manca il valore di --pdf.\nUso: velar-vozud --pdf FILE [--bozza] [--cartella CARTELLA]"},
         {"unknown argument", {"--pdf", pdf, "--stampa"}, 2, "Argomento non riconosciuto: --stampa"},
+        {"the option joined to its value", {"--pdf=" + pdf}, 2, "Argomento non riconosciuto: --pdf="},
+        {"a FIFO", {"--pdf", coda, "--cartella", app.path()}, 1, "Il documento non è stato scritto su " + coda},
+        {"the questionnaire", {"--pdf", questionario, "--cartella", app.path()}, 1,
+         "Il documento non è stato scritto su " + questionario},
     };
     for (const auto& c : casi) {
         if (c.involucro.isEmpty())
@@ -98,6 +107,10 @@ TEST(RigaComando, WritesTheDocumentWithoutAWindowOrAMarker)
             EXPECT_TRUE(e.errore.startsWith(c.errore)) << c.caso << ": " << e.errore.toStdString();
         }
     }
+    EXPECT_FALSE(QFileInfo(coda).isFile());
+    QFile dopo(questionario);
+    ASSERT_TRUE(dopo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dopo.readAll(), questionarioPrima);
     EXPECT_FALSE(marcatoEseguito(casa.path()));
     EXPECT_FALSE(QFileInfo::exists(QDir(app.path()).filePath(QStringLiteral("VELAR_20261201.PDF"))));
 }

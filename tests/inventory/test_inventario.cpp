@@ -160,17 +160,20 @@ TEST_F(InventarioTest, VerificaInventario)
     scrivi(app.file(File_Inventario), "");
     EXPECT_TRUE(Verifica_Inventario());
 
+    // The outside scanner is looked for by name; our own is followed by its process, so any
+    // program called like it changes nothing.
     QTemporaryDir bin;
-    for (const QString& scanner : {QStringLiteral("ZCI100.EXE"), QStringLiteral("velar-infoscan")}) {
+    for (const auto& [scanner, attende] : {std::pair{QStringLiteral("ZCI100.EXE"), true},
+                                           std::pair{QStringLiteral("velar-infoscan"), false}}) {
         const QString copia = bin.filePath(scanner);
         ASSERT_TRUE(QFile::copy(VELAR_PROGRAMMA_PROVA, copia));
         QProcess in_corso;
         in_corso.start(copia, {"sleep"});
         ASSERT_TRUE(in_corso.waitForStarted());
-        EXPECT_FALSE(Verifica_Inventario()) << scanner.toStdString();
+        EXPECT_EQ(Verifica_Inventario(), !attende) << scanner.toStdString();
         G().Inventario_Disponibile = Verifica_Inventario();
         ASSERT_TRUE(Apri_Database());
-        EXPECT_EQ(Leggi_Variabile("ESECUZIONE_INVENTORY", ""), "non è stata eseguita");
+        EXPECT_EQ(Leggi_Variabile("ESECUZIONE_INVENTORY", ""), attende ? "non è stata eseguita" : "è stata eseguita");
         in_corso.kill();
         in_corso.waitForFinished();
         EXPECT_TRUE(Verifica_Inventario()) << scanner.toStdString();

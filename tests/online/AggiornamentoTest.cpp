@@ -27,6 +27,7 @@ const QString Reindirizzamento = QStringLiteral("Reindirizzamento verso un altro
 const QString Impossibile = QStringLiteral("Impossibile verificare gli aggiornamenti");
 const QString Nessuno = QStringLiteral("Nessun aggiornamento disponibile");
 const QString Non_Scaricato = QStringLiteral("Aggiornamento non scaricato correttamente");
+const QString Niente_Cambiato = QStringLiteral("Il questionario non è stato modificato.");
 const QString Avvenuto = QStringLiteral("Aggiornamento avvenuto correttamente");
 const QString Non_Avvenuto = QStringLiteral("Aggiornamento non avvenuto correttamente");
 const QString Ripristinato = QStringLiteral(
@@ -116,6 +117,8 @@ protected:
                         "n=$(wc -l < \"$d/eseguito.log\")\n";
         if (nuovaVersione == "rimuovi")
             s += "rm \"$d/Q.LYT\"\n";
+        else if (nuovaVersione == "dorme") // half-way through its work, then hung
+            s += "printf 'mezzo' > \"$d/Q.LYT\"\nsleep 60\n";
         else if (nuovaVersione == "rompi")
             s += "printf 'non un database' > \"$d/Q.LYT\"\nprintf x > \"$d/Q.LYT-journal\"\n";
         else if (!nuovaVersione.empty())
@@ -156,7 +159,12 @@ TEST_F(AggiornamentoTest, AsksFirstAndSendsTheFormAsWritten)
     EXPECT_EQ(ricevute[0].metodo, "POST");
     EXPECT_EQ(ricevute[0].percorso, Servizio);
     EXPECT_EQ(ricevute[0].tipo, "application/x-www-form-urlencoded");
-    EXPECT_EQ(ricevute[0].corpo, "marchio=nuvo&codice=AB-12&versione=20261201&sw=1.0.Vozud");
+    EXPECT_EQ(ricevute[0].corpo, "marchio=nuvo&codice=AB%2D12&versione=20261201&sw=1.0.Vozud");
+
+    // The code cannot add fields of its own.
+    ASSERT_TRUE(Scrivi_Registro(Chiave_Applicazione(), Nome_Valore_Codice(), QStringLiteral("X&versione=99999999")));
+    Controlla_aggiornamento();
+    EXPECT_EQ(peer.Ricevute().back().corpo, "marchio=nuvo&codice=X%26versione%3D99999999&versione=20261201&sw=1.0.Vozud");
     EXPECT_EQ(ui.lastMessage(), Impossibile);
 
     // A failed read of the stored code sends it empty.
@@ -191,10 +199,10 @@ TEST_F(AggiornamentoTest, AnswersThatEndTheCheck)
         {"302 on the same server", {302, "", 0, false, peer.Indirizzo("/cd/spostato.asp").toStdString()}, {Impossibile}},
         {"plain HTTP to another host", {}, {Servizio_Rifiutato(invalido)}, false, invalido},
         {"not a web address", {}, {Servizio_Rifiutato("file:///etc/passwd")}, false, "file:///etc/passwd"},
-        {"server error", {500, "<ESITO>OK</ESITO>"}, {}},
-        {"not found", {404, ""}, {}},
-        {"status text other than OK", {201, offerta("20270115", 10)}, {}},
-        {"empty answer", {200, ""}, {}},
+        {"server error", {500, "<ESITO>OK</ESITO>"}, {Impossibile + ": il servizio ha risposto 500 Internal Server Error.\r\n" + Niente_Cambiato}},
+        {"not found", {404, ""}, {Impossibile + ": il servizio ha risposto 404 Not Found.\r\n" + Niente_Cambiato}},
+        {"status text other than OK", {201, offerta("20270115", 10)}, {Impossibile + ": il servizio ha risposto 201 Created.\r\n" + Niente_Cambiato}},
+        {"empty answer", {200, ""}, {Impossibile + ": il servizio ha dato una risposta vuota.\r\n" + Niente_Cambiato}},
         {"outcome not OK", {200, "<ESITO>KO</ESITO>" + buona + "<VERSIONE>20270115</VERSIONE>"}, {Impossibile}},
         {"no address", {200, "<ESITO>OK</ESITO><DIMENSIONE>10</DIMENSIONE><VERSIONE>20270115</VERSIONE>"}, {Impossibile}},
         {"empty size", {200, "<ESITO>OK</ESITO><URL>HTTPS://X/P</URL><DIMENSIONE></DIMENSIONE><VERSIONE>20270115</VERSIONE>"}, {Impossibile}},
@@ -258,6 +266,10 @@ TEST_F(AggiornamentoTest, InstallsOrRefusesThePackage)
         QStringList attesi;        // messages after the download question
         int esecuzioni;
         bool pacchettoRimasto;
+        int durataMs = 60000;      // how long a run may last
+    };
+    const auto fermato = [](const QString& motivo) {
+        return "Aggiornamento non avvenuto correttamente\r\n" + motivo + Ripristinato.mid(Ripristinato.indexOf("\r\n"));
     };
     const Caso casi[] = {
         {"runs again on 26", "26 26 0", "20270115", 0, "", {Avvenuto}, 3, true},
@@ -269,6 +281,10 @@ TEST_F(AggiornamentoTest, InstallsOrRefusesThePackage)
         {"digest mismatch", "0", "20270115", 0, std::string(64, 'a'), {Non_Scaricato}, 0, false},
         {"database gone after the run", "0", "rimuovi", 0, "", {Ripristinato}, 1, true},
         {"database spoilt, journal left", "0", "rompi", 0, "", {Ripristinato}, 1, true},
+        {"asks to run again for ever", "26 26 26 26 26 26 26 26 26", "20270115", 0, "",
+         {fermato("Il pacchetto di aggiornamento ha chiesto di essere eseguito più di 5 volte ed è stato fermato.")}, 5, true},
+        {"never ends", "0", "dorme", 0, "",
+         {fermato("Il pacchetto di aggiornamento non è terminato entro 2 secondi ed è stato fermato.")}, 1, true, 1500},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -288,8 +304,10 @@ TEST_F(AggiornamentoTest, InstallsOrRefusesThePackage)
         peer.Imposta(Servizio, {{200, offerta("20270115", qint64(pacchetto.size()) + c.scarto, extra)}});
         peer.Imposta(Pacchetto, {{200, pacchetto}});
         ui.answers.enqueue(Ui::vbYes);
+        Limiti_Pacchetto().durataMs = c.durataMs;
 
         Controlla_aggiornamento();
+        Limiti_Pacchetto() = {};
 
         ASSERT_GE(ui.messages.size(), 1);
         EXPECT_EQ(ui.messages[0].text, Domanda_Scarica);
@@ -449,9 +467,10 @@ TEST_F(AggiornamentoTest, FileNameIsTheLastSegment)
         EXPECT_EQ(Nome_File_Da_URL(indirizzo), nome) << indirizzo.toStdString();
 }
 
-// A failed download is silent and leaves an earlier package as it was; a redirect
-// to another server reaches nothing there.
-TEST_F(AggiornamentoTest, FailedDownloadsKeepTheEarlierFile)
+// A failed download says once what failed and that nothing changed; it leaves an earlier
+// package as it was and nothing partial beside it. A redirect to another server reaches
+// nothing there; a trickle ends at the overall limit or below the minimum rate.
+TEST_F(AggiornamentoTest, FailedDownloadsSayWhyAndKeepTheEarlierFile)
 {
     const QString indirizzo = peer.Indirizzo(QString::fromStdString(Pacchetto));
     const std::string altrove = altro.Indirizzo(QString::fromStdString(Pacchetto)).toStdString();
@@ -459,15 +478,25 @@ TEST_F(AggiornamentoTest, FailedDownloadsKeepTheEarlierFile)
     struct Caso {
         const char* nome;
         PeerHttp::Risposta risposta;
-        int totaleMs = 0;   // a short overall deadline, the silence time-out long
+        QString motivo;        // the line between the first and the last; ending in "*" a prefix
+        TempiRete tempi = Tempi_Prova();
+        qint64 annullaA = -1;  // the user presses Cancel after this many bytes
     };
+    const QString lento = QStringLiteral("Errore nella trasmissione dati:\r\nVerificare la disponibilità della connessione "
+                                         "Internet\r\n");
     const Caso casi[] = {
-        {"not found", {404, "non trovato"}},
-        {"time-out", {200, "troppo tardi", 2000}},
-        {"closed connection", {200, "", 0, true}},
-        {"302 to another address", {302, "", 0, false, altrove}},
-        {"307 to another address", {307, "", 0, false, altrove}},
-        {"one byte a second past the deadline", {200, "nuovo pacco!", 0, false, "", 1000}, 1500},
+        {"not found", {404, "non trovato"}, "Il servizio ha risposto 404 Not Found."},
+        {"time-out", {200, "troppo tardi", 2000}, Connessione_Assente, Tempi_Prova(true)},
+        {"closed connection", {200, "", 0, true}, Errore_Trasmissione + "Il servizio ha chiuso la connessione prima di completare la risposta."},
+        {"302 to another address", {302, "", 0, false, altrove}, Errore_Trasmissione + Reindirizzamento},
+        {"307 to another address", {307, "", 0, false, altrove}, Errore_Trasmissione + Reindirizzamento},
+        {"a byte now and then, past the overall limit", {200, "nuovo pacco!", 0, false, "", 300},
+         lento + "Lo scaricamento non si è concluso nel tempo massimo di 2 secondi ed è stato interrotto.",
+         {5000, 5000, 60000, 1500, 0, 0}},
+        {"a byte now and then, below the minimum rate", {200, "nuovo pacco!", 0, false, "", 100},
+         lento + "Lo scaricamento è stato interrotto perché troppo lento (meno di 1 KB al secondo).",
+         {5000, 5000, 60000, 60000, 700, 1024}},
+        {"cancelled", {200, "nuovo pacco!", 0, false, "", 100}, "Scaricamento annullato.", Tempi_Prova(), 0},
     };
     QDir().mkpath(app.file("aggiornamenti"));
     for (const Caso& c : casi) {
@@ -477,20 +506,66 @@ TEST_F(AggiornamentoTest, FailedDownloadsKeepTheEarlierFile)
         vecchio.write("vecchio");
         vecchio.close();
         peer.Imposta(Pacchetto, {c.risposta});
-        Tempi_Rete() = Tempi_Prova(c.risposta.ritardoMs > 0);
-        if (c.totaleMs > 0)
-            Tempi_Rete() = {10000, 10000, c.totaleMs};
+        Tempi_Rete() = c.tempi;
         ui.messages.clear();
-        EXPECT_FALSE(Scarica_Aggiornamento(indirizzo, 12));
+        ui.cancelAt = c.annullaA;
         Installa_Aggiornamento(indirizzo, QStringLiteral("12"), QStringLiteral("20270115"));
+        ui.cancelAt = -1;
         Tempi_Rete() = Tempi_Prova();
-        EXPECT_TRUE(ui.messages.isEmpty()) << testi().join(" | ").toStdString();
+        ASSERT_EQ(ui.messages.size(), 1) << testi().join(" | ").toStdString();
+        const QStringList righe = ui.lastMessage().split("\r\n");
+        EXPECT_EQ(righe.first(), Non_Scaricato);
+        EXPECT_EQ(righe.last(), Niente_Cambiato);
+        EXPECT_EQ(righe.mid(1, righe.size() - 2).join("\r\n"), c.motivo);
+        EXPECT_EQ(ui.messages[0].buttonsAndIcon, c.annullaA >= 0 ? Ui::vbInformation : Ui::vbCritical);
+        EXPECT_GT(ui.progressEnded, 0);
         ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
         EXPECT_EQ(vecchio.readAll(), "vecchio");
         vecchio.close();
+        EXPECT_EQ(QDir(app.file("aggiornamenti")).entryList(QDir::Files), QStringList{"AGGIORNA.SH"});
         EXPECT_EQ(esecuzioni(), 0);
     }
     EXPECT_TRUE(altro.Ricevute().empty());
+}
+
+// Where the package cannot be saved: said, and nothing fetched is run.
+TEST_F(AggiornamentoTest, APackageThatCannotBeSavedIsSaid)
+{
+    const std::string lungo = "/PACCHETTI/" + std::string(300, 'A') + ".SH";
+    peer.Imposta(lungo, {{200, "x"}});
+    Installa_Aggiornamento(peer.Indirizzo(QString::fromStdString(lungo)), QStringLiteral("1"), QStringLiteral("20270115"));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.lastMessage().contains("il nome del file è troppo lungo")) << ui.lastMessage().toStdString();
+    EXPECT_TRUE(ui.lastMessage().endsWith(Niente_Cambiato));
+
+    ui.messages.clear();
+    ASSERT_TRUE(QDir(app.file("aggiornamenti")).removeRecursively());
+    QFile cartella(app.file("aggiornamenti"));
+    ASSERT_TRUE(cartella.open(QIODevice::WriteOnly));
+    cartella.close();
+    peer.Imposta(Pacchetto, {{200, "x"}});
+    Installa_Aggiornamento(peer.Indirizzo(QString::fromStdString(Pacchetto)), QStringLiteral("1"), QStringLiteral("20270115"));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.lastMessage().startsWith(Non_Scaricato + "\r\nLa cartella ")) << ui.lastMessage().toStdString();
+    EXPECT_TRUE(ui.lastMessage().endsWith(Niente_Cambiato));
+    EXPECT_TRUE(QFileInfo(app.file("aggiornamenti")).isFile());
+    EXPECT_EQ(esecuzioni(), 0);
+}
+
+// The package reaches the disk as it arrives, with its progress shown against the announced length.
+TEST_F(AggiornamentoTest, TheDownloadShowsItsProgress)
+{
+    const std::string pacchetto = script("0", "20270115");
+    peer.Imposta(Pacchetto, {{200, pacchetto}});
+    ASSERT_TRUE(Scarica_Aggiornamento(peer.Indirizzo(QString::fromStdString(Pacchetto)), qint64(pacchetto.size())));
+    ASSERT_FALSE(ui.progress.isEmpty());
+    const QString totale = QString::number(pacchetto.size());
+    EXPECT_EQ(ui.progress.last(), "Scaricamento dell'aggiornamento del questionario... " + totale + "/" + totale)
+        << ui.progress.join(" | ").toStdString();
+    EXPECT_EQ(ui.progressEnded, 1);
+    QFile file(app.file("aggiornamenti/AGGIORNA.SH"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), pacchetto);
 }
 
 } // namespace

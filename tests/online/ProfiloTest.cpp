@@ -127,6 +127,47 @@ TEST_F(ProfiloTest, PostsOneFormPerTableAndOnlyTheLastAsksForTheMail)
     EXPECT_EQ(G().Connessione.State(), 0);
 }
 
+// Every value of the form is encoded: a user's code or a table name cannot add fields.
+TEST_F(ProfiloTest, NoValueAddsAFieldOfItsOwn)
+{
+    treTabelle();
+    app.exec("UPDATE ESPORTAZIONE SET TABELLA = 'DOMANDE&mandaemail=yes' WHERE ID = 1");
+    ASSERT_TRUE(Scrivi_Registro(Chiave_Applicazione(), Nome_Valore_Codice(), QStringLiteral("C7&tabella=UTENTI")));
+    EXPECT_TRUE(Invia_Dati());
+    const auto ricevute = peer.Ricevute(Servizio);
+    ASSERT_EQ(ricevute.size(), 3u);
+    EXPECT_EQ(ricevute[0].corpo.rfind("mandaemail=no&versione=20261201&codice=C7%26tabella%3DUTENTI"
+                                      "&tabella=DOMANDE%26mandaemail%3Dyes&dati=<T>\r\n", 0), 0u)
+        << ricevute[0].corpo;
+    for (const auto& r : ricevute)
+        EXPECT_EQ(std::count(r.corpo.begin(), r.corpo.end(), '&'), 4) << r.corpo;
+}
+
+// A redirect to the same server, which the rules allow, delivers every form exactly once.
+TEST_F(ProfiloTest, ARedirectOnTheSameServerDeliversEachFormOnce)
+{
+    treTabelle();
+    const std::string nuovo = "/cd/nuovo.asp";
+    for (const int stato : {307, 308}) {
+        SCOPED_TRACE(stato);
+        PeerHttp servizio;
+        servizio.Imposta(Servizio, {{stato, "", 0, false, servizio.Indirizzo(QString::fromStdString(nuovo)).toStdString()}});
+        servizio.Imposta(nuovo, {{200, "grazie"}});
+        G().Indirizzo_Invio_Dati = servizio.Indirizzo(QString::fromStdString(Servizio));
+        for (int invio = 1; invio <= 10; ++invio) {
+            SCOPED_TRACE(invio);
+            ui.messages.clear();
+            EXPECT_TRUE(Invia_Dati()) << ui.lastMessage().toStdString();
+            EXPECT_EQ(ui.lastMessage(), Salvato);
+            EXPECT_EQ(servizio.Ricevute(nuovo).size(), size_t(3 * invio));
+            EXPECT_EQ(servizio.Ricevute(Servizio).size(), size_t(3 * invio));
+        }
+        const auto arrivati = servizio.Ricevute(nuovo);
+        for (size_t i = 0; i < arrivati.size(); ++i)
+            EXPECT_EQ(arrivati[i].corpo, servizio.Ricevute(Servizio)[i].corpo);
+    }
+}
+
 // The rows shipped with the questionnaire export and send as they are.
 TEST_F(ProfiloTest, ShippedExportListIsSent)
 {
@@ -159,8 +200,10 @@ TEST_F(ProfiloTest, FailuresStopTheSubmission)
         + QStringLiteral("\r\nI dati viaggiano solo su una connessione protetta (https://); http:// è ammesso solo "
                          "verso questo computer.\r\nCorreggere l'indirizzo nella variabile generale URL_INVIO_DATI del file Q.LYT.");
     const Caso casi[] = {
-        {"second refused", {{200, "ok"}, {500, "errore"}}, false, 2, ""},
-        {"first not found", {{404, ""}}, false, 1, ""},
+        {"second refused", {{200, "ok"}, {500, "errore"}}, false, 2,
+         "Profilo non salvato: il servizio ha risposto 500 Internal Server Error.\r\nNulla è stato modificato: si può "
+         "riprovare più tardi."},
+        {"first not found", {{404, ""}}, false, 1, "Profilo non salvato: il servizio ha risposto 404 Not Found.*"},
         {"no connection", {}, true, 0, Connessione_Assente},
         {"time-out", {{200, "ok"}, {200, "ok", 2000}}, false, 2, Connessione_Assente},
         {"one byte a second past the deadline", {{200, "ok", 0, false, "", 1000}}, false, 1, Connessione_Assente, {}, 1500},

@@ -41,3 +41,12 @@ bool FakeUi::Apri_Con_Desktop(const QString& pathOrUrl)
     opened << pathOrUrl;
     return openSucceeds;
 }
+
+bool FakeUi::Avanzamento(const QString& testo, qint64 fatto, qint64 totale)
+{
+    // Repeated polls while nothing arrives are one step.
+    const QString passo = QStringLiteral("%1 %2/%3").arg(testo).arg(fatto).arg(totale);
+    if (progress.isEmpty() || progress.last() != passo)
+        progress << passo;
+    return cancelAt < 0 || fatto < cancelAt;
+}

@@ -30,6 +30,9 @@ public:
     int busyDepth = 0;
     int busyMax = 0;
     bool openSucceeds = true;
+    QStringList progress;           // "text fatto/totale" of each progress step
+    qint64 cancelAt = -1;
+    int progressEnded = 0;
 
     int MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title) override;
     bool Conferma_Warning(const QString& declaration, const QString& caption) override;
@@ -38,6 +41,9 @@ public:
     void Clessidra(bool on) override;
     bool Apri_Con_Desktop(const QString& pathOrUrl) override;
     void DoEvents() override {}
+    // Records the progress; answers Cancel once `cancelAt` bytes are done (-1: never).
+    bool Avanzamento(const QString& testo, qint64 fatto, qint64 totale) override;
+    void Fine_Avanzamento() override { ++progressEnded; }
 
     QString lastMessage() const { return messages.isEmpty() ? QString() : messages.last().text; }
 };

@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "DiscoPieno.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -247,6 +249,50 @@ TEST_F(RegistryTest, FifoInPlaceOfTheStoreReadsAsDamaged)
     EXPECT_TRUE(QFileInfo(percorso).isFile());
     EXPECT_FALSE(QFileInfo(percorso + ".corrupt").isFile());
     EXPECT_TRUE(QFileInfo::exists(percorso + ".corrupt"));
+}
+
+// Every value there was before survives a write that could not be made whole, and the
+// failure names the file; nothing half-written is left beside it.
+TEST_F(RegistryTest, AFullDiskLeavesTheStoreAsItWas)
+{
+    for (const rlim_t limite : {rlim_t(0), rlim_t(1), rlim_t(40), rlim_t(200)}) {
+        SCOPED_TRACE(limite);
+        SetUp();
+        ASSERT_TRUE(Scrivi_Registro(App, "20240115", "Eseguito"));
+        ASSERT_TRUE(Scrivi_Registro(App, "Codice", QString(150, 'c')));
+        const QByteArray prima = Contenuto(Percorso_Archivio_Registro());
+        Esito esito = Esito::Riuscito();
+        {
+            DiscoPieno pieno(limite);
+            esito = Salva_Registro(App, "20240116", "Eseguito");
+        }
+        ASSERT_FALSE(esito);
+        EXPECT_TRUE(esito.Messaggio().contains(Percorso_Archivio_Registro())) << esito.Messaggio().toStdString();
+        EXPECT_TRUE(esito.Messaggio().startsWith("Impossibile salvare le impostazioni nel file "));
+        EXPECT_EQ(Contenuto(Percorso_Archivio_Registro()), prima);
+        EXPECT_EQ(Leggi_Registro(App, "20240115"), "Eseguito");
+        EXPECT_EQ(Leggi_Registro(App, "20240116"), "Error");
+        EXPECT_EQ(QDir(QFileInfo(Percorso_Archivio_Registro()).absolutePath()).entryList(QDir::Files),
+                  QStringList{"registry.json"});
+    }
+}
+
+// A byte that is not UTF-8 spoils its own value only: the markers still read, the spoiled
+// value reads as missing, and the first write keeps the original bytes aside.
+TEST_F(RegistryTest, ABadByteCostsOnlyItsOwnValue)
+{
+    const QByteArray chiave = App.toUtf8().replace("\\", "\\\\");
+    const QByteArray originale = R"({"chiavi": {")" + chiave
+        + "\": {\"20240115\": \"Eseguito\", \"Nome\": \"Studio M\xe9" "dico\", \"20240115_DOMANDA\": \"7\", "
+          "\"P\xff" "x\": \"1\"}}}";
+    Scrivi_File(originale);
+    EXPECT_EQ(Leggi_Registro(App, "20240115"), "Eseguito");
+    EXPECT_EQ(Leggi_Registro(App, "20240115_DOMANDA"), "7");
+    EXPECT_EQ(Leggi_Registro(App, "Nome"), "Error");
+    ASSERT_TRUE(Scrivi_Registro(App, "Dimensione_Finestra", "125"));
+    EXPECT_EQ(Leggi_Registro(App, "20240115"), "Eseguito");
+    EXPECT_EQ(Leggi_Registro(App, "Dimensione_Finestra"), "125");
+    EXPECT_EQ(Contenuto(Percorso_Archivio_Registro() + ".corrupt"), originale);
 }
 
 TEST_F(RegistryTest, StoreThatCannotBeOpenedFailsWritesAndIsLeftAlone)

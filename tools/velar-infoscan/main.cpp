@@ -1,6 +1,7 @@
 // velar-infoscan [FOLDER]: the inventory report of this machine, "INFOSCAN.INI", written into
 // FOLDER (default: the program's own folder) in the layout the application's INVENTORY_DEF
 // reads: Windows-1252, CR LF, written whole or not at all.
+#include "system/FileAtomico.h"
 #include "system/Windows1252.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QNetworkInterface>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStorageInfo>
 #include <QSysInfo>
 
@@ -220,9 +220,9 @@ int main(int argc, char** argv)
     });
 
     // The application reads the report only when it is whole.
-    QSaveFile file(QDir(cartella).filePath(QStringLiteral("INFOSCAN.INI")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(In_Windows1252(testo)) < 0 || !file.commit()) {
-        Errore(QStringLiteral("impossibile scrivere \"%1\": %2").arg(file.fileName(), file.errorString()));
+    FileAtomico file(QDir(cartella).filePath(QStringLiteral("INFOSCAN.INI")));
+    if (!file.Apri() || !file.Scrivi(In_Windows1252(testo)) || !file.Conferma()) {
+        Errore(QStringLiteral("impossibile scrivere \"%1\": %2").arg(file.Percorso(), file.Errore()));
         return 1;
     }
     return 0;

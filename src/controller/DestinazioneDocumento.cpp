@@ -1,0 +1,42 @@
+#include "controller/DestinazioneDocumento.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+Esito Rifiuta(const QString& file, const QString& motivo)
+{
+    return Esito::Fallito(QStringLiteral("Il documento non è stato scritto su ") + QDir::toNativeSeparators(file)
+                          + QStringLiteral(": ") + motivo);
+}
+
+// `percorso` lies inside `cartella` (both as the file system resolves them).
+bool Dentro(const QString& percorso, const QString& cartella)
+{
+    return !cartella.isEmpty() && percorso.startsWith(cartella + QLatin1Char('/'));
+}
+
+} // namespace
+
+Esito Verifica_Destinazione(const QString& file, const QString& cartellaApplicazione)
+{
+    const QFileInfo destinazione(QFileInfo(file).absoluteFilePath());
+    // A link counts by what it points to; one pointing nowhere is refused too.
+    if (destinazione.isSymLink() && !destinazione.exists())
+        return Rifiuta(file, QStringLiteral("è un collegamento a un file che non esiste."));
+    if (destinazione.exists() && !destinazione.isFile())
+        return Rifiuta(file, QStringLiteral("non è un file normale (è una cartella, un dispositivo o una coda) e "
+                                            "non viene sostituito."));
+
+    // The name as the file system resolves it: through links and "..", whatever the spelling.
+    const QString cartella = QDir(cartellaApplicazione).canonicalPath();
+    const QString percorso = destinazione.exists()
+        ? destinazione.canonicalFilePath()
+        : QDir(destinazione.absolutePath()).canonicalPath() + QLatin1Char('/') + destinazione.fileName();
+    const bool pdf = QFileInfo(percorso).fileName().endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+    if (Dentro(percorso, cartella) && !pdf)
+        return Rifiuta(file, QStringLiteral("nella cartella del programma si scrive solo un file PDF (.pdf); "
+                                            "i file del programma e il questionario non vengono sostituiti."));
+    return Esito::Riuscito();
+}
