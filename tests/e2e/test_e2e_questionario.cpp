@@ -232,7 +232,7 @@ TEST_F(EndToEnd, AnswerEverythingCreateTheDpsAndStayReadOnly)
     for (const QString& messaggio : risponditore.messaggi)
         EXPECT_FALSE(messaggio.contains(QStringLiteral("aggiornamento"))) << messaggio.toStdString();
 
-    QTest::mouseClick(f->findChild<QLabel*>(QStringLiteral("PictureCommand_1")), Qt::LeftButton);
+    QTest::mouseClick(f->findChild<QWidget*>(QStringLiteral("PictureCommand_1")), Qt::LeftButton);
     Questionario& q = f->Motore();
     auto* avanti = f->findChild<QPushButton*>(QStringLiteral("Command1_2"));
     ASSERT_NE(avanti, nullptr);
@@ -315,7 +315,7 @@ TEST_F(EndToEnd, AnswerEverythingCreateTheDpsAndStayReadOnly)
     risponditore.messaggi.clear();
     f = avvia();
     ASSERT_NE(f, nullptr);
-    QTest::mouseClick(f->findChild<QLabel*>(QStringLiteral("PictureCommand_1")), Qt::LeftButton);
+    QTest::mouseClick(f->findChild<QWidget*>(QStringLiteral("PictureCommand_1")), Qt::LeftButton);
     crea = f->findChild<QPushButton*>(QStringLiteral("Command6_0"));
     avanti = f->findChild<QPushButton*>(QStringLiteral("Command1_2"));
     EXPECT_EQ(crea->text(), "Visualizza DPS");
