@@ -1,17 +1,18 @@
-# Installed layout: the program and its application files together in lib/velar-vozud/ (the
-# program finds its files beside itself, and copies them to the user's data folder on first
-# start when that folder is not writable), a bin/ link to start it, and the desktop entry.
+# Installed layout: the program and the scanner it starts in lib/velar-vozud/, its application
+# files (architecture-independent) in share/velar-vozud/, copied to the user's data folder on
+# first start, a bin/ link to start it, and the desktop entry.
 set(VELAR_INSTALL_APP_DIR lib/velar-vozud)
+set(VELAR_INSTALL_DATA_DIR share/velar-vozud)
 
 install(TARGETS velar-vozud RUNTIME DESTINATION ${VELAR_INSTALL_APP_DIR})
 # The inventory scanner the program starts beside itself.
 install(TARGETS velar-infoscan RUNTIME DESTINATION ${VELAR_INSTALL_APP_DIR})
 
 # The questionnaire as built, never the copy in build/app/ that may hold a developer's answers.
-install(FILES ${CMAKE_BINARY_DIR}/Q.LYT.fresh DESTINATION ${VELAR_INSTALL_APP_DIR} RENAME Q.LYT)
+install(FILES ${CMAKE_BINARY_DIR}/Q.LYT.fresh DESTINATION ${VELAR_INSTALL_DATA_DIR} RENAME Q.LYT)
 
 # Texts, the legislation summary, images and grid layouts; documents made by a test run stay out.
-install(DIRECTORY ${VELAR_APP_DIR}/ DESTINATION ${VELAR_INSTALL_APP_DIR}
+install(DIRECTORY ${VELAR_APP_DIR}/ DESTINATION ${VELAR_INSTALL_DATA_DIR}
   FILES_MATCHING
     PATTERN "*.lyt" PATTERN "*.pdf" PATTERN "*.gif" PATTERN "*.png" PATTERN "*.jpg" PATTERN "*.jpeg"
     PATTERN "*.json" PATTERN "*.ini"

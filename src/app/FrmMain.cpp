@@ -2,6 +2,7 @@
 
 #include "app/Immagini.h"
 #include "app/frmSplash.h"
+#include "controller/MisureFinestra.h"
 #include "controller/ScambioRisposte.h"
 #include "controller/Zoom.h"
 #include "data/Module1.h"
@@ -10,13 +11,16 @@
 #include "system/Twips.h"
 #include "system/Ui.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLinearGradient>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,6 +29,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -68,13 +73,14 @@ QRect Rettangolo(const Controllo& c)
 } // namespace
 
 FrmMain::FrmMain(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(Ui::Titolo_Applicazione());
     setWindowIcon(Immagini::Icona_Applicazione());
-    setFixedSize(Twips(kLarghezzaInterna), Twips(kAltezzaInterna));
+    // The design's size is the smallest; a larger window gives the room to the texts.
+    setMinimumSize(Twips(kLarghezzaInterna), Twips(kAltezzaInterna));
+    resize(minimumSize());
 
     PictureMain = new QWidget(this);
     PictureMain->setObjectName(QStringLiteral("PictureMain"));
@@ -84,6 +90,10 @@ FrmMain::FrmMain(QWidget* parent)
     PictureQuestionario->hide();
     connect(PictureQuestionario, &QuestionarioView::comandoDocumento, &m_controllo, &ControlloPrincipale::Command6_Click);
     connect(PictureQuestionario, &QuestionarioView::fineEvidenziata, this, &FrmMain::Evidenzia_Fine);
+    connect(PictureQuestionario, &QuestionarioView::comandoDocumento, this, [this](int index) {
+        if (index == 2)
+            Salva_Copia_Documento();
+    });
     Crea_Menu();
 
     connect(&m_controllo, &ControlloPrincipale::spunteCambiate, this, &FrmMain::Mostra_Spunte);
@@ -98,44 +108,48 @@ FrmMain::~FrmMain()
 
 void FrmMain::Crea_Menu()
 {
-    auto immagine = [this](const char* nome, const QRect& dove, bool mano) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QLatin1String(nome));
-        label->setGeometry(dove);
-        if (mano) {
-            label->setCursor(Qt::PointingHandCursor);
-            label->installEventFilter(this);
-        }
-        return label;
+    // The menu items and About are buttons drawn as pictures: a screen reader hears a button
+    // with its name, Tab reaches them, Space or Enter acts, and the focus shows as a frame.
+    auto pulsante = [this](const QString& nome, const QRect& dove, const char* testo) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(nome);
+        b->setGeometry(dove);
+        b->setIconSize(dove.size() - QSize(2, 2));
+        b->setCursor(Qt::PointingHandCursor);
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setAccessibleName(QString::fromUtf8(testo));
+        b->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid transparent; padding: 0px; background: transparent; }"
+                                        "QToolButton:focus { border: 1px solid #ffa040; }"));
+        b->installEventFilter(this);
+        return b;
     };
+    const char* const voci[] = {"Documentazione", "Questionario", "Fine"};
     for (int i = 0; i < 3; ++i) {
         const VoceMenu& v = kMenu[i];
-        PictureCommand[i] = immagine(QStringLiteral("PictureCommand_%1").arg(i).toLatin1().constData(),
-                                     TwipsRect(v.left, v.top, v.width, v.height), true);
-        ImageCheck[i] = immagine(QStringLiteral("ImageCheck_%1").arg(i).toLatin1().constData(),
-                                 TwipsRect(kSpunte[i].x(), kSpunte[i].y(), 330, 360), false);
+        PictureCommand[i] = pulsante(QStringLiteral("PictureCommand_%1").arg(i), TwipsRect(v.left, v.top, v.width, v.height), voci[i]);
+        connect(PictureCommand[i], &QToolButton::clicked, this, [this, i] { PictureCommand_Click(i); });
+        ImageCheck[i] = new QLabel(this);
+        ImageCheck[i]->setObjectName(QStringLiteral("ImageCheck_%1").arg(i));
+        ImageCheck[i]->setGeometry(TwipsRect(kSpunte[i].x(), kSpunte[i].y(), 330, 360));
         ImageCheck[i]->setPixmap(Immagini::Immagine(QStringLiteral("spunta"), ImageCheck[i]->size(), devicePixelRatioF()));
         ImageCheck[i]->hide();
     }
     Evidenzia(-1);
-    Image1 = immagine("Image1", TwipsRect(240, 300, 2175, 675), true);
+    // The logo is a link: Enter opens the site (Space, a key for pages, does not).
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(TwipsRect(240, 300, 2175, 675));
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->setFocusPolicy(Qt::TabFocus);
+    Image1->setAccessibleName(QStringLiteral("Sito web"));
+    Image1->setAccessibleDescription(G().Indirizzo_Sito);
     Image1->setToolTip(G().Indirizzo_Sito);
-    Image2 = immagine("Image2", TwipsRect(9360, 120, 660, 210), true);
-    Image2->setPixmap(Immagini::Immagine(QStringLiteral("about"), Image2->size(), devicePixelRatioF()));
-
-    // The pictures take the keyboard too: Tab reaches them, Enter or Space acts, the focus shows.
-    const char* const nomi[] = {"Documentazione", "Questionario", "Fine", "Sito web", "Informazioni"};
-    QLabel* voci[] = {PictureCommand[0], PictureCommand[1], PictureCommand[2], Image1, Image2};
-    for (int i = 0; i < 5; ++i) {
-        voci[i]->setFocusPolicy(Qt::TabFocus);
-        voci[i]->setAccessibleName(QString::fromUtf8(nomi[i]));
-        voci[i]->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px solid #ffa040; }"));
-    }
+    Image1->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px solid #ffa040; }"));
+    Image1->installEventFilter(this);
+    Image2 = pulsante(QStringLiteral("Image2"), TwipsRect(9360, 120, 660, 210), "Informazioni");
+    Image2->setIcon(Immagini::Immagine(QStringLiteral("about"), Image2->iconSize(), devicePixelRatioF()));
+    connect(Image2, &QToolButton::clicked, this, &FrmMain::Image2_Click);
     Crea_Scelta_Zoom();
-    setTabOrder(Image1, PictureCommand[0]);
-    setTabOrder(PictureCommand[0], PictureCommand[1]);
-    setTabOrder(PictureCommand[1], PictureCommand[2]);
-    setTabOrder(PictureCommand[2], findChild<QComboBox*>(QStringLiteral("ComboZoom")));
 }
 
 void FrmMain::Crea_Scelta_Zoom()
@@ -152,14 +166,25 @@ void FrmMain::Crea_Scelta_Zoom()
     for (const int percento : Zoom::Disponibili())
         scelta->addItem(QStringLiteral("%1 %").arg(percento), percento);
     scelta->setCurrentIndex(scelta->findData(Zoom::Impostato()));
-    connect(scelta, &QComboBox::activated, this, [scelta] {
-        const int percento = scelta->currentData().toInt();
-        if (percento == Zoom::Impostato())
+    connect(scelta, &QComboBox::activated, this, [this, scelta] {
+        const int chiesto = scelta->currentData().toInt();
+        // A size at which the window would not fit this screen is lowered to one that does.
+        int percento = chiesto;
+        if (const QScreen* schermo = screen()) {
+            // The screen as the program sees it at 100 %: its pixels now, times the scale in use.
+            bool ok = false;
+            const double scala = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+            percento = Zoom::Adatta(chiesto, Dimensione_Minima(), schermo->availableGeometry().size() * (ok && scala > 0 ? scala : 1.0));
+        }
+        scelta->setCurrentIndex(scelta->findData(percento));
+        if (percento == Zoom::Impostato() && percento == chiesto)
             return;
-        if (Zoom::Imposta(percento))
-            ui().MsgBox(QStringLiteral("La finestra sarà mostrata al ") + scelta->currentText()
-                            + QStringLiteral(" dal prossimo avvio del programma."),
-                        Ui::vbInformation);
+        if (!Zoom::Imposta(percento))
+            return;
+        QString testo = QStringLiteral("La finestra sarà mostrata al %1 % dal prossimo avvio del programma.").arg(percento);
+        if (percento != chiesto)
+            testo = QStringLiteral("Al %1 % la finestra non entra in questo schermo. ").arg(chiesto) + testo;
+        ui().MsgBox(testo, Ui::vbInformation);
     });
 }
 
@@ -170,22 +195,22 @@ void FrmMain::Crea_Sezione_Documentazione()
     RichTextBox1 = new QTextEdit(PictureDoc);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setReadOnly(true);
+    RichTextBox1->setAccessibleName(QStringLiteral("Documentazione"));
+    RichTextBox1->setTabChangesFocus(true);
     // The inventory report: kept by the window, shown by no section.
     RichTextBox3 = new QTextEdit(this);
     RichTextBox3->setObjectName(QStringLiteral("RichTextBox3"));
     RichTextBox3->setReadOnly(true);
     RichTextBox3->setDocument(&m_controllo.Rapporto_Inventario());
     RichTextBox3->hide();
-    auto* rileva = new QPushButton(QStringLiteral("Rileva questo computer"), PictureDoc);
+    auto* rileva = CommandRileva = new QPushButton(QStringLiteral("Rileva questo computer"), PictureDoc);
     rileva->setObjectName(QStringLiteral("CommandRileva"));
-    rileva->setGeometry(TwipsRect(0, 5220, 3300, 315));
     rileva->setFont(Font_Pulsanti());
     rileva->setToolTip(QStringLiteral("Rileva sistema, rete e programmi di questo computer per il questionario"));
     connect(rileva, &QPushButton::clicked, &m_controllo, &ControlloPrincipale::Rileva_Computer);
     connect(&m_controllo, &ControlloPrincipale::scansioneInCorso, rileva, &QWidget::setDisabled);
     Command3 = new QPushButton(QStringLiteral("Testo unico legislazione"), PictureDoc);
     Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setGeometry(TwipsRect(3420, 5220, 2535, 315));
     Command3->setFont(Font_Pulsanti());
     connect(Command3, &QPushButton::clicked, &m_controllo, &ControlloPrincipale::Command3_Click);
     Command6_3 = new QPushButton(QStringLiteral("Stampa"), PictureDoc);
@@ -223,27 +248,95 @@ void FrmMain::Crea_Scambio_Risposte()
     });
 }
 
+QSize FrmMain::Dimensione_Minima()
+{
+    // Room for the frame and caption a window manager adds.
+    return QSize(Twips(kLarghezzaInterna) + 10, Twips(kAltezzaInterna) + 40);
+}
+
 bool FrmMain::Carica()
 {
+    const std::optional<MisureFinestra::Misure> misure = MisureFinestra::Salvate();
     if (const QScreen* schermo = screen()) {
-        const QRect area = schermo->geometry();
-        move(area.x() + (area.width() - Twips(kLarghezzaFinestra)) / 2,
-             area.y() + (area.height() - Twips(kAltezzaFinestra)) / 2);
+        const QRect area = schermo->availableGeometry();
+        if (misure)
+            resize(misure->dimensione.boundedTo(area.size() - (Dimensione_Minima() - minimumSize()))
+                       .expandedTo(minimumSize()));
+        // Centred, but never with its caption or its left edge off the screen.
+        const QSize fuori = frameGeometry().size().expandedTo(size() + (Dimensione_Minima() - minimumSize()));
+        move(area.x() + qMax(0, (area.width() - fuori.width()) / 2),
+             area.y() + qMax(0, (area.height() - fuori.height()) / 2));
     }
+    if (misure && misure->ingrandita)
+        setWindowState(windowState() | Qt::WindowMaximized);
     Posiziona_Controlli();
     return m_controllo.Carica();
 }
 
 void FrmMain::Posiziona_Controlli()
 {
-    PictureMain->setGeometry(TwipsRect(kMainLeft, kMainTop, kMainWidth, kMainHeight));
+    // The content area keeps its margins to the window's right and bottom edges.
+    const int larghezza = qMax(kMainWidth, DaPixel(width()) - kMainLeft - (kLarghezzaInterna - kMainLeft - kMainWidth));
+    const int altezza = qMax(kMainHeight, DaPixel(height()) - kMainTop - (kAltezzaInterna - kMainTop - kMainHeight));
+    const int dx = larghezza - kMainWidth;
+    const int dy = altezza - kMainHeight;
+    PictureMain->setGeometry(TwipsRect(kMainLeft, kMainTop, larghezza, altezza));
     PictureDoc->resize(PictureMain->size());
     PictureQuestionario->resize(PictureMain->size());
-    RichTextBox1->setGeometry(TwipsRect(0, 0, kMainWidth - 40, kRigaRisposte - 65));
+    RichTextBox1->setGeometry(TwipsRect(0, 0, larghezza - 40, kRigaRisposte - 65 + dy));
+    for (const char* nome : {"CommandImportaRisposte", "CommandEsportaRisposte"})
+        if (auto* b = PictureDoc->findChild<QPushButton*>(QLatin1String(nome)))
+            b->move(b->x(), Twips(kRigaRisposte + dy));
+    CommandRileva->setGeometry(TwipsRect(0, 5220 + dy, 3300, 315));
+    Command3->setGeometry(TwipsRect(3420 + dx, 5220 + dy, 2535, 315));
+    Image2->move(Twips(9360 + dx), Twips(120));
 
     Questionario& motore = m_controllo.Motore();
+    motore.Posiziona_Controlli(larghezza - 40, 5155 + dy);
     Command6_3->setGeometry(Rettangolo(motore.Form().Command6[0]));
-    motore.Posiziona_Controlli(kMainWidth - 40, 5155);
+}
+
+// Tab goes round the window as it reads: the logo, the menu, the size, About, then the section
+// shown, in its own order.
+bool FrmMain::focusNextPrevChild(bool next)
+{
+    QList<QWidget*> ordine{Image1, PictureCommand[0], PictureCommand[1], PictureCommand[2],
+                           findChild<QComboBox*>(QStringLiteral("ComboZoom")), Image2};
+    const bool questionario = PictureQuestionario->isVisible();
+    if (questionario)
+        ordine << PictureQuestionario->Ordine_Tabulazione();
+    else
+        ordine << RichTextBox1 << PictureDoc->findChild<QPushButton*>(QStringLiteral("CommandImportaRisposte"))
+               << PictureDoc->findChild<QPushButton*>(QStringLiteral("CommandEsportaRisposte")) << CommandRileva
+               << Command3 << Command6_3;
+    ordine.removeAll(nullptr);
+    auto tappa = [this, questionario](QWidget* w) {
+        if (questionario && PictureQuestionario->isAncestorOf(w))
+            return PictureQuestionario->Tappa(w);
+        return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    };
+    const QWidget* fuoco = QApplication::focusWidget();
+    qsizetype k = 0;
+    while (k < ordine.size() && !(fuoco && (ordine[k] == fuoco || ordine[k]->isAncestorOf(fuoco))))
+        ++k;
+    if (k == ordine.size())
+        return QWidget::focusNextPrevChild(next);
+    const qsizetype n = ordine.size();
+    for (qsizetype passo = 1; passo < n; ++passo) {
+        QWidget* w = ordine[(k + (next ? passo : n - passo)) % n];
+        if (tappa(w)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+void FrmMain::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (PictureMain && Image2)
+        Posiziona_Controlli();
 }
 
 void FrmMain::Mostra_Spunte(bool documentazione, bool questionario, bool fine)
@@ -296,7 +389,7 @@ void FrmMain::Evidenzia(int index)
     for (int i = 0; i < 3; ++i) {
         const bool acceso = i == index;
         const QString nome = acceso ? QStringLiteral("menu_%1_evidenziato").arg(i) : QStringLiteral("menu_%1").arg(i);
-        PictureCommand[i]->setPixmap(Immagini::Immagine(nome, PictureCommand[i]->size(), devicePixelRatioF()));
+        PictureCommand[i]->setIcon(Immagini::Immagine(nome, PictureCommand[i]->iconSize(), devicePixelRatioF()));
         PictureCommand[i]->setProperty("evidenziato", acceso);
     }
 }
@@ -321,11 +414,24 @@ void FrmMain::Stampa_Documentazione()
         RichTextBox1->print(&printer);
 }
 
+void FrmMain::Salva_Copia_Documento()
+{
+    const QString nome = QFileInfo(m_controllo.File_Definitivo()).fileName();
+    const QString proposto = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(nome);
+    const QString scelto = QFileDialog::getSaveFileName(this, QStringLiteral("Salva una copia del documento"), proposto,
+                                                        QStringLiteral("Documenti PDF (*.pdf *.PDF)"));
+    if (scelto.isEmpty())
+        return;
+    if (m_controllo.Salva_Copia(scelto).Mostra())
+        ui().MsgBox(QStringLiteral("La copia del documento è nel file:\r\n") + QDir::toNativeSeparators(scelto),
+                    Ui::vbInformation);
+}
+
 void FrmMain::Evidenzia_Fine(bool evidenziata)
 {
-    QLabel* fine = PictureCommand[2];
+    QToolButton* fine = PictureCommand[2];
     const QString nome = evidenziata ? QStringLiteral("menu_2_evidenziato") : QStringLiteral("menu_2");
-    fine->setPixmap(Immagini::Immagine(nome, fine->size(), devicePixelRatioF()));
+    fine->setIcon(Immagini::Immagine(nome, fine->iconSize(), devicePixelRatioF()));
     fine->setProperty("evidenziato", evidenziata);
 }
 
@@ -336,34 +442,29 @@ bool FrmMain::event(QEvent* event)
     return QWidget::event(event);
 }
 
-// A picture was activated, by a click or a key: its action. False when it is none of ours.
-bool FrmMain::Attiva_Immagine(QObject* immagine)
-{
-    for (int i = 0; i < 3; ++i)
-        if (immagine == PictureCommand[i]) {
-            PictureCommand_Click(i);
-            return true;
-        }
-    if (immagine == Image1)
-        m_controllo.Image1_Click();
-    else if (immagine == Image2)
-        Image2_Click();
-    return immagine == Image1 || immagine == Image2;
-}
-
+// The logo is a picture with a link: a click on it, or Enter while it has the focus, opens the
+// site; Enter on a menu item acts as Space does.
 bool FrmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int tasto = static_cast<QKeyEvent*>(event)->key();
-        if ((tasto == Qt::Key_Return || tasto == Qt::Key_Enter || tasto == Qt::Key_Space) && Attiva_Immagine(watched))
-            return true;
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+            // Enter acts on a menu item as Space does.
+            if (auto* pulsante = qobject_cast<QToolButton*>(watched)) {
+                pulsante->click();
+                return true;
+            }
+            if (watched == Image1) {
+                m_controllo.Image1_Click();
+                return true;
+            }
+        }
     }
-    if (event->type() == QEvent::MouseButtonRelease) {
+    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        const auto* widget = qobject_cast<QWidget*>(watched);
         // A click is a release over the picture that was pressed.
-        if (mouse->button() == Qt::LeftButton && widget && widget->rect().contains(mouse->position().toPoint())) {
-            Attiva_Immagine(watched);
+        if (mouse->button() == Qt::LeftButton && Image1->rect().contains(mouse->position().toPoint())) {
+            m_controllo.Image1_Click();
             return true;
         }
     }
@@ -372,12 +473,27 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event)
 
 void FrmMain::paintEvent(QPaintEvent*)
 {
+    // The picture at the design's size; a larger window continues its colours.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, Immagini::Immagine(QStringLiteral("sfondo"), size(), devicePixelRatioF()));
+    painter.fillRect(rect(), QColor(0x0c, 0x2b, 0x5e));
+    QLinearGradient banda(0, 0, 0, Twips(1350));
+    banda.setColorAt(0, QColor(0x12, 0x3a, 0x78));
+    banda.setColorAt(1, QColor(0x0c, 0x2b, 0x5e));
+    painter.fillRect(QRect(0, 0, width(), Twips(1350)), banda);
+    painter.drawPixmap(0, 0, Immagini::Immagine(QStringLiteral("sfondo"), minimumSize(), devicePixelRatioF()));
 }
 
 void FrmMain::closeEvent(QCloseEvent* event)
 {
+    // A cell being edited goes into its table first, so that it counts as typed.
+    if (QWidget* fuoco = focusWidget())
+        fuoco->clearFocus();
+    if (!m_controllo.Conferma_Chiusura()) {
+        event->ignore();
+        return;
+    }
     m_controllo.Chiusura();
+    const bool ingrandita = isMaximized();
+    MisureFinestra::Salva({ingrandita ? normalGeometry().size() : size(), ingrandita});
     event->accept();
 }

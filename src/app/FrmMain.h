@@ -7,6 +7,7 @@
 class QLabel;
 class QPushButton;
 class QTextEdit;
+class QToolButton;
 class QuestionarioView;
 
 // The main window: the picture menu on the left with its ticks, and one content area
@@ -23,6 +24,8 @@ public:
     bool Carica();
 
     void Posiziona_Controlli();
+    // The window's smallest outer size at 100 %, frame included, in logical pixels.
+    static QSize Dimensione_Minima();
     void PictureCommand_Click(int index);
 
     Questionario& Motore() { return m_controllo.Motore(); }
@@ -33,11 +36,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void Crea_Menu();
     void Crea_Scelta_Zoom();
-    bool Attiva_Immagine(QObject* immagine);
     void Crea_Sezione_Documentazione();
     void Crea_Scambio_Risposte();
     void Evidenzia(int index);
@@ -47,13 +51,14 @@ private:
     void Mostra_Questionario();
     void Image2_Click();
     void Stampa_Documentazione();
+    void Salva_Copia_Documento();
     void Evidenzia_Fine(bool evidenziata);
 
     ControlloPrincipale m_controllo;
-    QLabel* PictureCommand[3] = {};
+    QToolButton* PictureCommand[3] = {};
     QLabel* ImageCheck[3] = {};
     QLabel* Image1 = nullptr;
-    QLabel* Image2 = nullptr;
+    QToolButton* Image2 = nullptr;
     QWidget* PictureMain = nullptr;
     QWidget* PictureDoc = nullptr;
     QuestionarioView* PictureQuestionario = nullptr;
@@ -61,4 +66,5 @@ private:
     QTextEdit* RichTextBox3 = nullptr;
     QPushButton* Command3 = nullptr;
     QPushButton* Command6_3 = nullptr;
+    QPushButton* CommandRileva = nullptr;
 };

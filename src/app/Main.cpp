@@ -3,6 +3,8 @@
 #include "app/FrmMain.h"
 #include "app/frmSplash.h"
 #include "controller/Impostazioni.h"
+#include "controller/Zoom.h"
+#include "system/Ui.h"
 #include "data/Module1.h"
 
 #include <QCoreApplication>
@@ -16,6 +18,7 @@ void Imposta_Nomi_Applicazione()
 bool Main()
 {
     G().Percorso_Applicazione = Cartella_Applicazione();
+    G().Cartella_Documenti = Cartella_Documenti_Utente(G().Percorso_Applicazione);
     return Avvia();
 }
 
@@ -37,5 +40,10 @@ bool Avvia()
         return false;
     }
     finestra->show();
+    if (const int chiesto = Zoom::Ridotto_Da())
+        ui().MsgBox(QStringLiteral("Al %1 % la finestra non entra in questo schermo: è mostrata al %2 %.")
+                        .arg(chiesto)
+                        .arg(Zoom::Impostato()),
+                    Ui::vbInformation);
     return true;
 }

@@ -59,6 +59,11 @@ int WidgetUi::MsgBox(const QString& prompt, int buttonsAndIcon, const QString& t
     case vbYesNo:
         pulsanti = {{QMessageBox::Yes, QStringLiteral("&Sì"), vbYes}, {QMessageBox::No, QStringLiteral("&No"), vbNo}};
         break;
+    case vbYesNoCancel:
+        pulsanti = {{QMessageBox::Yes, QStringLiteral("&Sì"), vbYes},
+                    {QMessageBox::No, QStringLiteral("&No"), vbNo},
+                    {QMessageBox::Cancel, QStringLiteral("Annulla"), vbCancel}};
+        break;
     case vbOKCancel:
         pulsanti = {{QMessageBox::Ok, QStringLiteral("OK"), vbOK}, {QMessageBox::Cancel, QStringLiteral("Annulla"), vbCancel}};
         break;
@@ -75,8 +80,10 @@ int WidgetUi::MsgBox(const QString& prompt, int buttonsAndIcon, const QString& t
         b->setText(p.testo);
         creati << b;
     }
-    // The first button is the default; Esc and the close box give the last one.
-    box.setDefaultButton(qobject_cast<QPushButton*>(creati.first()));
+    // The first button is the default unless the second is asked for; Esc and the close box
+    // give the last one.
+    const bool secondo = (buttonsAndIcon & vbDefaultButton2) && creati.size() > 1;
+    box.setDefaultButton(qobject_cast<QPushButton*>(creati[secondo ? 1 : 0]));
     box.setEscapeButton(creati.last());
 
     // A message must be readable even while the busy pointer is up.

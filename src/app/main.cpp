@@ -1,3 +1,4 @@
+#include "app/FrmMain.h"
 #include "app/Immagini.h"
 #include "app/Main.h"
 #include "app/WidgetUi.h"
@@ -8,6 +9,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -24,9 +28,14 @@ int main(int argc, char* argv[])
         Imposta_Nomi_Applicazione();
         return Documento_Da_Riga_Comando(QCoreApplication::arguments());
     }
-    Zoom::Applica_All_Avvio();
+    Zoom::Applica_All_Avvio(FrmMain::Dimensione_Minima(), [&argc, argv] { return Zoom::Misura_Schermo(argc, argv); });
     QApplication app(argc, argv);
     Imposta_Nomi_Applicazione();
+    // Qt's own dialogs and menus (print, files, the context menu of a text) speak Italian too.
+    QTranslator traduzioneQt;
+    if (traduzioneQt.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduzioneQt);
     QApplication::setWindowIcon(Immagini::Icona_Applicazione());
 
     WidgetUi widgetUi;

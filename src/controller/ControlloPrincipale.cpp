@@ -13,7 +13,9 @@
 #include "system/Ui.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <utility>
 
@@ -154,6 +156,26 @@ void ControlloPrincipale::Command6_Click(int index)
     }
 }
 
+QString ControlloPrincipale::File_Definitivo() const
+{
+    return File_Documento(false);
+}
+
+::Esito ControlloPrincipale::Salva_Copia(const QString& destinazione) const
+{
+    QFile documento(File_Documento(false));
+    QSaveFile copia(destinazione);
+    if (!documento.open(QIODevice::ReadOnly))
+        return ::Esito::Fallito(QStringLiteral("Il documento definitivo non si trova più: crearlo di nuovo con \"Visualizza DPS\"."),
+                                Ui::vbExclamation);
+    // Written aside and put in place only when whole: a copy cut short never looks like the document.
+    if (QFileInfo(destinazione).absoluteFilePath() == QFileInfo(documento).absoluteFilePath()
+        || !copia.open(QIODevice::WriteOnly) || copia.write(documento.readAll()) != documento.size() || !copia.commit())
+        return ::Esito::Fallito(QStringLiteral("Impossibile salvare la copia del documento nel file:\r\n")
+                                + QDir::toNativeSeparators(destinazione));
+    return ::Esito::Riuscito();
+}
+
 void ControlloPrincipale::Command3_Click()
 {
     const QString testo = G().Percorso_Applicazione + QStringLiteral("TestoUnico.pdf");
@@ -164,6 +186,17 @@ void ControlloPrincipale::Command3_Click()
 void ControlloPrincipale::Image1_Click()
 {
     ui().Apri_Con_Desktop(G().Indirizzo_Sito);
+}
+
+bool ControlloPrincipale::Conferma_Chiusura()
+{
+    if (!m_questionario.Modifiche_Non_Salvate())
+        return true;
+    switch (ui().MsgBox(QStringLiteral("Salvare le risposte di questa domanda?"), Ui::vbYesNoCancel | Ui::vbQuestion)) {
+    case Ui::vbYes: return m_questionario.Salva_Domanda_Corrente();
+    case Ui::vbNo: return true;
+    default: return false;
+    }
 }
 
 void ControlloPrincipale::Chiusura()

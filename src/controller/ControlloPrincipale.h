@@ -39,10 +39,17 @@ public:
     // The document buttons: 0 "Crea DPS" / "Visualizza DPS", 4 "Verifica DPS"
     // (3 "Stampa" is the window's own).
     void Command6_Click(int index);
+    // Where the final document is written.
+    QString File_Definitivo() const;
+    // "Salva una copia…": the final document copied to `destinazione`, whole or not at all.
+    ::Esito Salva_Copia(const QString& destinazione) const;
     // "Testo unico legislazione": the law's text in the viewer, when it is there.
     void Command3_Click();
     // The logo: the maker's site.
     void Image1_Click();
+    // The window is asked to close: with changes on the question not yet saved, the user
+    // chooses to save them (with the usual checks), to drop them, or to stay. False to stay.
+    bool Conferma_Chiusura();
     // The window closes: nothing stays open.
     void Chiusura();
 

@@ -53,8 +53,12 @@ bool Copia_File_Mancanti(const QString& da, const QString& a)
 
 QString Cartella_Applicazione()
 {
-    const QString installata = QCoreApplication::applicationDirPath();
-    if (QFileInfo(installata).isWritable())
+    const QString programma = QCoreApplication::applicationDirPath();
+    // The package keeps the program in lib/velar-vozud/ and its files in share/velar-vozud/.
+    const QString condivisa = QDir::cleanPath(programma + QStringLiteral("/../../share/velar-vozud"));
+    const bool pacchetto = QFileInfo(condivisa + QStringLiteral("/Q.LYT")).isFile();
+    const QString installata = pacchetto ? condivisa : programma;
+    if (!pacchetto && QFileInfo(installata).isWritable())
         return Cartella_Con_Separatore(installata);
     const QString dati = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (dati.isEmpty() || !Copia_File_Mancanti(installata, dati))
@@ -63,6 +67,26 @@ QString Cartella_Applicazione()
     // what fails leaves the copy as it was, still usable.
     NuovaVersione::Aggiorna_Copia_Installata(installata, dati);
     return Cartella_Con_Separatore(dati);
+}
+
+QString Cartella_Documenti_Utente(const QString& applicazione)
+{
+    if (QDir(applicazione) == QDir(QCoreApplication::applicationDirPath()))
+        return QString();
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documenti.isEmpty())
+        return QString();
+    const QString cartella = QDir(documenti).filePath(Ui::Titolo_Applicazione());
+    if (!QDir().mkpath(cartella))
+        return QString();
+    // Documents made where an earlier version kept them follow; none is ever overwritten.
+    const QStringList nomi = QDir(applicazione).entryList({QStringLiteral("VELAR_*.PDF")}, QDir::Files);
+    for (const QString& nome : nomi) {
+        const QString destinazione = QDir(cartella).filePath(nome);
+        if (!QFileInfo::exists(destinazione))
+            QFile::rename(QDir(applicazione).filePath(nome), destinazione);
+    }
+    return Cartella_Con_Separatore(cartella);
 }
 
 QString Cartella_Con_Separatore(const QString& folder)

@@ -7,8 +7,14 @@
 // Start-up settings: where the program's files are and what the questionnaire says of itself.
 
 // The folder of the program's files: the executable's, unless the user cannot write
-// there (an installed copy); then the user's data folder, filled once from it.
+// there (an installed copy); then the user's data folder, filled once from it, or from
+// share/velar-vozud/ beside the program's lib/ folder where the package puts its files.
 QString Cartella_Applicazione();
+
+// Where the documents go for the program's files in `applicazione`: beside them for a copy
+// that runs where it was unpacked; for an installed copy, "VELAR Vozud" in the user's Documents
+// folder, where documents made before are moved. Empty when that folder cannot be made.
+QString Cartella_Documenti_Utente(const QString& applicazione);
 
 // Copies into "a" every plain file of "da" that "a" does not hold yet; never overwrites
 // (the copied Q.LYT holds the user's answers). False when something could not be copied.

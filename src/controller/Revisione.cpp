@@ -92,7 +92,7 @@ QDate Revisione::Data_Revisione_Prevista()
 
 QString Revisione::Nome_Archivio(const QDate& data)
 {
-    const QString base = G().Percorso_Applicazione + QStringLiteral("VELAR_") + G().Versione_Questionario
+    const QString base = Cartella_Documenti() + QStringLiteral("VELAR_") + G().Versione_Questionario
         + QLatin1Char('_') + data.toString(kFormatoData);
     QString nome = base + QStringLiteral(".PDF");
     // A link counts as taken even when it points nowhere.

@@ -8,6 +8,7 @@
 // The program's global values, written at start-up and read everywhere.
 struct Valori_Globali {
     QString Percorso_Applicazione;   // the executable's folder, ending in "/"
+    QString Cartella_Documenti;      // where documents are written, ending in "/"; empty: as above
     QString Stringa_Connessione;     // "Data Source=<folder>Q.LYT;"
     QString Versione_Questionario;   // YYYYMMDD
     QString Data_Questionario;       // DD/MM/YYYY

@@ -64,8 +64,13 @@ QString File_Documento(bool Bozza)
 {
     const Module1& g = G();
     const QString bozza = Bozza && g.Stato_Esecuzioni[0] ? QStringLiteral("_BOZZA") : QString();
-    return g.Percorso_Applicazione + QStringLiteral("VELAR_") + g.Versione_Questionario + bozza
-        + QStringLiteral(".PDF");
+    return Cartella_Documenti() + QStringLiteral("VELAR_") + g.Versione_Questionario + bozza + QStringLiteral(".PDF");
+}
+
+QString Cartella_Documenti()
+{
+    const Module1& g = G();
+    return g.Cartella_Documenti.isEmpty() ? g.Percorso_Applicazione : g.Cartella_Documenti;
 }
 
 StatoDocumento& Stato_Documento()
@@ -258,9 +263,11 @@ void Conferma_Creazione()
 {
     if (!File_Pieno(File_Documento(false)))
         return;
-    const int risposta = ui().MsgBox(QStringLiteral("Documento DPS creato correttamente") + kCrLf
-                                         + QStringLiteral("Si desidera salvare il proprio profilo?"),
-                                     int(Ui::vbYesNo) | Ui::vbQuestion);
+    // Nothing leaves the office by a hasty Enter: "No" is the default answer.
+    const int risposta = ui().MsgBox(QStringLiteral("Documento DPS creato correttamente") + kCrLf + kCrLf
+                                         + QStringLiteral("Inviare il profilo dello studio al servizio dati? "
+                                                          "Prima dell'invio verrà mostrato cosa viene inviato."),
+                                     int(Ui::vbYesNo) | Ui::vbQuestion | Ui::vbDefaultButton2);
     if (risposta == Ui::vbYes)
         ui().Mostra_Profilo();
 }

@@ -11,6 +11,8 @@
 // questionnaire is executed goes to "VELAR_" + version + "_BOZZA.PDF" instead,
 // so that it never replaces the registered document.
 QString File_Documento(bool Bozza = false);
+// The folder the documents go to, ending in "/": the user's when one was set, else the program's.
+QString Cartella_Documenti();
 
 // The state of the passes; its Totale_Pagine is the total of the last counting pass.
 StatoDocumento& Stato_Documento();

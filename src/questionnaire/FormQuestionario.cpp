@@ -47,6 +47,8 @@ FormQuestionario::FormQuestionario()
     Command6[4] = at(4620, 5220, 1395, 315, QStringLiteral("Verifica DPS"), false);
     // Offered by the read-only view, where "Verifica DPS" was.
     Command6[1] = at(4620, 5220, 1395, 315, QStringLiteral("Nuova revisione"), false);
+    // The final document copied where the doctor chooses, beside "Nuova revisione".
+    Command6[2] = at(3120, 5220, 1395, 315, QStringLiteral("Salva una copia…"), false);
     RichTextBox2 = at(0, 0, 7475, 5155, QString(), false);
 }
 

@@ -10,7 +10,7 @@ FrmHelp::FrmHelp(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FrmHelp"));
-    setWindowTitle(QStringLiteral("Help Domanda"));
+    setWindowTitle(QStringLiteral("Aiuto"));
     setFixedSize(Twips(6315), Twips(3675));
     Text1 = new TestoDaLeggere(QStringLiteral("Text1"), this);
     Text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: #ffffc0; }"));

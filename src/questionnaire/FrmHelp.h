@@ -4,7 +4,7 @@
 
 class QPlainTextEdit;
 
-// "Help Domanda": a read-only text (the question's full text) in a larger window.
+// "Aiuto": a read-only text (the question's full text) in a larger window.
 class FrmHelp : public QDialog {
     Q_OBJECT
 public:

@@ -7,7 +7,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QToolTip>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -27,7 +32,31 @@ int Tipo(const GrigliaTabella& griglia, const QModelIndex& index)
     return griglia.Modello().Colonna(index.column()).Tipo_Modifica;
 }
 
+// The text's room inside a cell, as the style draws it.
+QRect Spazio_Testo(const QStyleOptionViewItem& option, const QWidget* view)
+{
+    const QStyle* stile = view ? view->style() : QApplication::style();
+    const int margine = stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return option.rect.adjusted(margine, 0, -margine, 0);
+}
+
+// The lines the cell editor shows at least.
+constexpr int kRigheEditor = 3;
+
 } // namespace
+
+void Elenco_Leggibile(QComboBox* combo)
+{
+    QAbstractItemView* elenco = combo->view();
+    int larghezza = 0;
+    for (int r = 0; r < combo->count(); ++r)
+        larghezza = qMax(larghezza, elenco->fontMetrics().horizontalAdvance(combo->itemText(r)));
+    // Room for the item's margins, the frame and a scroll bar should the list need one.
+    larghezza += 4 * elenco->fontMetrics().averageCharWidth()
+        + elenco->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, elenco);
+    elenco->setMinimumWidth(qMax(combo->width(), larghezza));
+    elenco->setTextElideMode(Qt::ElideRight);
+}
 
 DelegatoGriglia::DelegatoGriglia(GrigliaTabella& griglia, const FormQuestionario& form, QObject* parent)
     : QStyledItemDelegate(parent), m_griglia(griglia), f(form)
@@ -50,6 +79,7 @@ QWidget* DelegatoGriglia::createEditor(QWidget* parent, const QStyleOptionViewIt
         combo->addItems(f.Combo1(i).Lista);
         // Picking an item writes it into the cell at once.
         connect(combo, &QComboBox::activated, this, [this, combo] { Q_EMIT const_cast<DelegatoGriglia*>(this)->commitData(combo); });
+        Elenco_Leggibile(combo);
         return combo;
     }
     case Modifica_Elenco: {
@@ -57,6 +87,7 @@ QWidget* DelegatoGriglia::createEditor(QWidget* parent, const QStyleOptionViewIt
         combo->setObjectName(QStringLiteral("Elenco_%1").arg(index.column() + 1));
         for (const VoceElenco& voce : colonna.Valori)
             combo->addItem(voce.Testo, voce.Valore);
+        Elenco_Leggibile(combo);
         return combo;
     }
     case Modifica_Griglia: {
@@ -81,13 +112,74 @@ QWidget* DelegatoGriglia::createEditor(QWidget* parent, const QStyleOptionViewIt
     case Modifica_Nessuna:
     case Modifica_Casella:
         return nullptr;
-    default:
-        return QStyledItemDelegate::createEditor(parent, option, index);
+    default: {
+        auto* testo = new QPlainTextEdit(parent);
+        testo->setObjectName(QStringLiteral("EditorCella"));
+        testo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        testo->setTabChangesFocus(true);
+        testo->setFrameShape(QFrame::Box);
+        return testo;
     }
+    }
+}
+
+void DelegatoGriglia::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    auto* testo = qobject_cast<QPlainTextEdit*>(editor);
+    if (!testo) {
+        QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+        return;
+    }
+    // A few lines tall, over the rows below, but never past the bottom of the table.
+    QRect r = option.rect;
+    const int righe = testo->fontMetrics().lineSpacing() * kRigheEditor + 2 * testo->frameWidth()
+        + int(2 * testo->document()->documentMargin());
+    r.setHeight(qMax(r.height(), righe));
+    if (const QWidget* area = editor->parentWidget(); area && r.bottom() > area->height() && r.height() < area->height())
+        r.moveBottom(area->height() - 1);
+    editor->setGeometry(r);
+}
+
+bool DelegatoGriglia::eventFilter(QObject* editor, QEvent* event)
+{
+    // Enter writes the cell, as in a one-line box; the text wraps instead of taking new lines.
+    auto* testo = qobject_cast<QPlainTextEdit*>(editor);
+    if (testo && event->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent*>(event)->key();
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+            Q_EMIT commitData(testo);
+            Q_EMIT closeEditor(testo, QAbstractItemDelegate::SubmitModelCache);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
+}
+
+bool DelegatoGriglia::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || !index.isValid() || index.data(Qt::ToolTipRole).isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString testo = index.data(Qt::DisplayRole).toString();
+    const QRect spazio = Spazio_Testo(option, view);
+    const QRect serve = option.fontMetrics.boundingRect(QRect(spazio.topLeft(), QSize(spazio.width(), 100000)),
+                                                        Qt::TextWordWrap, testo);
+    if (testo.isEmpty() || (serve.width() <= spazio.width() && serve.height() <= spazio.height())) {
+        QToolTip::hideText();
+        return false;
+    }
+    QToolTip::showText(event->globalPos(), testo, view->viewport(), option.rect);
+    return true;
 }
 
 void DelegatoGriglia::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
+    if (auto* testo = qobject_cast<QPlainTextEdit*>(editor)) {
+        // The whole text selected, as a one-line box does: typing replaces it, an arrow keeps it.
+        testo->setPlainText(index.data(Qt::EditRole).toString());
+        testo->selectAll();
+        return;
+    }
     auto* combo = qobject_cast<QComboBox*>(editor);
     if (!combo) {
         QStyledItemDelegate::setEditorData(editor, index);
@@ -110,6 +202,13 @@ void DelegatoGriglia::setEditorData(QWidget* editor, const QModelIndex& index) c
 
 void DelegatoGriglia::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
+    if (auto* testo = qobject_cast<QPlainTextEdit*>(editor)) {
+        // A cell holds one line: a line break pasted in reads as a space.
+        QString valore = testo->toPlainText();
+        valore.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        model->setData(index, valore);
+        return;
+    }
     auto* combo = qobject_cast<QComboBox*>(editor);
     if (!combo) {
         QStyledItemDelegate::setModelData(editor, model, index);
@@ -140,8 +239,9 @@ GrigliaView::GrigliaView(GrigliaTabella& griglia, const FormQuestionario& form, 
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                     | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // Arrows move between cells; Tab leaves the grid for the next control.
-    setTabKeyNavigation(false);
+    // Arrows and Tab move between cells, whatever the column's kind; Tab leaves the grid past
+    // its last cell, Shift+Tab before its first, instead of going round to the other end.
+    setTabKeyNavigation(true);
     setAccessibleName(QStringLiteral("Tabella delle risposte"));
     connect(model(), &QAbstractItemModel::modelReset, this, &GrigliaView::Applica_Colonne);
     connect(model(), &QAbstractItemModel::headerDataChanged, this, &GrigliaView::Applica_Colonne);
@@ -152,8 +252,83 @@ GrigliaView::GrigliaView(GrigliaTabella& griglia, const FormQuestionario& form, 
         m_griglia.Cella_Click(index.row() + 1, index.column() + 1);
     });
     connect(qApp, &QApplication::focusChanged, this, &GrigliaView::Focus_Cambiato);
+    // A column dragged wider (or narrower) by the user keeps that width until the next question.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int, int prima, int dopo) {
+        if (prima > 0 && dopo > 0)
+            m_larghezzeUtente = true;
+    });
     Applica_Colonne();
+
+    auto pulsante = [this](const char* nome, const char* testo, void (GrigliaView::*azione)()) {
+        auto* b = new QPushButton(QString::fromUtf8(testo), parentWidget());
+        b->setObjectName(QLatin1String(nome));
+        b->hide();
+        connect(b, &QPushButton::clicked, this, azione);
+        return b;
+    };
+    m_aggiungi = pulsante("CommandAggiungiRiga", "Aggiungi riga", &GrigliaView::Aggiungi_Riga);
+    m_elimina = pulsante("CommandEliminaRiga", "Elimina riga", &GrigliaView::Elimina_Riga);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &GrigliaView::Menu_Righe);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &GrigliaView::Aggiorna_Pulsanti);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &GrigliaView::Aggiorna_Pulsanti);
+    connect(model(), &QAbstractItemModel::modelReset, this, &GrigliaView::Aggiorna_Pulsanti);
     setVisible(false);
+}
+
+QList<QWidget*> GrigliaView::Pulsanti() const
+{
+    return {m_aggiungi, m_elimina};
+}
+
+void GrigliaView::Aggiungi_Riga()
+{
+    // The new-row line follows the last record once all have been read.
+    while (model()->canFetchMore(QModelIndex()))
+        model()->fetchMore(QModelIndex());
+    const int riga = model()->rowCount() - 1;
+    int colonna = 0;
+    while (colonna < model()->columnCount()
+           && (isColumnHidden(colonna) || !(model()->index(riga, colonna).flags() & Qt::ItemIsEditable)))
+        ++colonna;
+    if (riga < 0 || !m_griglia.Modello().E_Riga_Nuova(riga))
+        return;
+    const QModelIndex cella = model()->index(riga, qMin(colonna, model()->columnCount() - 1));
+    setFocus(Qt::OtherFocusReason);
+    setCurrentIndex(cella);
+    scrollTo(cella);
+    if (cella.flags() & Qt::ItemIsEditable)
+        edit(cella);
+}
+
+void GrigliaView::Elimina_Riga()
+{
+    if (state() == QAbstractItemView::EditingState || !currentIndex().isValid())
+        return;
+    m_griglia.Elimina_Riga(currentIndex().row() + 1);
+}
+
+void GrigliaView::Aggiorna_Pulsanti()
+{
+    if (!m_aggiungi || !m_elimina)
+        return;
+    const QModelIndex corrente = currentIndex();
+    m_elimina->setEnabled(corrente.isValid() && m_griglia.Modello().E_Record(corrente.row()));
+    m_aggiungi->setEnabled(m_griglia.Modello().Collegato());
+}
+
+void GrigliaView::Menu_Righe(const QPoint& punto)
+{
+    const QModelIndex cella = indexAt(punto);
+    if (cella.isValid() && cella != currentIndex())
+        setCurrentIndex(cella);
+    QMenu menu(this);
+    QAction* aggiungi = menu.addAction(m_aggiungi->text(), this, &GrigliaView::Aggiungi_Riga);
+    QAction* elimina = menu.addAction(m_elimina->text(), this, &GrigliaView::Elimina_Riga);
+    aggiungi->setEnabled(m_aggiungi->isEnabled());
+    elimina->setEnabled(m_elimina->isEnabled());
+    menu.exec(viewport()->mapToGlobal(punto));
 }
 
 void GrigliaView::Applica_Colonne()
@@ -161,6 +336,7 @@ void GrigliaView::Applica_Colonne()
     const ModelloGriglia& m = m_griglia.Modello();
     for (int c = 0; c < m.columnCount(); ++c)
         setColumnHidden(c, !m.Colonna(c).Visibile);
+    m_larghezzeUtente = false;
     const int riga = qMax(Twips(f.Combo1(0).Height), fontMetrics().height() + 6);
     verticalHeader()->setDefaultSectionSize(riga);
     verticalHeader()->setMinimumSectionSize(riga);
@@ -190,6 +366,9 @@ int GrigliaView::Parola_Piu_Larga(int colonna) const
 // Each row as tall as its most wrapped cell, once the columns have their widths.
 void GrigliaView::Adatta_Righe()
 {
+    // Rows keep their height while a cell is edited: the editor would jump with its row.
+    if (state() == QAbstractItemView::EditingState)
+        return;
     if (model()->rowCount() <= kRigheAdattate)
         resizeRowsToContents();
 }
@@ -200,6 +379,10 @@ void GrigliaView::Adatta_Righe()
 // alone are wider than the grid does it scroll sideways.
 void GrigliaView::Distribuisci_Colonne()
 {
+    if (m_larghezzeUtente) {
+        Adatta_Righe();
+        return;
+    }
     const ModelloGriglia& m = m_griglia.Modello();
     const QFontMetrics metrica = horizontalHeader()->fontMetrics();
     QList<int> visibili;
@@ -280,12 +463,28 @@ bool GrigliaView::viewportEvent(QEvent* event)
 void GrigliaView::Aggiorna()
 {
     const Controllo& c = f.GridEX1;
-    setGeometry(TwipsRect(c.Left, c.Top, c.Width, c.Height));
+    // The row buttons take a line under the grid, at its left.
+    const QRect area = TwipsRect(c.Left, c.Top, c.Width, c.Height);
+    const int altezza = qMax(m_aggiungi->sizeHint().height(), m_elimina->sizeHint().height());
+    const int spazio = altezza + 4;
+    setGeometry(area.adjusted(0, 0, 0, -spazio));
     setVisible(c.Visible);
+    int x = area.left();
+    for (QPushButton* b : {m_aggiungi, m_elimina}) {
+        const int larghezza = b->sizeHint().width();
+        b->setGeometry(x, area.bottom() - altezza + 1, larghezza, altezza);
+        b->setVisible(c.Visible);
+        x += larghezza + 6;
+    }
+    Aggiorna_Pulsanti();
     const int r = m_griglia.Riga_Corrente - 1;
     const int col = qMax(m_griglia.Colonna_Corrente - 1, currentIndex().isValid() ? currentIndex().column() : 0);
-    if (r >= 0 && r < model()->rowCount() && r != currentIndex().row())
-        setCurrentIndex(model()->index(r, qMin(col, model()->columnCount() - 1)));
+    const bool altraColonna = m_griglia.Colonna_Corrente > 0 && m_griglia.Colonna_Corrente - 1 != currentIndex().column();
+    if (r >= 0 && r < model()->rowCount() && (r != currentIndex().row() || altraColonna)) {
+        const QModelIndex cella = model()->index(r, qMin(altraColonna ? m_griglia.Colonna_Corrente - 1 : col, model()->columnCount() - 1));
+        setCurrentIndex(cella);
+        scrollTo(cella);
+    }
     // The rows laid out now, with the question: left to the view's own timer, the layout
     // would come after the first paint and paint the table a second time.
     if (c.Visible)
@@ -295,6 +494,7 @@ void GrigliaView::Aggiorna()
 void GrigliaView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
+    Aggiorna_Pulsanti();
     m_griglia.Riga_Corrente = current.isValid() ? current.row() + 1 : 0;
     m_griglia.Colonna_Corrente = current.isValid() ? current.column() + 1 : 0;
     // Leaving the new-row line adds what was typed there, as the grid always did.
@@ -302,8 +502,48 @@ void GrigliaView::currentChanged(const QModelIndex& current, const QModelIndex& 
         m_griglia.Conferma_Modifica();
 }
 
+bool GrigliaView::Ai_Margini(bool avanti) const
+{
+    const QModelIndex corrente = currentIndex();
+    // No cell yet: the grid's own first one is taken.
+    if (!corrente.isValid())
+        return false;
+    const int righe = model()->rowCount();
+    int colonna = corrente.column();
+    do
+        colonna += avanti ? 1 : -1;
+    while (colonna >= 0 && colonna < model()->columnCount() && isColumnHidden(colonna));
+    const bool fuoriRiga = colonna < 0 || colonna >= model()->columnCount();
+    return fuoriRiga && corrente.row() == (avanti ? righe - 1 : 0);
+}
+
+QModelIndex GrigliaView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    if ((cursorAction == MoveNext || cursorAction == MovePrevious) && Ai_Margini(cursorAction == MoveNext))
+        return QModelIndex();
+    return QTableView::moveCursor(cursorAction, modifiers);
+}
+
+void GrigliaView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool avanti = hint == QAbstractItemDelegate::EditNextItem;
+    if ((avanti || hint == QAbstractItemDelegate::EditPreviousItem) && Ai_Margini(avanti)) {
+        // Out of the grid, so that what was typed in the new-row line is added.
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        Adatta_Righe();
+        QWidget::focusNextPrevChild(avanti);
+        return;
+    }
+    QTableView::closeEditor(editor, hint);
+    Adatta_Righe();
+}
+
 void GrigliaView::keyPressEvent(QKeyEvent* event)
 {
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && Ai_Margini(event->key() == Qt::Key_Tab)) {
+        event->ignore();
+        return;
+    }
     if (event->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState && currentIndex().isValid()) {
         m_griglia.Elimina_Riga(currentIndex().row() + 1);
         return;

@@ -4,12 +4,20 @@
 #include <QTableView>
 
 class GrigliaTabella;
+class QComboBox;
+class QPushButton;
 struct FormQuestionario;
+
+// An open list as wide as its longest entry (never narrower than its box), so that no entry
+// is cut where the eye reads it.
+void Elenco_Leggibile(QComboBox* combo);
 
 // The editors of the grid's columns, by edit kind: -1 a combo box that accepts typed text,
 // filled from the bound Combo1's list; 3 a drop-down of the column's value list; 5 the
 // drop-down grid GridEX2 (two columns, no headers, the second one is stored); 1 a text box.
-// Kinds 0 and 2 have no editor (read-only; check box).
+// Kinds 0 and 2 have no editor (read-only; check box). A text cell is edited in a box of a few
+// wrapped lines, over the rows below, so that a long text is read whole while it is typed;
+// Enter writes it, as in any cell.
 class DelegatoGriglia : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -18,15 +26,27 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // A cell cut short shows its whole text in a tooltip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* event) override;
 
 private:
     GrigliaTabella& m_griglia;
     const FormQuestionario& f;
+    // The user set a column's width: the grid no longer shares its width out by itself.
+    bool m_larghezzeUtente = false;
+    QPushButton* m_aggiungi = nullptr;
+    QPushButton* m_elimina = nullptr;
 };
 
 // GridEX1: the rows of a table question. Mirrors the engine's grid (visibility, place, current
 // cell) on Aggiorna; a double click on a read-only cell shows its text, Delete removes the
-// current record after asking, and leaving the grid commits what was typed in it.
+// current record after asking, and leaving the grid commits what was typed in it. Rows are
+// added and deleted with the mouse too: two buttons under the grid and its right-click menu.
 class GrigliaView : public QTableView {
     Q_OBJECT
 public:
@@ -34,8 +54,17 @@ public:
 
     void Aggiorna();
 
+    // "Aggiungi riga": the first cell of the new-row line, ready for typing.
+    void Aggiungi_Riga();
+    // "Elimina riga": the current record, after the confirmation that Delete asks.
+    void Elimina_Riga();
+    // The two buttons under the grid, in their Tab order.
+    QList<QWidget*> Pulsanti() const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -45,8 +74,16 @@ private:
     void Distribuisci_Colonne();
     void Adatta_Righe();
     int Parola_Piu_Larga(int colonna) const;
+    // The current cell is the last (first) one Tab (Shift+Tab) reaches in the grid.
+    bool Ai_Margini(bool avanti) const;
     void Focus_Cambiato(QWidget* prima, QWidget* dopo);
+    void Menu_Righe(const QPoint& punto);
+    void Aggiorna_Pulsanti();
 
     GrigliaTabella& m_griglia;
     const FormQuestionario& f;
+    // The user set a column's width: the grid no longer shares its width out by itself.
+    bool m_larghezzeUtente = false;
+    QPushButton* m_aggiungi = nullptr;
+    QPushButton* m_elimina = nullptr;
 };

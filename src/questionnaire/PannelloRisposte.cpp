@@ -236,6 +236,35 @@ void PannelloRisposte::Termina_Layout()
     VScroll1_Change(1);
 }
 
+void PannelloRisposte::Riadatta_Righe()
+{
+    const int posizione = f.VScroll1.Visible ? f.VScroll1.Value : 1;
+    const int h = f.Check1(0).Height;
+    int righe = 0;
+    Inizia_Layout();
+    for (int i = 1; i <= f.Check1.UBound(); ++i) {
+        if (!f.Check1.Esiste(i) || !f.LabelTipo.Esiste(i))
+            continue;
+        // Where the answer stood when it was loaded, the rows packed from the first one.
+        if (f.Check1(0).Top + h * ++righe > f.Picture1.Height)
+            ++Passi_Scorrimento;
+        else
+            ++Righe_Pannello;
+    }
+    if (righe == 0)
+        return;
+    --Righe_Pannello;
+    Controllo& bar = f.VScroll1;
+    bar.Visible = Passi_Scorrimento > 1;
+    if (!bar.Visible) {
+        Scrolla_Risposte(1);
+        return;
+    }
+    bar.Min = 1;
+    bar.Max = Passi_Scorrimento + 1;
+    VScroll1_Change(posizione);
+}
+
 void PannelloRisposte::VScroll1_Change(int value)
 {
     f.VScroll1.Value = qBound(f.VScroll1.Min, value, f.VScroll1.Max);

@@ -45,6 +45,7 @@ public:
 
     // Table questions are answered in the grid.
     GrigliaTabella& Griglia() { return m_griglia; }
+    const GrigliaTabella& Griglia() const { return m_griglia; }
     void Carica_Tabella(const QString& file_layout);
     void Imposta_Colonna_Tabella(int i, const QString& caption, const QString& origine_dati);
     void Resetta_grid();
@@ -56,6 +57,9 @@ public:
     void Termina_Layout();
     void Scrolla_Risposte(int p);
     void VScroll1_Change(int value);
+    // The answer area changed height with the answers on it: the rows are counted again for
+    // the new height and the bar keeps its place where it still can.
+    void Riadatta_Righe();
 
     // The reactions of the answer controls.
     void Check1_Click(int index);

@@ -19,6 +19,10 @@
 
 namespace {
 
+// The section's area as the window was designed, in twips (the closing page fills it).
+constexpr int kLarghezzaArea = 7475;
+constexpr int kAltezzaArea = 5155;
+
 QString Numero_Testo(double value)
 {
     return QString::number(value, 'g', 15);
@@ -237,8 +241,10 @@ void Questionario::Mostra_Domanda(int domanda_id, bool avanti)
         Domanda_Corrente = domanda_id;
         m_pannello.resetta_controlli();
         m_pannello.Inizia_Layout();
-        if (!Apri_Database())
+        if (!Apri_Database()) {
+            m_fotografia = Fotografia_Risposte();
             return;
+        }
         visti.insert({domanda_id, avanti});
 
         DatiDomanda d;
@@ -271,6 +277,7 @@ void Questionario::Mostra_Domanda(int domanda_id, bool avanti)
     m_pannello.Allinea_Controlli();
     m_pannello.Termina_Layout();
     scopri_controlli();
+    m_fotografia = Fotografia_Risposte();
     if (riepilogo) {
         Domanda_Successiva = -1;
         Mostra_Stato_Riepilogo();
@@ -363,10 +370,7 @@ void Questionario::Command1_Click(int index)
         Mostra_Domanda(Domanda_Precedente, false);
         break;
     default: {
-        const bool valida = Formato_Domanda_Corrente == Domanda_Tabella
-            ? Verifica_Risposta_tabella(m_pannello.Griglia(), f, Domanda_Corrente)
-            : Verifica_Risposta(Domanda_Corrente);
-        if (!valida || !Salva_Risposta(Domanda_Corrente)) {
+        if (!Verifica_E_Salva()) {
             ABILITA_TASTI_FLUSSO(true);
             return;
         }
@@ -386,6 +390,54 @@ void Questionario::Command1_Click(int index)
     nascondiDocumento();
     Fine_Evidenziata = false;
     ABILITA_TASTI_FLUSSO(true);
+}
+
+bool Questionario::Verifica_E_Salva()
+{
+    const bool valida = Formato_Domanda_Corrente == Domanda_Tabella
+        ? Verifica_Risposta_tabella(m_pannello.Griglia(), m_form, Domanda_Corrente)
+        : Verifica_Risposta(Domanda_Corrente);
+    if (!valida || !Salva_Risposta(Domanda_Corrente))
+        return false;
+    m_fotografia = Fotografia_Risposte();
+    return true;
+}
+
+QStringList Questionario::Fotografia_Risposte() const
+{
+    const FormQuestionario& f = m_form;
+    QStringList foto;
+    auto aggiungi = [&foto](const ArrayControlli& a, bool testo) {
+        for (int i = 1; i <= a.UBound(); ++i)
+            if (a.Esiste(i))
+                foto << (testo ? a(i).Text : QString::number(a(i).Value));
+        foto << QString();
+    };
+    aggiungi(f.Check1, false);
+    aggiungi(f.Option1, false);
+    aggiungi(f.Text1, true);
+    aggiungi(f.Combo1, true);
+    return foto;
+}
+
+bool Questionario::Modifiche_Non_Salvate() const
+{
+    // The closing page and the read-only view stand over questions already saved.
+    if (Riepilogo_Visibile() || !m_form.Command1[2].Visible || Domanda_Corrente <= 0)
+        return false;
+    if (Formato_Domanda_Corrente == Domanda_Tabella && m_pannello.Griglia().Modello().In_Sospeso())
+        return true;
+    return Fotografia_Risposte() != m_fotografia;
+}
+
+bool Questionario::Salva_Domanda_Corrente()
+{
+    Modifica modifica(*this);
+    if (Operazione_In_Corso())
+        return false;
+    OperazioneDatabase operazione;
+    ClessidraAttiva clessidra;
+    return Verifica_E_Salva();
 }
 
 bool Questionario::Verifica_Risposta(int domanda_id)
@@ -436,6 +488,35 @@ void Questionario::Posiziona_Controlli(int larghezza, int altezza)
 {
     Modifica modifica(*this);
     FormQuestionario& f = m_form;
+    // The design's area is that of the closing page as built.
+    const int extraL = qMax(0, larghezza - kLarghezzaArea);
+    const int extraA = qMax(0, altezza - kAltezzaArea);
+    const int dx = extraL - m_extraLarghezza;
+    const int dy = extraA - m_extraAltezza;
+    // A third of the added height lets the explanation show more than its first lines.
+    const int dSpiegazione = extraA / 3 - m_extraAltezza / 3;
+    m_extraLarghezza = extraL;
+    m_extraAltezza = extraA;
+
+    f.Testo_Sezione_superiore.Width += dx;
+    f.TestoSezione.Width += dx;
+    f.TestoDomanda.Width += dx;
+    f.TestoDomanda.Height += dSpiegazione;
+    f.Command4.Left += dx;
+    f.Picture1.Top += dSpiegazione;
+    f.Picture1.Width += dx;
+    f.Picture1.Height += dy - dSpiegazione;
+    f.Picture2.Width = f.Picture1.Width;
+    f.Picture2.Height = f.Picture1.Height;
+    f.VScroll1.Left += dx;
+    f.LabelContatore.Top += dy;
+    for (Controllo& c : f.Command1)
+        c.Top += dy;
+    for (Controllo& c : f.Command6) {
+        c.Top += dy;
+        c.Left += dx;
+    }
+
     f.RichTextBox2.Left = 0;
     f.RichTextBox2.Top = 0;
     f.RichTextBox2.Width = larghezza;
@@ -448,6 +529,10 @@ void Questionario::Posiziona_Controlli(int larghezza, int altezza)
     f.GridEX1.Height = f.Picture1.Height - 40;
     f.GridEX1.Width = f.Picture1.Width - 40;
     f.VScroll1.Height = f.Picture1.Height - 70;
+    if (dy != 0 || dSpiegazione != 0)
+        m_pannello.Riadatta_Righe();
+    if (dx < 0)
+        m_pannello.Allinea_Controlli();
 }
 
 void Questionario::Command4_Click()
@@ -474,6 +559,7 @@ void Questionario::disabilita_modifica_questionario()
     documento.Enabled = true; // viewing what was made is never held back
     f.Da_Rivedere.clear();
     f.Command6[1].Visible = true;
+    f.Command6[2].Visible = true;
     f.RichTextBox2.Rtf.clear();
     f.RichTextBox2.Text = QStringLiteral("IL QUESTIONARIO DEL ") + G().Data_Questionario + QStringLiteral(" RISULTA GIA' ESEGUITO");
     if (!Documento_Definitivo.isEmpty())
@@ -496,6 +582,7 @@ void Questionario::riabilita_modifica_questionario(int domanda_id)
     }
     documento.Visible = false;
     f.Command6[1].Visible = false;
+    f.Command6[2].Visible = false;
     f.Command6[4].Visible = false;
     f.RichTextBox2.Visible = false;
     f.RichTextBox2.Text.clear();

@@ -43,7 +43,10 @@ public:
     // an executed questionnaire shows its closing page, read-only.
     void Esegui_Questionario(bool eseguito);
     // Places the controls that depend on the content area: the closing page fills
-    // `larghezza` x `altezza` twips, the buttons line up with the document button.
+    // `larghezza` x `altezza` twips, the buttons line up with the document button. Room beyond
+    // the design's size goes to the texts, the explanation and the answer area (the buttons
+    // follow the bottom edge, the document buttons the right one); called again when the
+    // window is resized, with the question on screen.
     void Posiziona_Controlli(int larghezza, int altezza);
 
     // True when the question that depends on answer `dipende` is shown. Needs an open connection.
@@ -61,6 +64,13 @@ public:
 
     bool Verifica_Risposta(int domanda_id);
     bool Salva_Risposta(int domanda_id);
+
+    // The question on screen holds answers changed since it was shown and not saved since
+    // (a ticked box, a chosen option, a typed text, a row typed into a table).
+    bool Modifiche_Non_Salvate() const;
+    // Checks and saves the question on screen as ">" does, without moving on. False when a
+    // check or the save refused it: the reason has been shown and the question stays as it is.
+    bool Salva_Domanda_Corrente();
 
     // Reactions of the controls.
     void Check1_Click(int index);
@@ -104,8 +114,15 @@ private:
     Esito Leggi_Domanda(int domanda_id, bool avanti, bool forza, DatiDomanda& d);
     void Carica_Risposte(int domanda_id);
     void Mostra_Stato_Riepilogo();
+    bool Verifica_E_Salva();
+    // What the answers on screen hold, to tell later whether the user changed them.
+    QStringList Fotografia_Risposte() const;
 
     FormQuestionario m_form;
+    QStringList m_fotografia;
+    // The room given to the section beyond the design's, in twips.
+    int m_extraLarghezza = 0;
+    int m_extraAltezza = 0;
     PannelloRisposte m_pannello;
     int m_modifiche = 0;
 };

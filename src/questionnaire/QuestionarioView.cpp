@@ -8,6 +8,7 @@
 #include "richtext/RichText.h"
 #include "system/Twips.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
@@ -173,8 +174,8 @@ QuestionarioView::QuestionarioView(Questionario& engine, QWidget* parent)
 
     w.Command4 = new QToolButton(this);
     w.Command4->setObjectName(QStringLiteral("Command4"));
-    w.Command4->setToolTip(QStringLiteral("Help Domanda"));
-    w.Command4->setAccessibleName(QStringLiteral("Help Domanda"));
+    w.Command4->setToolTip(QStringLiteral("Aiuto"));
+    w.Command4->setAccessibleName(QStringLiteral("Aiuto"));
     w.Command4->setFocusPolicy(Qt::StrongFocus);
     connect(w.Command4, &QToolButton::clicked, this, [this] {
         m_engine.Command4_Click();
@@ -220,7 +221,7 @@ QuestionarioView::QuestionarioView(Questionario& engine, QWidget* parent)
         });
         w.Command1[i] = b;
     }
-    for (int i : {0, 1, 4}) {
+    for (int i : {0, 1, 2, 4}) {
         auto* b = new QPushButton(this);
         b->setObjectName(nome("Command6", i));
         b->setFont(grassetto);
@@ -256,6 +257,14 @@ QuestionarioView::~QuestionarioView()
 
 bool QuestionarioView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent*>(event)->key();
+        const bool freccia = tasto == Qt::Key_Up || tasto == Qt::Key_Down || tasto == Qt::Key_Left || tasto == Qt::Key_Right;
+        auto* opzione = qobject_cast<QRadioButton*>(watched);
+        const qsizetype i = opzione ? m_w->Option1.indexOf(opzione) : -1;
+        if (freccia && i > 0)
+            return Freccia_Opzione(int(i), tasto);
+    }
     if (watched == m_w->Picture1 && event->type() == QEvent::Wheel && m_w->VScroll1->isVisible())
         return QCoreApplication::sendEvent(m_w->VScroll1, event);
     if (watched == m_w->RichTextBox2) {
@@ -296,6 +305,7 @@ void QuestionarioView::Crea_Risposte()
         auto* option = new QRadioButton(area);
         option->setObjectName(nome("Option1", i));
         w.opzioni->addButton(option, i);
+        option->installEventFilter(this);
         connect(option, &QRadioButton::clicked, this, [this, i] {
             if (!m_engine.Form().Option1.Esiste(i))
                 return;
@@ -402,7 +412,7 @@ void QuestionarioView::Aggiorna_Risposte()
                     if (!w.Text1[i]->hasFocus())
                         w.Text1[i]->setCursorPosition(0);
                 }
-                w.Text1[i]->setToolTip(c->ToolTipText);
+                tooltip(w.Text1[i], *c, c->Text, 8);
                 w.Text1[i]->setAccessibleName(didascalia);
                 w.LabelDomanda[i]->setBuddy(w.Text1[i]);
             }
@@ -418,6 +428,7 @@ void QuestionarioView::Aggiorna_Risposte()
             if (attuale != c->Lista) {
                 combo->clear();
                 combo->addItems(c->Lista);
+                Elenco_Leggibile(combo);
             }
             // The list's position follows the text, so that the arrows start from the answer
             // shown and not from where this box was left on another question.
@@ -426,7 +437,7 @@ void QuestionarioView::Aggiorna_Risposte()
                 combo->setCurrentIndex(indice);
             if (combo->currentText() != c->Text)
                 combo->setEditText(c->Text);
-            combo->setToolTip(c->ToolTipText);
+            tooltip(combo, *c, c->Text, 40);
             combo->setAccessibleName(didascalia);
             w.LabelDomanda[i]->setBuddy(combo);
         }
@@ -464,19 +475,78 @@ void QuestionarioView::Cambiato(int i)
 }
 
 // Tab goes as the eye reads: the explanation and its help, the answers row by row (the
-// caption's box before its field), the grid, then the buttons from left to right.
-void QuestionarioView::Ordina_Tabulazione()
+// caption's box before its field), the grid and its buttons, then the buttons from left to right.
+QList<QWidget*> QuestionarioView::Ordine_Tabulazione() const
 {
-    Widgets& w = *m_w;
+    const Widgets& w = *m_w;
     QList<QWidget*> ordine{w.RichTextBox2};
     for (QPushButton* b : w.rivedi)
         ordine << b;
     ordine << w.TestoDomanda << w.Command4;
     for (int i = 1; i < w.Check1.size(); ++i)
         ordine << w.Check1[i] << w.Option1[i] << w.Text1[i] << w.TestoLungo[i] << w.Combo1[i];
-    ordine << w.GridEX1 << w.VScroll1 << w.Command1[0] << w.Command1[1] << w.Command1[2] << w.Command6[4] << w.Command6[1] << w.Command6[0];
+    ordine << w.GridEX1 << w.GridEX1->Pulsanti() << w.VScroll1 << w.Command1[0] << w.Command1[1] << w.Command1[2]
+           << w.Command6[4] << w.Command6[2] << w.Command6[1] << w.Command6[0];
+    return ordine;
+}
+
+bool QuestionarioView::Tappa(const QWidget* c) const
+{
+    if (!c->isVisible() || !c->isEnabled() || !(c->focusPolicy() & Qt::TabFocus))
+        return false;
+    const auto* opzione = qobject_cast<const QRadioButton*>(c);
+    if (!opzione || m_w->opzioni->id(const_cast<QRadioButton*>(opzione)) < 0)
+        return true;
+    const QRadioButton* prima = nullptr;
+    for (int i = 1; i < m_w->Option1.size(); ++i) {
+        const QRadioButton* o = m_w->Option1[i];
+        if (!o->isVisible() || !o->isEnabled())
+            continue;
+        if (o->isChecked())
+            return o == opzione;
+        if (!prima)
+            prima = o;
+    }
+    return prima == opzione;
+}
+
+void QuestionarioView::Ordina_Tabulazione()
+{
+    const QList<QWidget*> ordine = Ordine_Tabulazione();
     for (int k = 1; k < ordine.size(); ++k)
         QWidget::setTabOrder(ordine[k - 1], ordine[k]);
+}
+
+// Tab walks the section's own order; past its ends the window decides where it goes.
+bool QuestionarioView::focusNextPrevChild(bool next)
+{
+    const QList<QWidget*> ordine = Ordine_Tabulazione();
+    const QWidget* fuoco = QApplication::focusWidget();
+    qsizetype k = 0;
+    while (k < ordine.size() && !(fuoco && (ordine[k] == fuoco || ordine[k]->isAncestorOf(fuoco))))
+        ++k;
+    if (k < ordine.size())
+        for (qsizetype j = k + (next ? 1 : -1); j >= 0 && j < ordine.size(); j += next ? 1 : -1)
+            if (Tappa(ordine[j])) {
+                ordine[j]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+    return QWidget::focusNextPrevChild(next);
+}
+
+bool QuestionarioView::Freccia_Opzione(int i, int tasto)
+{
+    const int passo = tasto == Qt::Key_Down || tasto == Qt::Key_Right ? 1 : -1;
+    for (int j = i + passo; j > 0 && j < m_w->Option1.size(); j += passo) {
+        QRadioButton* o = m_w->Option1[j];
+        if (o->isVisible() && o->isEnabled()) {
+            o->setFocus(Qt::TabFocusReason);
+            if (!o->isChecked())
+                o->click();
+            return true;
+        }
+    }
+    return true;
 }
 
 // Enter goes on: it presses the focused button, or ">" from anywhere in the answers.
@@ -501,6 +571,16 @@ void QuestionarioView::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+// The section opened from the menu: the keyboard starts at the first answer, not where the
+// menu was.
+void QuestionarioView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    QWidget* fuoco = QApplication::focusWidget();
+    if (!fuoco || !isAncestorOf(fuoco))
+        Focus_Prima_Risposta();
+}
+
 void QuestionarioView::Applica_Focus()
 {
     FormQuestionario& f = m_engine.Form();
@@ -510,6 +590,8 @@ void QuestionarioView::Applica_Focus()
         target = m_w->TestoLungo[i]->isVisible() ? static_cast<QWidget*>(m_w->TestoLungo[i]) : m_w->Text1[i];
     else if (f.Focus_Array == QLatin1String("Combo1") && i > 0 && i < m_w->Combo1.size())
         target = m_w->Combo1[i];
+    else if (f.Focus_Array == QLatin1String("GridEX1"))
+        target = m_w->GridEX1;
     f.Focus_Array.clear();
     f.Focus_Indice = -1;
     if (target && target->isVisible() && target->isEnabled()) {
@@ -552,7 +634,7 @@ void QuestionarioView::Aggiorna()
         place(w.Command1[i], f.Command1[i]);
         w.Command1[i]->setText(f.Command1[i].Caption);
     }
-    for (int i : {0, 1, 4}) {
+    for (int i : {0, 1, 2, 4}) {
         place(w.Command6[i], f.Command6[i]);
         w.Command6[i]->setText(f.Command6[i].Caption);
         adatta_al_testo(w.Command6[i]);
@@ -560,6 +642,8 @@ void QuestionarioView::Aggiorna()
     // "Nuova revisione" stands just left of the document button, however wide that grew.
     if (f.Command6[1].Visible)
         w.Command6[1]->move(w.Command6[0]->x() - 6 - w.Command6[1]->width(), w.Command6[1]->y());
+    if (f.Command6[2].Visible)
+        w.Command6[2]->move(w.Command6[1]->x() - 6 - w.Command6[2]->width(), w.Command6[2]->y());
 
     place(w.RichTextBox2, f.RichTextBox2);
     if (f.RichTextBox2.Rtf != w.rtfMostrato || f.RichTextBox2.Text != w.testoMostrato) {

@@ -15,9 +15,15 @@ public:
     // Copies the engine's controls onto the widgets.
     void Aggiorna();
 
+    // The controls in the order Tab walks them, as the eye reads the section.
+    QList<QWidget*> Ordine_Tabulazione() const;
+    // Whether Tab stops at `w` now: shown, enabled, and of an option group only the chosen
+    // option (the first one while none is chosen); the arrows move within the group.
+    bool Tappa(const QWidget* w) const;
+
 Q_SIGNALS:
     // A document button was clicked: 0 "Crea DPS"/"Visualizza DPS", 4 "Verifica DPS",
-    // 1 "Nuova revisione".
+    // 1 "Nuova revisione", 2 "Salva una copia…".
     void comandoDocumento(int index);
     // The main window's end item: highlighted while the closing page is shown.
     void fineEvidenziata(bool evidenziata);
@@ -25,6 +31,8 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void Crea_Risposte();
@@ -35,6 +43,8 @@ private:
     void Ordina_Tabulazione();
     // The closing page's list "Da rivedere": a row per failing check with a button to its question.
     void Aggiorna_Da_Rivedere();
+    // An arrow key on an option chooses the next (or previous) option shown.
+    bool Freccia_Opzione(int i, int tasto);
 
     Questionario& m_engine;
     struct Widgets;

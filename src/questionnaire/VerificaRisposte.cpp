@@ -28,6 +28,23 @@ public:
     FormQuestionario& f;
 };
 
+// The refusal of a badly written answer says what form is expected.
+QString Formato_Errato(const QString& messaggio, short formato)
+{
+    switch (formato) {
+    case Formato_Intero: return messaggio + QStringLiteral(": scrivere un numero intero, per esempio 3");
+    case Formato_Numero: return messaggio + QStringLiteral(": scrivere un numero, per esempio 2,5");
+    case Formato_Data: return messaggio + QStringLiteral(": scrivere la data nella forma GG/MM/AAAA, per esempio 31/01/2026");
+    default: return messaggio;
+    }
+}
+
+// "1 risposta", "2 risposte".
+QString Risposte(double n)
+{
+    return Numero_In_Testo(n) + (n == 1 ? QStringLiteral(" risposta") : QStringLiteral(" risposte"));
+}
+
 QString Troppo_Lunga(short formato)
 {
     return QStringLiteral("Risposta troppo lunga: massimo caratteri consentiti: ")
@@ -66,7 +83,7 @@ bool Verifica(FormQuestionario& f)
             if (lunga)
                 return esame.Errore(Troppo_Lunga(formato), text1, i);
             if (formatoErrato)
-                return esame.Errore(kFormato, text1, i);
+                return esame.Errore(Formato_Errato(kFormato, formato), text1, i);
             break;
         case Risposta_Testo:
             if (t.isEmpty() && necessaria == QLatin1String("True"))
@@ -74,7 +91,7 @@ bool Verifica(FormQuestionario& f)
             if (lunga)
                 return esame.Errore(Troppo_Lunga(formato), text1, i);
             if (!t.isEmpty() && formatoErrato)
-                return esame.Errore(kFormato, text1, i);
+                return esame.Errore(Formato_Errato(kFormato, formato), text1, i);
             if (!t.isEmpty())
                 ++conteggio;
             break;
@@ -85,7 +102,7 @@ bool Verifica(FormQuestionario& f)
                 return false;
             }
             if (!t.isEmpty() && formatoErrato)
-                return esame.Errore(kFormato, combo1, i, false);
+                return esame.Errore(Formato_Errato(kFormato, formato), combo1, i, false);
             if (lunga)
                 return esame.Errore(Troppo_Lunga(formato), combo1, i, false);
             if (!t.isEmpty())
@@ -101,7 +118,7 @@ bool Verifica(FormQuestionario& f)
             if (t.isEmpty() && seSelezionato)
                 return esame.Errore(kRispostaMancante + QLatin1Char(' '), text1, i);
             if (seSelezionato && formatoErrato)
-                return esame.Errore(QStringLiteral("Foramto risposta non valido"), text1, i);
+                return esame.Errore(Formato_Errato(QStringLiteral("Foramto risposta non valido"), formato), text1, i);
             if (seSelezionato && lunga)
                 return esame.Errore(Troppo_Lunga(formato), text1, i);
             opzioneScelta = true;
@@ -118,15 +135,13 @@ bool Verifica(FormQuestionario& f)
     }
     const double massimo = Valore_Numerico(f.Max_Risp.Text);
     if (massimo > 0 && conteggio > massimo) {
-        ui().MsgBox(QStringLiteral("E' possibile selezionare un massimo di ") + Numero_In_Testo(massimo)
-                        + QStringLiteral(" risposte"),
+        ui().MsgBox(QStringLiteral("E' possibile selezionare un massimo di ") + Risposte(massimo),
                     Ui::vbCritical);
         return false;
     }
     const double minimo = Valore_Numerico(f.Min_Risp.Text);
     if (minimo > 0 && conteggio < minimo) {
-        ui().MsgBox(QStringLiteral("E' necessario selezionare almeno ") + Numero_In_Testo(minimo)
-                        + QStringLiteral(" risposte"),
+        ui().MsgBox(QStringLiteral("E' necessario selezionare almeno ") + Risposte(minimo),
                     Ui::vbCritical);
         return false;
     }

@@ -17,15 +17,16 @@ bool Rifiuta(const QString& messaggio)
     return false;
 }
 
-// A count against the question's bounds (0: none); the refusal says what is done and counted.
-bool Nei_Limiti(int conteggio, double minimo, double massimo, const QString& azione, const QString& cosa)
+// A count against the question's bounds (0: none); the refusal says what is done and counted,
+// in the singular for one ("1 riga", "2 righe").
+bool Nei_Limiti(int conteggio, double minimo, double massimo, const QString& azione, const QString& una,
+                const QString& molte)
 {
+    auto quante = [&](double n) { return Numero_In_Testo(n) + u' ' + (n == 1 ? una : molte); };
     if (massimo > 0 && conteggio > massimo)
-        return Rifiuta(QStringLiteral("E' possibile ") + azione + QStringLiteral(" un massimo di ")
-                       + Numero_In_Testo(massimo) + u' ' + cosa);
+        return Rifiuta(QStringLiteral("E' possibile ") + azione + QStringLiteral(" un massimo di ") + quante(massimo));
     if (minimo > 0 && conteggio < minimo)
-        return Rifiuta(QStringLiteral("E' necessario ") + azione + QStringLiteral(" almeno ")
-                       + Numero_In_Testo(minimo) + u' ' + cosa);
+        return Rifiuta(QStringLiteral("E' necessario ") + azione + QStringLiteral(" almeno ") + quante(minimo));
     return true;
 }
 
@@ -63,7 +64,8 @@ bool Verifica_Righe_Tabella(GrigliaTabella& griglia, const QList<DefinizioneColo
     const int totale = griglia.Righe();
     const double massimo = Valore_Numerico(max_risp);
     const double minimo = Valore_Numerico(min_risp);
-    if (!selezione && !Nei_Limiti(totale, minimo, massimo, QStringLiteral("inserire"), QStringLiteral("righe")))
+    if (!selezione && !Nei_Limiti(totale, minimo, massimo, QStringLiteral("inserire"), QStringLiteral("riga"),
+                                          QStringLiteral("righe")))
         return false;
     if (totale > 0)
         griglia.Riga_Corrente = 1;
@@ -88,9 +90,10 @@ bool Verifica_Righe_Tabella(GrigliaTabella& griglia, const QList<DefinizioneColo
                 const QString testo = Testo_Valore(m.Valore(r, c)).trimmed();
                 const DefinizioneColonna* d = Definizione(definizioni, col.Campo);
                 if (testo.isEmpty() && d && d->Obbligatoria) {
-                    griglia.Colonna_Corrente = 1;
+                    // The cell itself is named and made current.
+                    griglia.Colonna_Corrente = c + 1;
                     return Rifiuta(QStringLiteral("Inserire un valore nella colonna '") + col.Intestazione
-                                   + QStringLiteral("'"));
+                                   + QStringLiteral("' della riga ") + QString::number(r + 1));
                 }
                 // A date that does not exist (31/02) is refused as in any other date answer.
                 if (!testo.isEmpty() && d && d->Formato == Formato_Data && !E_Data_Italiana(testo)) {
@@ -104,7 +107,8 @@ bool Verifica_Righe_Tabella(GrigliaTabella& griglia, const QList<DefinizioneColo
             return Rifiuta(QStringLiteral("E' necessario selezionare una opzione"));
     }
 
-    return !selezione || Nei_Limiti(selezioni, minimo, massimo, QStringLiteral("selezionare"), QStringLiteral("risposte"));
+    return !selezione || Nei_Limiti(selezioni, minimo, massimo, QStringLiteral("selezionare"),
+                                               QStringLiteral("risposta"), QStringLiteral("risposte"));
 }
 
 bool Verifica_Risposta_tabella(GrigliaTabella& griglia, FormQuestionario& f, int domanda_id)
@@ -131,5 +135,10 @@ bool Verifica_Risposta_tabella(GrigliaTabella& griglia, FormQuestionario& f, int
         return Rifiuta(QStringLiteral("Errore nella verifica della domanda:\r\n") + e.descrizione());
     }
     Chiudi_Database();
-    return Verifica_Righe_Tabella(griglia, definizioni, f.Max_Risp.Text, f.Min_Risp.Text);
+    if (Verifica_Righe_Tabella(griglia, definizioni, f.Max_Risp.Text, f.Min_Risp.Text))
+        return true;
+    // The grid takes the keyboard, at the cell the message named.
+    f.Focus_Array = QStringLiteral("GridEX1");
+    f.Focus_Indice = 0;
+    return false;
 }

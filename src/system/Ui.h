@@ -11,7 +11,9 @@
 // that calls read like the design: Ui::vbYesNo | Ui::vbQuestion -> Ui::vbYes.
 class Ui {
 public:
-    enum Buttons { vbOKOnly = 0, vbOKCancel = 1, vbYesNo = 4 };
+    enum Buttons { vbOKOnly = 0, vbOKCancel = 1, vbYesNoCancel = 3, vbYesNo = 4 };
+    // The second button is the default one (the first is, unless this is given).
+    enum Default { vbDefaultButton2 = 256 };
     enum Icon { vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64 };
     enum Answer { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 

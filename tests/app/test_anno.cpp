@@ -47,7 +47,7 @@ protected:
         // The reminder is queued behind the load; the window may be exposed without any
         // event having been processed, so deliver it here rather than by chance.
         QCoreApplication::processEvents();
-        Clicca(Trova<QLabel>(w.get(), "PictureCommand_1"));
+        Clicca(Trova<QWidget>(w.get(), "PictureCommand_1"));
         return w;
     }
     static QString Contatore(FrmMain& w) { return Trova<QLabel>(&w, "LabelContatore")->text(); }

@@ -71,7 +71,7 @@ protected:
     {
         QList<bool> stato;
         for (const char* nome : {"PictureCommand_0", "PictureCommand_1", "PictureCommand_2"})
-            stato << Trova<QLabel>(&w, nome)->property("evidenziato").toBool();
+            stato << Trova<QWidget>(&w, nome)->property("evidenziato").toBool();
         return stato;
     }
 
@@ -102,7 +102,8 @@ TEST_F(Finestre, LoSplashSiChiudeDaSoloPoiAppareLaFinestra)
     ASSERT_NE(finestra, nullptr);
     EXPECT_TRUE(finestra->isVisible());
     EXPECT_EQ(finestra->windowTitle(), QStringLiteral("VELAR Vozud"));
-    EXPECT_FALSE(finestra->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(finestra->windowFlags() & Qt::WindowMaximizeButtonHint) << "the window grows";
+    EXPECT_EQ(finestra->minimumSize(), QSize(687, 432));
     EXPECT_FALSE(finestra->windowIcon().isNull());
     EXPECT_EQ(Trova<QWidget>(finestra, "PictureMain")->geometry(), QRect(176, 28, 501, 377));
     EXPECT_TRUE(Trova<QWidget>(finestra, "PictureDoc")->isVisible()) << "opens on the documentation";
@@ -136,13 +137,13 @@ TEST_F(Finestre, SplashInformativoAspettaChiudi)
 TEST_F(Finestre, IlMenuCambiaSezioneEdEvidenziaUnaSolaVoce)
 {
     auto w = Apri();
-    Clicca(Trova<QLabel>(w.get(), "PictureCommand_1"));
+    Clicca(Trova<QWidget>(w.get(), "PictureCommand_1"));
     EXPECT_EQ(Evidenziati(*w), (QList<bool>{false, true, false}));
     EXPECT_TRUE(Trova<QWidget>(w.get(), "PictureQuestionario")->isVisible());
     EXPECT_FALSE(Trova<QWidget>(w.get(), "PictureDoc")->isVisible());
     EXPECT_FALSE(w->Motore().Form().GridEX1.Visible);
 
-    Clicca(Trova<QLabel>(w.get(), "PictureCommand_0"));
+    Clicca(Trova<QWidget>(w.get(), "PictureCommand_0"));
     EXPECT_EQ(Evidenziati(*w), (QList<bool>{true, false, false}));
     EXPECT_TRUE(Trova<QWidget>(w.get(), "PictureDoc")->isVisible());
     EXPECT_FALSE(Trova<QWidget>(w.get(), "PictureQuestionario")->isVisible());
@@ -150,7 +151,7 @@ TEST_F(Finestre, IlMenuCambiaSezioneEdEvidenziaUnaSolaVoce)
     EXPECT_FALSE(testo->toPlainText().isEmpty());
     EXPECT_EQ(testo->textCursor().position(), 0) << "the text opens at its beginning";
 
-    Clicca(Trova<QLabel>(w.get(), "PictureCommand_2"));
+    Clicca(Trova<QWidget>(w.get(), "PictureCommand_2"));
     EXPECT_FALSE(w->isVisible()) << "\"Fine\" closes the window";
 }
 
@@ -181,7 +182,7 @@ TEST_F(Finestre, QuestionarioEseguitoMostraSoloVisualizzaDps)
     auto* documento = Trova<QPushButton>(w.get(), "Command6_0");
     QRect prima;
     for (int volta = 0; volta < 5; ++volta) {
-        Clicca(Trova<QLabel>(w.get(), "PictureCommand_1"));
+        Clicca(Trova<QWidget>(w.get(), "PictureCommand_1"));
         EXPECT_EQ(documento->text(), QStringLiteral("Visualizza DPS"));
         EXPECT_TRUE(documento->isVisible());
         if (volta == 0)
@@ -203,7 +204,7 @@ TEST_F(Finestre, QuestionarioEseguitoMostraSoloVisualizzaDps)
     Clicca(documento);
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_TRUE(fake.messages[0].text.startsWith(QStringLiteral("Documento DPS creato correttamente")));
-    EXPECT_EQ(fake.messages[0].buttonsAndIcon, int(Ui::vbYesNo) | Ui::vbQuestion);
+    EXPECT_EQ(fake.messages[0].buttonsAndIcon, int(Ui::vbYesNo) | Ui::vbQuestion | Ui::vbDefaultButton2);
     EXPECT_EQ(fake.opened, QStringList{app.file(QStringLiteral("VELAR_") + G().Versione_Questionario + QStringLiteral(".PDF"))});
 }
 
@@ -240,7 +241,7 @@ TEST_F(Finestre, LettoreMancanteDaIlMessaggioDiErrore)
     EXPECT_FALSE(fake.messages[0].text.contains(QStringLiteral("CDROM")));
     EXPECT_EQ(fake.messages[0].buttonsAndIcon, int(Ui::vbCritical));
 
-    Clicca(Trova<QLabel>(w.get(), "Image1"));
+    Clicca(Trova<QWidget>(w.get(), "Image1"));
     EXPECT_EQ(fake.opened.last(), G().Indirizzo_Sito);
 }
 

@@ -28,7 +28,7 @@ TEST_F(Vista, IlMenuSiUsaDallaTastiera)
     w.show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    auto* documentazione = Trova<QLabel>(&w, "PictureCommand_0");
+    auto* documentazione = Trova<QWidget>(&w, "PictureCommand_0");
     EXPECT_EQ(documentazione->accessibleName(), "Documentazione");
     documentazione->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -49,14 +49,30 @@ TEST_F(Vista, LaDimensioneSceltaValeDalProssimoAvvio)
     auto* scelta = Trova<QComboBox>(&w, "ComboZoom");
     EXPECT_EQ(scelta->currentText(), "100 %");
     scelta->setFocus();
+    // The test screen (800 x 600) has no room for the window at 125 %: the choice is lowered.
     QTest::keyClick(scelta, Qt::Key_Down);
-    EXPECT_EQ(Leggi_Registro(Chiave_Applicazione(), "Dimensione_Finestra"), "125");
-    EXPECT_EQ(fake.lastMessage(), QString::fromUtf8("La finestra sarà mostrata al 125 % dal prossimo avvio del programma."));
+    EXPECT_EQ(Leggi_Registro(Chiave_Applicazione(), "Dimensione_Finestra"), "100");
+    EXPECT_EQ(scelta->currentText(), "100 %");
+    EXPECT_EQ(fake.lastMessage(), QString::fromUtf8("Al 125 % la finestra non entra in questo schermo. "
+                                                    "La finestra sarà mostrata al 100 % dal prossimo avvio del programma."));
 
-    qunsetenv("QT_SCALE_FACTOR");
-    ASSERT_TRUE(Zoom::Imposta(150));
-    Zoom::Applica_All_Avvio();
-    EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), "1.5");
+    // At the start a size that does not fit the screen is lowered to one that does, and kept.
+    struct Caso {
+        int percento;
+        QSize schermo;
+        const char* scala;
+        int ridottoDa;
+    };
+    const QSize finestra(700, 480);
+    for (const Caso& c : {Caso{150, QSize(1280, 1024), "1.5", 0}, Caso{200, QSize(1280, 1024), "1.5", 200},
+                          Caso{200, QSize(1920, 1040), "2", 0}, Caso{125, QSize(800, 600), "", 125}}) {
+        qunsetenv("QT_SCALE_FACTOR");
+        ASSERT_TRUE(Zoom::Imposta(c.percento));
+        Zoom::Applica_All_Avvio(finestra, [&c] { return c.schermo; });
+        EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), c.scala) << c.percento;
+        EXPECT_EQ(Zoom::Ridotto_Da(), c.ridottoDa) << c.percento;
+        EXPECT_EQ(Zoom::Impostato(), c.ridottoDa ? Zoom::Adatta(c.percento, finestra, c.schermo) : c.percento);
+    }
     qunsetenv("QT_SCALE_FACTOR");
 
     // What the store holds is taken only when it is a size offered.

@@ -172,7 +172,7 @@ TEST(RisposteSpedito, UnaRispostaRifiutataLasciaIlQuestionarioComEra)
         {"true for a text field", [](FileRisposte& f) { f.Domande[3].Risposte[301] = true; },
          "Domanda 3: la risposta 301 si compila con un testo, non con true."},
         {"the closing declaration not ticked", [](FileRisposte& f) { f.Domande[49].Risposte[4901] = false; },
-         "Domanda 62 (id 49): E' necessario selezionare almeno 1 risposte"},
+         "Domanda 62 (id 49): E' necessario selezionare almeno 1 risposta"},
     };
     for (const auto& c : casi) {
         FileRisposte file = Fixture("medico_singolo.json");

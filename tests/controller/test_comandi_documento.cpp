@@ -36,7 +36,8 @@ protected:
     }
 };
 
-const QString kConferma = QStringLiteral("Documento DPS creato correttamente\r\nSi desidera salvare il proprio profilo?");
+const QString kConferma = QStringLiteral("Documento DPS creato correttamente\r\n\r\nInviare il profilo dello studio al servizio "
+                                         "dati? Prima dell'invio verrà mostrato cosa viene inviato.");
 
 TEST_F(ComandiDocumento, CreaDpsOpensRegistersAndTurnsTheWindowReadOnly)
 {
@@ -48,6 +49,8 @@ TEST_F(ComandiDocumento, CreaDpsOpensRegistersAndTurnsTheWindowReadOnly)
     const QString percorso = QStringLiteral("Il documento è nel file:\r\n") + QFileInfo(file).absoluteFilePath()
         + QStringLiteral("\r\n\r\nAprire la cartella che lo contiene?");
     EXPECT_EQ(testi(), (QStringList{kConferma, percorso}));
+    EXPECT_EQ(fake.messages.first().buttonsAndIcon, int(Ui::vbYesNo) | Ui::vbQuestion | Ui::vbDefaultButton2)
+        << "nothing is sent by a hasty Enter";
     EXPECT_EQ(fake.messages.last().buttonsAndIcon, int(Ui::vbYesNo) | Ui::vbQuestion);
     EXPECT_EQ(fake.profileShown, 1);
     EXPECT_EQ(fake.opened, (QStringList{file, QFileInfo(file).absolutePath()})); // after the confirmation
@@ -202,3 +205,30 @@ TEST_F(ComandiDocumento, ADocumentWithoutPagesSaysSoAndMakesNothing)
     EXPECT_EQ(fake.busyDepth, 0);
 }
 
+
+// "Salva una copia…": the final document whole at the chosen place, or a clear word and nothing.
+TEST_F(ComandiDocumento, SalvaUnaCopiaDelDocumentoDefinitivo)
+{
+    QTemporaryDir altrove;
+    const QString copia = altrove.filePath(QStringLiteral("Copia del DPS.pdf"));
+    EXPECT_FALSE(controllo.Salva_Copia(copia)) << "no document yet";
+    EXPECT_FALSE(QFileInfo::exists(copia));
+
+    pagineSemplici(1);
+    fake.answers << Ui::vbNo << Ui::vbNo; // the profile, the folder
+    controllo.Command6_Click(0);
+    EXPECT_TRUE(controllo.Motore().Form().Command6[2].Visible);
+    EXPECT_EQ(controllo.Motore().Form().Command6[2].Caption, QStringLiteral("Salva una copia…"));
+    auto contenuto = [](const QString& percorso) {
+        QFile f(percorso);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    ASSERT_TRUE(controllo.Salva_Copia(copia));
+    EXPECT_EQ(contenuto(copia), contenuto(file));
+
+    const ::Esito mancata = controllo.Salva_Copia(altrove.filePath(QStringLiteral("manca/copia.pdf")));
+    EXPECT_FALSE(mancata);
+    EXPECT_TRUE(mancata.Messaggio().startsWith(QStringLiteral("Impossibile salvare la copia del documento")));
+    EXPECT_FALSE(controllo.Salva_Copia(file)) << "not over the document itself";
+    EXPECT_FALSE(contenuto(file).isEmpty());
+}

@@ -9,7 +9,10 @@
 #include "FakeUi.h"
 #include "TempAppFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -128,6 +131,37 @@ TEST(Cartella, LaCopiaDiLavoroNonVieneMaiSovrascritta)
     EXPECT_EQ(leggi(dati.filePath(QStringLiteral("Q.LYT"))), QByteArray("risposte dell'utente"));
     EXPECT_EQ(leggi(dati.filePath(QStringLiteral("D.lyt"))), QByteArray("testo"));
     EXPECT_EQ(QDir(dati.path()).entryList(QDir::Files).size(), 2) << "no partial copy left behind";
+}
+
+// An installed copy writes its documents in the user's Documents folder, where those made
+// before follow them; a copy that runs where it was unpacked keeps them beside itself.
+TEST(Cartella, IDocumentiDiUnaCopiaInstallataVannoInDocumenti)
+{
+    QTemporaryDir dati;
+    auto scrivi = [](const QString& path, const QByteArray& testo) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testo);
+    };
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_FALSE(documenti.isEmpty());
+    const QString cartella = QDir(documenti).filePath(QStringLiteral("VELAR Vozud")) + QLatin1Char('/');
+    QDir(cartella).removeRecursively();
+    scrivi(dati.filePath(QStringLiteral("VELAR_20260101.PDF")), "prima");
+    scrivi(dati.filePath(QStringLiteral("VELAR_20260101_2026-01-05.PDF")), "archiviato");
+    scrivi(dati.filePath(QStringLiteral("Q.LYT")), "risposte");
+    QDir().mkpath(cartella);
+    scrivi(cartella + QStringLiteral("VELAR_20260101_2026-01-05.PDF"), "già qui");
+
+    EXPECT_EQ(Cartella_Documenti_Utente(dati.path()), cartella);
+    EXPECT_TRUE(QFileInfo::exists(cartella + QStringLiteral("VELAR_20260101.PDF")));
+    EXPECT_FALSE(QFileInfo::exists(dati.filePath(QStringLiteral("VELAR_20260101.PDF"))));
+    EXPECT_TRUE(QFileInfo::exists(dati.filePath(QStringLiteral("VELAR_20260101_2026-01-05.PDF"))))
+        << "a document already there is never replaced";
+    EXPECT_TRUE(QFileInfo::exists(dati.filePath(QStringLiteral("Q.LYT")))) << "only documents move";
+
+    EXPECT_EQ(Cartella_Documenti_Utente(QCoreApplication::applicationDirPath()), QString());
+    QDir(cartella).removeRecursively();
 }
 
 } // namespace

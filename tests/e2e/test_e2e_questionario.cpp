@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -208,9 +209,10 @@ protected:
                 else
                     QTest::keyClicks(lista, QStringLiteral("rova"));
                 QTest::keyClick(lista, Qt::Key_Return);
-            } else if (auto* testo = qobject_cast<QLineEdit*>(editor)) {
-                QTest::keyClicks(testo, data ? QStringLiteral("0/01/2026") : QStringLiteral("rova %1").arg(c + 1));
-                QTest::keyClick(testo, Qt::Key_Return);
+            } else if (qobject_cast<QLineEdit*>(editor) || qobject_cast<QPlainTextEdit*>(editor)) {
+                // A text cell: a one-line field or the box of a few lines; Enter writes either.
+                QTest::keyClicks(editor, data ? QStringLiteral("0/01/2026") : QStringLiteral("rova %1").arg(c + 1));
+                QTest::keyClick(editor, Qt::Key_Return);
             } else {
                 QTest::keyClick(griglia, Qt::Key_Space);
             }
@@ -232,7 +234,7 @@ TEST_F(EndToEnd, AnswerEverythingCreateTheDpsAndStayReadOnly)
     for (const QString& messaggio : risponditore.messaggi)
         EXPECT_FALSE(messaggio.contains(QStringLiteral("aggiornamento"))) << messaggio.toStdString();
 
-    QTest::mouseClick(f->findChild<QLabel*>(QStringLiteral("PictureCommand_1")), Qt::LeftButton);
+    QTest::mouseClick(f->findChild<QWidget*>(QStringLiteral("PictureCommand_1")), Qt::LeftButton);
     Questionario& q = f->Motore();
     auto* avanti = f->findChild<QPushButton*>(QStringLiteral("Command1_2"));
     ASSERT_NE(avanti, nullptr);
@@ -315,7 +317,7 @@ TEST_F(EndToEnd, AnswerEverythingCreateTheDpsAndStayReadOnly)
     risponditore.messaggi.clear();
     f = avvia();
     ASSERT_NE(f, nullptr);
-    QTest::mouseClick(f->findChild<QLabel*>(QStringLiteral("PictureCommand_1")), Qt::LeftButton);
+    QTest::mouseClick(f->findChild<QWidget*>(QStringLiteral("PictureCommand_1")), Qt::LeftButton);
     crea = f->findChild<QPushButton*>(QStringLiteral("Command6_0"));
     avanti = f->findChild<QPushButton*>(QStringLiteral("Command1_2"));
     EXPECT_EQ(crea->text(), "Visualizza DPS");

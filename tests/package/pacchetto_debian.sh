@@ -15,9 +15,9 @@ deb=$(ls "$out"/velar-vozud_*.deb)
 
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|; s|/$||' >"$out/elenco"
 for f in /usr/bin/velar-vozud /usr/lib/velar-vozud/velar-vozud /usr/lib/velar-vozud/velar-infoscan \
-         /usr/lib/velar-vozud/Q.LYT /usr/lib/velar-vozud/D.lyt /usr/lib/velar-vozud/C.lyt \
-         /usr/lib/velar-vozud/P.lyt /usr/lib/velar-vozud/TestoUnico.pdf \
-         /usr/lib/velar-vozud/pdf_chekkato.gif /usr/lib/velar-vozud/pdf_non_chekkato.gif \
+         /usr/share/velar-vozud/Q.LYT /usr/share/velar-vozud/D.lyt /usr/share/velar-vozud/C.lyt \
+         /usr/share/velar-vozud/P.lyt /usr/share/velar-vozud/TestoUnico.pdf \
+         /usr/share/velar-vozud/pdf_chekkato.gif /usr/share/velar-vozud/pdf_non_chekkato.gif \
          /usr/share/applications/velar-vozud.desktop /usr/share/icons/hicolor/scalable/apps/velar-vozud.svg \
          /usr/share/metainfo/example.velar.Vozud.metainfo.xml /usr/share/doc/velar-vozud/copyright \
          /usr/share/doc/velar-vozud/changelog.gz /usr/share/man/man1/velar-vozud.1.gz; do
@@ -25,6 +25,8 @@ for f in /usr/bin/velar-vozud /usr/lib/velar-vozud/velar-vozud /usr/lib/velar-vo
 done
 if grep -vE '^/usr(/|$)' "$out/elenco"; then fallito "files outside /usr"; fi
 if grep -E 'VELAR_[0-9]|INFOSCAN\.INI|\.part$' "$out/elenco"; then fallito "files of a developer's run"; fi
+# Only the programs are architecture-dependent: the data lives under /usr/share.
+if grep -E '^/usr/lib/velar-vozud/.*\.(lyt|LYT|json|pdf|gif|png)$' "$out/elenco"; then fallito "data under /usr/lib"; fi
 
 dpkg-deb -f "$deb" Package | grep -qx velar-vozud || fallito "package name"
 for d in libqt6widgets6 libsqlite3-0 libhpdf qt6-qpa-plugins xdg-utils file; do
@@ -34,7 +36,7 @@ done
 dpkg-deb -x "$deb" "$out/root"
 [ "$(readlink "$out/root/usr/bin/velar-vozud")" = ../lib/velar-vozud/velar-vozud ] || fallito "bin link"
 grep -qx 'Exec=velar-vozud' "$out/root/usr/share/applications/velar-vozud.desktop" || fallito "menu command"
-[ "$(sqlite3 "$out/root/usr/lib/velar-vozud/Q.LYT" 'SELECT COUNT(*) FROM RISPOSTE WHERE RISPOSTA_SELEZIONATA <> 0')" = 0 ] \
+[ "$(sqlite3 "$out/root/usr/share/velar-vozud/Q.LYT" 'SELECT COUNT(*) FROM RISPOSTE WHERE RISPOSTA_SELEZIONATA <> 0')" = 0 ] \
     || fallito "the packaged questionnaire holds answers"
 appstreamcli validate --no-net "$out/root/usr/share/metainfo/example.velar.Vozud.metainfo.xml" >"$out/as.log" 2>&1 \
     || { cat "$out/as.log"; fallito "appstreamcli validate"; }

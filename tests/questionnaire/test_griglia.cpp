@@ -325,7 +325,7 @@ TEST_F(GrigliaTest, RowChecksAsATable)
     const QByteArray selezione = R"(, {"campo": "C1", "tipo_modifica": 2, "identificativo": "selezione"})";
     const Caso casi[] = {
         {"required column empty in row 3", {}, {piena, piena, senzaB}, bRichiesta, "", "",
-         "Inserire un valore nella colonna 'Colonna B'", 3},
+         "Inserire un valore nella colonna 'Colonna B' della riga 3", 3},
         {"optional column empty", {}, {senzaB}, {{"A", true}}, "", "", ""},
         {"last definition decides", {}, {senzaB}, {{"B", true}, {"B", false}}, "", "", ""},
         {"hidden and read-only columns are not checked", {}, {piena}, {{"H", true}, {"R", true}}, "", "", ""},
@@ -334,7 +334,7 @@ TEST_F(GrigliaTest, RowChecksAsATable)
         {"too many rows", {}, {piena, piena, piena}, {}, "2", "", "E' possibile inserire un massimo di 2 righe"},
         {"rows up to the maximum; the new-row line does not count", {}, {piena, piena}, {}, "2", "2", ""},
         {"too few rows", {}, {piena}, {}, "0", "2", "E' necessario inserire almeno 2 righe"},
-        {"empty grid with a minimum", {}, {}, {}, "", "1", "E' necessario inserire almeno 1 righe"},
+        {"empty grid with a minimum", {}, {}, {}, "", "1", "E' necessario inserire almeno 1 riga"},
         {"one check-box column: a row without a tick passes", unaCasella, {nessunaSpunta}, {}, "", "", ""},
         {"two check-box columns: a tick per row", dueCaselle, {primaSpunta, secondaSpunta, nessunaSpunta}, {}, "", "",
          "E' necessario selezionare una opzione", 3},
@@ -343,7 +343,7 @@ TEST_F(GrigliaTest, RowChecksAsATable)
         {"selection: within limits whatever the rows", selezione, {primaSpunta, nessunaSpunta, primaSpunta}, {}, "2",
          "2", ""},
         {"selection: too few ticks", selezione, {nessunaSpunta}, {}, "", "1",
-         "E' necessario selezionare almeno 1 risposte"},
+         "E' necessario selezionare almeno 1 risposta"},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -397,7 +397,7 @@ TEST_F(GrigliaTest, LongTablesAreReadAsNeededAndCheckedWhole)
             EXPECT_TRUE(m.E_Riga_Nuova(n));
         }
         EXPECT_FALSE(Verifica_Righe_Tabella(g, richiesta, QString(), QString()));
-        EXPECT_EQ(fake.lastMessage(), "Inserire un valore nella colonna 'Colonna A'");
+        EXPECT_EQ(fake.lastMessage(), QStringLiteral("Inserire un valore nella colonna 'Colonna A' della riga %1").arg(n));
         EXPECT_EQ(g.Riga_Corrente, n);
         EXPECT_EQ(m.rowCount(), n + 1);
         EXPECT_EQ(g.Righe(), n);
@@ -409,14 +409,16 @@ TEST_F(GrigliaTest, NextChecksTheGridAndStoresTheQuestionsMark)
 {
     q.Mostra_Domanda(20, true);
     q.Command1_Click(2);
-    EXPECT_EQ(fake.lastMessage(), "E' necessario inserire almeno 1 righe");
+    EXPECT_EQ(fake.lastMessage(), "E' necessario inserire almeno 1 riga");
     EXPECT_EQ(q.Domanda_Corrente, 20);
 
     ASSERT_TRUE(m.setData(m.index(0, 1), QStringLiteral("Segreteria")));
     q.Command1_Click(2);
-    EXPECT_EQ(fake.lastMessage(), "Inserire un valore nella colonna 'Sistema operativo'");
+    EXPECT_EQ(fake.lastMessage(), "Inserire un valore nella colonna 'Sistema operativo' della riga 1");
     EXPECT_EQ(g.Righe(), 1);                         // the row went in before the check
     EXPECT_EQ(g.Riga_Corrente, 1);
+    EXPECT_EQ(g.Colonna_Corrente, 3) << "the empty cell is made current";
+    EXPECT_EQ(f.Focus_Array, "GridEX1");
 
     ASSERT_TRUE(m.setData(m.index(0, 2), QStringLiteral("Debian")));
     fake.messages.clear();

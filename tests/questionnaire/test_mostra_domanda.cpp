@@ -280,6 +280,41 @@ TEST_F(MostraDomandaTest, ScrollingWindowOverManyAnswers)
     EXPECT_TRUE(f.Check1(1).Visible);
 }
 
+// A window made taller gives the answers more rows (two thirds of the added height, the other
+// third to the explanation); the bar keeps its place while it can and goes when all fit.
+TEST_F(MostraDomandaTest, ALargerAreaShowsMoreRowsAndTheBarFollows)
+{
+    domandaConRisposte(25);
+    q.Mostra_Domanda(50, true);
+    q.VScroll1_Change(5);
+    const int spiegazione = f.TestoDomanda.Height;
+    const int pulsanti = f.Command1[2].Top;
+    const int documento = f.Command6[0].Left;
+
+    struct Caso {
+        int altezzaAggiunta;
+        bool barra;
+        int massimo;
+        int prima;
+        int ultima;
+    };
+    // 60 + 315 n must stay within the area: 3735 holds 11 rows, 4735 holds 14, 7935 all 25.
+    for (const Caso& c : {Caso{1500, true, 13, 5, 18}, Caso{6300, false, 0, 1, 25}, Caso{0, true, 16, 1, 11}}) {
+        q.Posiziona_Controlli(7475 + 300, 5155 + c.altezzaAggiunta);
+        EXPECT_EQ(f.Picture1.Height, 3735 + c.altezzaAggiunta - c.altezzaAggiunta / 3) << c.altezzaAggiunta;
+        EXPECT_EQ(f.TestoDomanda.Height, spiegazione + c.altezzaAggiunta / 3);
+        EXPECT_EQ(f.Command1[2].Top, pulsanti + c.altezzaAggiunta);
+        EXPECT_EQ(f.Command6[0].Left, documento + 300);
+        EXPECT_EQ(f.VScroll1.Visible, c.barra) << c.altezzaAggiunta;
+        if (c.barra)
+            EXPECT_EQ(f.VScroll1.Max, c.massimo) << c.altezzaAggiunta;
+        ASSERT_FALSE(righeVisibili().isEmpty());
+        EXPECT_EQ(righeVisibili().first(), c.prima) << c.altezzaAggiunta;
+        EXPECT_EQ(righeVisibili().last(), c.ultima) << c.altezzaAggiunta;
+        EXPECT_EQ(f.Check1(c.prima).Top, 375) << "packed from the first row";
+    }
+}
+
 TEST_F(MostraDomandaTest, ConditionalSkipForwardAndBack)
 {
     // "Computer" not ticked: question 4 is skipped going forward and marked not answered.

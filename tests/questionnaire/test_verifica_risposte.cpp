@@ -52,7 +52,8 @@ TEST_F(VerificaRisposteTest, RulesInOrderFirstFaultOnly)
         QString focus;       // "Text1_2", "Combo1_1" or ""
     };
     const QString manca = QStringLiteral("E' necessario inserire una risposta");
-    const QString formato = QStringLiteral("Formato risposta non valido");
+    const QString formato = QStringLiteral("Formato risposta non valido: scrivere un numero intero, per esempio 3");
+    const QString data = QStringLiteral("Formato risposta non valido: scrivere la data nella forma GG/MM/AAAA, per esempio 31/01/2026");
     const QString lunga = QStringLiteral("Risposta troppo lunga: massimo caratteri consentiti: 100");
     const Caso casi[] = {
         {"empty panel", [](auto&) {}, "", ""},
@@ -65,7 +66,7 @@ TEST_F(VerificaRisposteTest, RulesInOrderFirstFaultOnly)
          formato, "Text1_1"},
         {"two faults: only the first",
          [](auto& t) { t.risposta(1, 2, false, false, 4); t.f.Text1(1).Text = "x"; t.risposta(2, 2, true); },
-         formato, "Text1_1"},
+         data, "Text1_1"},
         {"ticked box, required, no text box shown",
          [](auto& t) { t.risposta(1, 1, true, false); t.spunta(1); }, manca, ""},
         {"ticked box, required, text given", [](auto& t) { t.risposta(1, 1, true, true); t.spunta(1, "ok"); }, "", ""},
@@ -86,14 +87,14 @@ TEST_F(VerificaRisposteTest, RulesInOrderFirstFaultOnly)
         {"chosen option needs its text", [](auto& t) { t.risposta(1, 4, true, true); t.scegli(1); },
          manca + " ", "Text1_1"},
         {"chosen option with bad format",
-         [](auto& t) { t.risposta(1, 4, true, true, 3); t.scegli(1, "tanti"); }, "Foramto risposta non valido",
+         [](auto& t) { t.risposta(1, 4, true, true, 3); t.scegli(1, "tanti"); }, "Foramto risposta non valido: scrivere un numero, per esempio 2,5",
          "Text1_1"},
         {"maximum count", [](auto& t) {
              t.risposta(1, 1); t.risposta(2, 1); t.risposta(3, 2);
              t.spunta(1); t.spunta(2); t.f.Text1(3).Text = "x"; t.f.Max_Risp.Text = "2"; },
          "E' possibile selezionare un massimo di 2 risposte", ""},
         {"minimum count", [](auto& t) { t.risposta(1, 1); t.risposta(2, 3); t.f.Min_Risp.Text = "1"; },
-         "E' necessario selezionare almeno 1 risposte", ""},
+         "E' necessario selezionare almeno 1 risposta", ""},
         {"limits 0 or empty mean none", [](auto& t) {
              t.risposta(1, 1); t.risposta(2, 1); t.spunta(1); t.spunta(2); t.f.Max_Risp.Text = "0"; }, "", ""},
     };
