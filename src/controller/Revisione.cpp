@@ -1,12 +1,16 @@
 #include "controller/Revisione.h"
 
+#include "data/CopiaDatabase.h"
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
 #include "document/CreazioneDocumento.h"
+#include "questionnaire/EsportaRisposte.h"
 #include "system/Mod_Registry.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QFileInfo>
 
 namespace {
@@ -108,12 +112,39 @@ bool Revisione::Nuova_Revisione(QString* archivio)
         // A rename never replaces an existing file, and keeps the document's bytes and date.
         if (!QFile::rename(documento, archiviato))
             return false;
+        // The answers it was made from, for the changes page of the next one and for people;
+        // a copy that fails costs only that page.
+        const QString base = archiviato.chopped(4);
+        Chiudi_Database();
+        Copia_Database(Percorso_Da_Stringa(G().Stringa_Connessione), base + QStringLiteral(".LYT"));
+        (void)EsportaRisposte::Esporta(base + QStringLiteral(".json"));
     }
     if (archivio)
         *archivio = archiviato;
     Date_Da_Riproporre();
     Scrivi_Registro(Chiave_Applicazione(), Nome_Valore_Data(), QString());
     return Scrivi_Registro(Chiave_Applicazione(), G().Versione_Questionario, QString());
+}
+
+QString Revisione::Ultima_Revisione(QDate* data)
+{
+    static const QRegularExpression nome(QStringLiteral("^VELAR_\\d{8}_(\\d{8})(?:_(\\d+))?\\.LYT$"));
+    QString ultima;
+    QString chiaveUltima;
+    for (const QString& file : QDir(G().Percorso_Applicazione).entryList(QDir::Files)) {
+        const QRegularExpressionMatch m = nome.match(file);
+        if (!m.hasMatch())
+            continue;
+        // By the document's date, then by the number a second archive of that day got.
+        const QString chiave = m.captured(1) + m.captured(2).rightJustified(6, QLatin1Char('0'));
+        if (chiave > chiaveUltima) {
+            chiaveUltima = chiave;
+            ultima = file;
+            if (data)
+                *data = QDate::fromString(m.captured(1), kFormatoData);
+        }
+    }
+    return ultima.isEmpty() ? QString() : G().Percorso_Applicazione + ultima;
 }
 
 QString Revisione::Motivo_Promemoria() const

@@ -31,6 +31,11 @@ public:
     // archived.
     static bool Nuova_Revisione(QString* archivio);
 
+    // The questionnaire a final document was made from, kept beside its archive
+    // ("VELAR_<version>_<YYYYMMDD>.LYT") with its answers file (".json"): the newest one, with
+    // the date of its document in `data`; "" when none is kept.
+    static QString Ultima_Revisione(QDate* data);
+
     // Why a new revision is due today: "" when it is not.
     QString Motivo_Promemoria() const;
 };
