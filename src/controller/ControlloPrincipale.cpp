@@ -10,6 +10,7 @@
 #include "inventory/Inventario.h"
 #include "inventory/RapportoInventario.h"
 #include "online/Aggiornamento.h"
+#include "questionnaire/ConfrontoRevisioni.h"
 #include "system/Ui.h"
 
 #include <QDir>
@@ -119,7 +120,7 @@ void ControlloPrincipale::Command6_Click(int index)
             if (!QFileInfo::exists(File_Documento(false)) && Crea_Documento(false) > 0)
                 Conferma_Creazione();
             Apri_Documento(false).Mostra();
-        } else if (Crea_Documento(false) > 0) {
+        } else if (Crea_Definitivo() > 0) {
             // Recorded before success is announced: a store that cannot be written (a full disk)
             // is said instead, once, and the questionnaire stays open to changes.
             if (const Esito registrato = Registra_Esecuzione(); !registrato) {
@@ -174,6 +175,22 @@ QString ControlloPrincipale::File_Definitivo() const
         return ::Esito::Fallito(QStringLiteral("Impossibile salvare la copia del documento nel file:\r\n")
                                 + QDir::toNativeSeparators(destinazione));
     return ::Esito::Riuscito();
+}
+
+// A final document after a new revision ends with what changed since the last one.
+int ControlloPrincipale::Crea_Definitivo()
+{
+    StatoDocumento& s = Stato_Documento();
+    s.Modifiche.clear();
+    QDate data;
+    const QString archivio = Revisione::Ultima_Revisione(&data);
+    if (!archivio.isEmpty()) {
+        s.Titolo_Modifiche = QStringLiteral("Modifiche rispetto alla revisione del ") + data.toString(QStringLiteral("dd/MM/yyyy"));
+        s.Modifiche = ConfrontoRevisioni::Modifiche_Da(archivio);
+    }
+    const int pagine = Crea_Documento(false);
+    s.Modifiche.clear();
+    return pagine;
 }
 
 void ControlloPrincipale::Command3_Click()

@@ -84,6 +84,8 @@ private:
     // Where the document went, with the offer to open its folder.
     void Mostra_Percorso(const QString& file);
     void Mostra_Sola_Lettura();
+    // The final document, with the changes page when an earlier revision is kept; its pages.
+    int Crea_Definitivo();
     // The scanner ended: its report is read again.
     void Scansione_Finita(bool riuscita);
     // The inventory's definitions, and its report when one is available.

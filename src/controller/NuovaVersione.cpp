@@ -1,6 +1,7 @@
 #include "controller/NuovaVersione.h"
 
 #include "controller/StatoEsecuzione.h"
+#include "data/AltroDatabase.h"
 #include "data/CopiaDatabase.h"
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
@@ -21,20 +22,6 @@
 namespace {
 
 const QString kQuestionario = QStringLiteral("Q.LYT");
-
-// Runs `leggi` with the connection naming another database file; everything as it was after.
-template <typename F>
-auto Con_Database(const QString& file, F leggi)
-{
-    Module1& g = G();
-    const QString prima = g.Stringa_Connessione;
-    Chiudi_Database();
-    g.Stringa_Connessione = QStringLiteral("Data Source=") + file + QLatin1Char(';');
-    auto risultato = leggi();
-    Chiudi_Database();
-    g.Stringa_Connessione = prima;
-    return risultato;
-}
 
 // What a user reads of each question: its texts and its answers' captions.
 QMap<int, QString> Testi_Domande()
@@ -109,7 +96,7 @@ QString NuovaVersione::Versione_Di(const QString& file)
 {
     if (!QFileInfo(file).isFile())
         return QString();
-    return Con_Database(file, [] {
+    return Con_Altro_Database(file, [] {
         return Connetti_Database() ? Leggi_Variabile(QStringLiteral("VERSIONE_QUESTIONARIO"), QString()) : QString();
     });
 }
@@ -190,7 +177,7 @@ RapportoImportazione NuovaVersione::Riprendi(const QString& copia)
 {
     const QString percorso = G().Percorso_Applicazione + copia;
     FileRisposte file;
-    const auto [letto, precedenti] = Con_Database(percorso, [&file] {
+    const auto [letto, precedenti] = Con_Altro_Database(percorso, [&file] {
         const Esito esito = EsportaRisposte::Leggi(file);
         return std::pair{esito, Testi_Domande()};
     });

@@ -1,14 +1,17 @@
 #include "controller/Revisione.h"
 
+#include "data/CopiaDatabase.h"
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
 #include "document/CreazioneDocumento.h"
+#include "questionnaire/EsportaRisposte.h"
 #include "system/FileAtomico.h"
 #include "system/Mod_Registry.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QFileInfo>
 
 namespace {
@@ -116,6 +119,12 @@ Esito Revisione::Nuova_Revisione(QString* archivio)
             return Esito::Fallito(nonAvviata + QStringLiteral("impossibile conservare il documento definitivo "
                                                               "attuale (")
                                   + motivo + QStringLiteral(").\r\nChiudere il documento, se è aperto, e riprovare."));
+        // The answers it was made from, for the changes page of the next one and for people;
+        // a copy that fails costs only that page.
+        const QString base = archiviato.chopped(4);
+        Chiudi_Database();
+        Copia_Database(Percorso_Da_Stringa(G().Stringa_Connessione), base + QStringLiteral(".LYT"));
+        (void)EsportaRisposte::Esporta(base + QStringLiteral(".json"));
     }
     // The marker is what makes the revision: if it cannot be cleared, the document goes back.
     if (const Esito tolto = Salva_Registro(Chiave_Applicazione(), G().Versione_Questionario, QString()); !tolto) {
@@ -132,6 +141,27 @@ Esito Revisione::Nuova_Revisione(QString* archivio)
     if (archivio)
         *archivio = archiviato;
     return Esito::Riuscito();
+}
+
+QString Revisione::Ultima_Revisione(QDate* data)
+{
+    static const QRegularExpression nome(QStringLiteral("^VELAR_\\d{8}_(\\d{8})(?:_(\\d+))?\\.LYT$"));
+    QString ultima;
+    QString chiaveUltima;
+    for (const QString& file : QDir(G().Percorso_Applicazione).entryList(QDir::Files)) {
+        const QRegularExpressionMatch m = nome.match(file);
+        if (!m.hasMatch())
+            continue;
+        // By the document's date, then by the number a second archive of that day got.
+        const QString chiave = m.captured(1) + m.captured(2).rightJustified(6, QLatin1Char('0'));
+        if (chiave > chiaveUltima) {
+            chiaveUltima = chiave;
+            ultima = file;
+            if (data)
+                *data = QDate::fromString(m.captured(1), kFormatoData);
+        }
+    }
+    return ultima.isEmpty() ? QString() : G().Percorso_Applicazione + ultima;
 }
 
 QString Revisione::Motivo_Promemoria() const

@@ -34,6 +34,11 @@ public:
     // is only ever a new name, never reached through a link.
     [[nodiscard]] static Esito Nuova_Revisione(QString* archivio);
 
+    // The questionnaire a final document was made from, kept beside its archive
+    // ("VELAR_<version>_<YYYYMMDD>.LYT") with its answers file (".json"): the newest one, with
+    // the date of its document in `data`; "" when none is kept.
+    static QString Ultima_Revisione(QDate* data);
+
     // Why a new revision is due today: "" when it is not.
     QString Motivo_Promemoria() const;
 };

@@ -1,4 +1,5 @@
 #include "document/CreazioneDocumento.h"
+#include "document/PaginaModifiche.h"
 
 #include "data/ConnessioneTenuta.h"
 #include "data/Database.h"
@@ -48,6 +49,7 @@ Esito Disegna_Pagine(StatoDocumento& s)
                 break;
             ui().DoEvents(); // keep the window painted between pages
         }
+        Disegna_Pagina_Modifiche(s);
     } catch (const ErroreDatabase& e) {
         Chiudi_Database();
         return Errore_Creazione(e.descrizione());

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -35,6 +36,10 @@ struct StatoDocumento {
     int Segnalibro_Capitolo = 0;   // the bookmark sections go under
     QString File_Uscita;           // where the document goes instead of its own file
     QString Titolo_Documento;      // the running title in every footer
+    // The changes since the last revision, for a final document: a page of its own after the
+    // others with this title; none when empty.
+    QString Titolo_Modifiche;
+    QStringList Modifiche;
     // Fonts and pictures read once, for every pass of every document.
     std::shared_ptr<RisorsePdf> Risorse = std::make_shared<RisorsePdf>();
 };
