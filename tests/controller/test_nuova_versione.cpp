@@ -53,6 +53,19 @@ QString rispondi(const TempAppFolder& app)
     return QStringLiteral("Q.LYT.%1.bak").arg(G().Versione_Questionario);
 }
 
+// What an update leaves: the office's answers in the old questionnaire, kept as its snapshot,
+// and the new version in its place, not yet answered.
+void aggiorna(const TempAppFolder& app, QString* copia)
+{
+    *copia = rispondi(app);
+    ASSERT_TRUE(Copia_Database(app.dbPath(), app.file(*copia)));
+    QFile::remove(app.dbPath());
+    ASSERT_TRUE(QFile::copy(TempAppFolder::builtBundledDatabase(), app.dbPath()));
+    QFile(app.dbPath()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    app.exec(QString::fromUtf8(kModifiche));
+    G().Versione_Questionario = kNuova;
+}
+
 // Each case starts with an empty settings store: the offer and the marks live there.
 class NuovaVersioneTest : public ::testing::Test {
 protected:
@@ -74,14 +87,8 @@ TEST_F(NuovaVersioneTest, LeRispostePrecedentiPassanoNellaNuovaEDomandeNuoveSono
 {
     TempAppFolder app(true);
     ScopedFakeUi fake;
-    const QString copia = rispondi(app);
-    // What an update leaves: the old questionnaire as its snapshot, the new one in its place.
-    ASSERT_TRUE(Copia_Database(app.dbPath(), app.file(copia)));
-    QFile::remove(app.dbPath());
-    ASSERT_TRUE(QFile::copy(TempAppFolder::builtBundledDatabase(), app.dbPath()));
-    QFile(app.dbPath()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    app.exec(QString::fromUtf8(kModifiche));
-    G().Versione_Questionario = kNuova;
+    QString copia;
+    ASSERT_NO_FATAL_FAILURE(aggiorna(app, &copia));
     G().Data_Questionario = QStringLiteral("15/01/2027");
     ASSERT_EQ(NuovaVersione::Copia_Precedente(), copia);
 
@@ -126,13 +133,8 @@ TEST_F(NuovaVersioneTest, NoLasciaIlQuestionarioVuotoELaCopiaResta)
 {
     TempAppFolder app(true);
     ScopedFakeUi fake;
-    const QString copia = rispondi(app);
-    ASSERT_TRUE(Copia_Database(app.dbPath(), app.file(copia)));
-    QFile::remove(app.dbPath());
-    ASSERT_TRUE(QFile::copy(TempAppFolder::builtBundledDatabase(), app.dbPath()));
-    QFile(app.dbPath()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    app.exec(QString::fromUtf8(kModifiche));
-    G().Versione_Questionario = kNuova;
+    QString copia;
+    ASSERT_NO_FATAL_FAILURE(aggiorna(app, &copia));
 
     fake.answers << Ui::vbNo;
     EXPECT_FALSE(NuovaVersione::Offri_Ripresa());
