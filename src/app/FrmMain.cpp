@@ -98,6 +98,13 @@ FrmMain::FrmMain(QWidget* parent)
 
     connect(&m_controllo, &ControlloPrincipale::spunteCambiate, this, &FrmMain::Mostra_Spunte);
     connect(&m_controllo, &ControlloPrincipale::sezioneRichiesta, this, &FrmMain::Mostra_Sezione);
+    // While the update check runs nothing here starts another operation; its questions are
+    // windows of their own over this one and stay enabled.
+    connect(&m_controllo, &ControlloPrincipale::aggiornamentoInCorso, this, [this](bool inCorso) {
+        for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isWindow())
+                w->setDisabled(inCorso);
+    });
 }
 
 FrmMain::~FrmMain()

@@ -33,6 +33,7 @@ ControlloPrincipale::ControlloPrincipale(QObject* parent)
         }
     });
     connect(&m_scansione, &ScansioneComputer::finita, this, &ControlloPrincipale::Scansione_Finita);
+    connect(&m_aggiornamento, &Aggiornamento::concluso, this, &ControlloPrincipale::Aggiornamento_Concluso);
     connect(&m_questionario, &Questionario::nuoveCambiate, this,
             [this] { NuovaVersione::Salva_Domande_Nuove(m_questionario.Domande_Nuove); });
 }
@@ -65,14 +66,11 @@ bool ControlloPrincipale::Carica()
         // A missing or month-old report is made again meanwhile; the window does not wait.
         if (ScansioneComputer::Da_Rifare() && m_scansione.Avvia())
             Q_EMIT scansioneInCorso(true);
-        chiedi_aggiornamento();
-        // A newer questionnaire (just installed, or found at start) offers the older answers once.
-        if (NuovaVersione::Offri_Ripresa()) {
-            m_questionario.Domande_Nuove = NuovaVersione::Domande_Nuove();
-            m_questionario.Command1_Click(0);
-        }
-        // Said over the shown window, once the program is running.
-        QMetaObject::invokeMethod(this, &ControlloPrincipale::Promemoria_Annuale, Qt::QueuedConnection);
+        // The check runs while the window is shown; the load goes on once it is over.
+        if (m_aggiornamento.Chiedi())
+            Q_EMIT aggiornamentoInCorso(true);
+        else
+            Dopo_Aggiornamento();
     } catch (const ErroreDatabase& e) {
         Chiudi_Database();
         ui().MsgBox(e.descrizione(), Ui::vbCritical);
@@ -80,6 +78,30 @@ bool ControlloPrincipale::Carica()
         return false;
     }
     return true;
+}
+
+void ControlloPrincipale::Aggiornamento_Concluso(const QString& messaggio, int icona)
+{
+    Q_EMIT aggiornamentoInCorso(false);
+    if (!messaggio.isEmpty())
+        ui().MsgBox(messaggio, icona);
+    try {
+        Dopo_Aggiornamento();
+    } catch (const ErroreDatabase& e) {
+        Chiudi_Database();
+        ui().MsgBox(e.descrizione(), Ui::vbCritical);
+    }
+}
+
+void ControlloPrincipale::Dopo_Aggiornamento()
+{
+    // A newer questionnaire (just installed, or found at start) offers the older answers once.
+    if (NuovaVersione::Offri_Ripresa()) {
+        m_questionario.Domande_Nuove = NuovaVersione::Domande_Nuove();
+        m_questionario.Command1_Click(0);
+    }
+    // Said over the shown window, once the program is running.
+    QMetaObject::invokeMethod(this, &ControlloPrincipale::Promemoria_Annuale, Qt::QueuedConnection);
 }
 
 void ControlloPrincipale::Setta_Check_esecuzioni()

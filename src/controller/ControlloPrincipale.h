@@ -2,6 +2,7 @@
 
 #include "controller/Revisione.h"
 #include "controller/ScansioneComputer.h"
+#include "online/Aggiornamento.h"
 #include "questionnaire/Questionario.h"
 
 #include <QObject>
@@ -28,8 +29,10 @@ public:
     // The load, in its fixed order: the questionnaire must open, the engine counts its
     // questions, the inventory is read, the ticks are set, the questionnaire is shown
     // read-only or at its first question, the documentation comes up and the update
-    // check is offered. False when the questionnaire cannot be opened (the reason has
-    // been shown): the program then ends.
+    // check is offered; what follows the check (the older answers offered to a newer
+    // questionnaire, the yearly reminder) waits for its end, while the window shows.
+    // False when the questionnaire cannot be opened (the reason has been shown): the
+    // program then ends.
     bool Carica();
 
     // A click on the menu item `index` (a Sezione).
@@ -67,6 +70,8 @@ public:
     // read when it ends, with a word to the user.
     void Rileva_Computer();
     ScansioneComputer& Scansione() { return m_scansione; }
+    // The update check offered at load; tests wait for its end.
+    Aggiornamento& Aggiornamento_Questionario() { return m_aggiornamento; }
 
     void Setta_Check_esecuzioni();
 
@@ -79,6 +84,8 @@ Q_SIGNALS:
     void questionarioEseguito();
     // The inventory scanner started or ended.
     void scansioneInCorso(bool inCorso);
+    // The update check runs: the window takes no input meanwhile.
+    void aggiornamentoInCorso(bool inCorso);
 
 private:
     // Where the document went, with the offer to open its folder.
@@ -88,12 +95,16 @@ private:
     int Crea_Definitivo();
     // The scanner ended: its report is read again.
     void Scansione_Finita(bool riuscita);
+    // The update check is over: its message, then the rest of the load.
+    void Aggiornamento_Concluso(const QString& messaggio, int icona);
+    void Dopo_Aggiornamento();
     // The inventory's definitions, and its report when one is available.
     void Leggi_Inventario();
 
     Questionario m_questionario;
     Revisione m_revisione;
     ScansioneComputer m_scansione;
+    Aggiornamento m_aggiornamento;
     bool m_scansioneChiesta = false;
     int m_domandaRicordata = 0;
     QTextDocument m_rapporto;

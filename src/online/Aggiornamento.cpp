@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -98,10 +99,7 @@ bool Pacchetto_Integro(const QString& percorso, const QString& dimensione, const
 
 const QString kNienteCambiato = QStringLiteral("Il questionario non è stato modificato.");
 
-void Non_Scaricato()
-{
-    ui().MsgBox(QStringLiteral("Aggiornamento non scaricato correttamente"), Ui::vbCritical);
-}
+const QString kNonScaricato = QStringLiteral("Aggiornamento non scaricato correttamente");
 
 // What the service answered, as it wrote it: "404 Not Found".
 QString Stato_Http(const RispostaHttp& risposta)
@@ -109,11 +107,10 @@ QString Stato_Http(const RispostaHttp& risposta)
     return (QString::number(risposta.stato) + QLatin1Char(' ') + risposta.testoStato).trimmed();
 }
 
-void Pacchetto_Rifiutato(const QString& indirizzo, const QString& motivo)
+QString Pacchetto_Rifiutato(const QString& indirizzo, const QString& motivo)
 {
-    ui().MsgBox(QStringLiteral("Aggiornamento rifiutato, il pacchetto non è stato scaricato:\r\n") + indirizzo
-                    + QStringLiteral("\r\n") + motivo,
-                Ui::vbCritical);
+    return QStringLiteral("Aggiornamento rifiutato, il pacchetto non è stato scaricato:\r\n") + indirizzo
+        + QStringLiteral("\r\n") + motivo;
 }
 
 // Runs the package until it stops asking to be run again, within its limits; the
@@ -151,21 +148,25 @@ QString Versione_Dopo_Pacchetto()
 }
 
 // A package that broke, did not update Q.LYT or was stopped (`motivo`): the snapshot goes
-// back and stays in the folder, and one message says so.
-void Ripristina_Dopo_Pacchetto(const QString& copia, const QString& motivo = QString())
+// back and stays in the folder; the message (critical) says so.
+QString Ripristina_Dopo_Pacchetto(const QString& copia, const QString& motivo = QString())
 {
     const QString inizio = QStringLiteral("Aggiornamento non avvenuto correttamente\r\n")
         + (motivo.isEmpty() ? QString() : motivo + QStringLiteral("\r\n"));
     if (Ripristina_Copia_Sicurezza(copia))
-        ui().MsgBox(inizio + QStringLiteral("Il questionario e le risposte sono stati riportati com'erano prima "
-                                            "dell'aggiornamento (copia di sicurezza ")
-                        + copia + QStringLiteral(")."),
-                    Ui::vbCritical);
-    else
-        ui().MsgBox(inizio + QStringLiteral("Il questionario non è stato ripristinato.\r\nChiudere il programma e "
-                                            "copiare il file ")
-                        + copia + QStringLiteral(" della cartella del programma su Q.LYT."),
-                    Ui::vbCritical);
+        return inizio + QStringLiteral("Il questionario e le risposte sono stati riportati com'erano prima "
+                                       "dell'aggiornamento (copia di sicurezza ")
+            + copia + QStringLiteral(").");
+    return inizio + QStringLiteral("Il questionario non è stato ripristinato.\r\nChiudere il programma e "
+                                   "copiare il file ")
+        + copia + QStringLiteral(" della cartella del programma su Q.LYT.");
+}
+
+// The download's own failures, or the network's.
+Esito Non_Salvato(const FileAtomico& file)
+{
+    return Esito::Fallito(QStringLiteral("Il pacchetto non si può salvare come ") + QDir::toNativeSeparators(file.Percorso())
+                          + QStringLiteral(": ") + file.Errore() + QLatin1Char('.'));
 }
 
 } // namespace
@@ -192,41 +193,68 @@ QString Leggi_Elemento(const QString& testo, const QString& nome)
     return testo.mid(valore, qMax<qsizetype>(0, fine - valore));
 }
 
-void chiedi_aggiornamento()
+Aggiornamento::Aggiornamento(QObject* parent) : QObject(parent) {}
+
+Aggiornamento::~Aggiornamento() = default;
+
+bool Aggiornamento::In_Corso() const
 {
-    if (!Servizio_Configurato())
-        return;
+    return m_inCorso;
+}
+
+void Aggiornamento::Concludi(const QString& messaggio, int icona)
+{
+    m_inCorso = false;
+    Q_EMIT concluso(messaggio, icona);
+}
+
+bool Aggiornamento::Chiedi()
+{
+    if (m_inCorso || !Servizio_Configurato())
+        return false;
     const QString domanda = QStringLiteral("ATTENZIONE\r\nSi sta utilizzando una  versione DPS del ")
         + Data_Da_Versione(G().Versione_Questionario)
         + QStringLiteral("\r\nSi desidera verificare la disponibilità di un aggiornamento?");
-    if (ui().MsgBox(domanda, int(Ui::vbYesNo) | Ui::vbQuestion) == Ui::vbYes)
-        Controlla_aggiornamento();
+    if (ui().MsgBox(domanda, int(Ui::vbYesNo) | Ui::vbQuestion) != Ui::vbYes)
+        return false;
+    Controlla();
+    return true;
 }
 
-void Controlla_aggiornamento()
+void Aggiornamento::Controlla()
 {
+    if (m_inCorso)
+        return;
+    m_inCorso = true;
     // The user's code is encoded: it must not add fields of its own to the form.
     const QString corpo = QStringLiteral("marchio=nuvo&codice=") + Codifica_URL(Codice_Utente())
         + QStringLiteral("&versione=") + G().Versione_Questionario
         + QStringLiteral("&sw=") + Versione_Programma() + QStringLiteral(".Vozud");
-    const RispostaHttp risposta = Invia_Modulo(G().Indirizzo_Aggiornamento, corpo.toUtf8());
-    if (risposta.esito != RispostaHttp::Esito::Risposta) {
-        Errore_Rete(risposta, G().Indirizzo_Aggiornamento, QStringLiteral("URL_AGG")).Mostra();
+    m_richiesta = RichiestaHttp::Modulo(G().Indirizzo_Aggiornamento, corpo.toUtf8(), this);
+    connect(m_richiesta, &RichiestaHttp::finita, this, &Aggiornamento::Risposta_Servizio);
+    connect(m_richiesta, &RichiestaHttp::fallita, this, &Aggiornamento::Risposta_Servizio);
+    m_richiesta->Avvia();
+}
+
+void Aggiornamento::Risposta_Servizio(const RispostaHttp& risposta)
+{
+    m_richiesta->deleteLater();
+    m_richiesta = nullptr;
+    if (risposta.fine != RispostaHttp::Fine::Risposta) {
+        const Esito errore = Errore_Rete(risposta, G().Indirizzo_Aggiornamento, QStringLiteral("URL_AGG"));
+        Concludi(errore.Messaggio(), errore.Icona());
         return;
     }
     // The user asked: an answer that is not one is said too, not passed over in silence.
     if (risposta.testoStato != QLatin1String("OK")) {
-        ui().MsgBox(QStringLiteral("Impossibile verificare gli aggiornamenti: il servizio ha risposto ")
-                        + Stato_Http(risposta) + QStringLiteral(".\r\n") + kNienteCambiato,
-                    Ui::vbInformation);
+        Concludi(QStringLiteral("Impossibile verificare gli aggiornamenti: il servizio ha risposto ")
+                 + Stato_Http(risposta) + QStringLiteral(".\r\n") + kNienteCambiato);
         return;
     }
     const QString testo = QString::fromUtf8(risposta.corpo).toUpper();
     if (testo.isEmpty()) {
-        ui().MsgBox(QStringLiteral("Impossibile verificare gli aggiornamenti: il servizio ha dato una risposta "
-                                   "vuota.\r\n")
-                        + kNienteCambiato,
-                    Ui::vbInformation);
+        Concludi(QStringLiteral("Impossibile verificare gli aggiornamenti: il servizio ha dato una risposta vuota.\r\n")
+                 + kNienteCambiato);
         return;
     }
 
@@ -236,112 +264,138 @@ void Controlla_aggiornamento()
     const QString versione = Leggi_Elemento(testo, QStringLiteral("VERSIONE"));
     const QString impronta = Leggi_Elemento(testo, QStringLiteral("SHA256"));
     if (esito != QLatin1String("OK") || indirizzo.isEmpty() || dimensione.isEmpty() || versione.isEmpty()) {
-        ui().MsgBox(QStringLiteral("Impossibile verificare gli aggiornamenti"), Ui::vbInformation);
+        Concludi(QStringLiteral("Impossibile verificare gli aggiornamenti"));
         return;
     }
     if (QString::compare(versione, G().Versione_Questionario) <= 0) {
-        ui().MsgBox(QStringLiteral("Nessun aggiornamento disponibile"), Ui::vbInformation);
+        Concludi(QStringLiteral("Nessun aggiornamento disponibile"));
         return;
     }
     const QString domanda = QStringLiteral("ATTENZIONE\r\nE' stato rilevato un aggiornamento del DPS alla data ")
         + Data_Da_Versione(versione) + QStringLiteral("\r\nSi desidera scaricare ora l' aggiornamento?");
-    if (ui().MsgBox(domanda, int(Ui::vbYesNo) | Ui::vbQuestion) == Ui::vbYes)
-        Installa_Aggiornamento(indirizzo, dimensione, versione, impronta);
+    if (ui().MsgBox(domanda, int(Ui::vbYesNo) | Ui::vbQuestion) != Ui::vbYes) {
+        Concludi();
+        return;
+    }
+    m_inCorso = false;
+    Installa(indirizzo, dimensione, versione, impronta);
 }
 
-Esito Scarica_Aggiornamento(const QString& indirizzo, qint64 massimo)
+void Aggiornamento::Scarica(const QString& indirizzo, qint64 massimo)
 {
+    if (m_inCorso)
+        return;
+    m_inCorso = true;
+    Scarica_Poi(indirizzo, massimo, [this](const Esito& esito) {
+        m_inCorso = false;
+        Q_EMIT scaricato(esito);
+    });
+}
+
+void Aggiornamento::Scarica_Poi(const QString& indirizzo, qint64 massimo, std::function<void(const Esito&)> poi)
+{
+    // Told after the caller's step, as a download's end is.
+    const auto subito = [this, poi](const Esito& esito) { QTimer::singleShot(0, this, [poi, esito] { poi(esito); }); };
     const QString nome = Nome_File_Da_URL(indirizzo);
     if (!Nome_File_Semplice(nome) || Nome_Occupato(nome))
-        return Esito::Fallito(QStringLiteral("Il nome del file non è ammesso."));
+        return subito(Esito::Fallito(QStringLiteral("Il nome del file non è ammesso.")));
     const QString cartella = Cartella_Aggiornamenti();
     if (!QDir().mkpath(cartella))
-        return Esito::Fallito(QStringLiteral("La cartella ") + QDir::toNativeSeparators(cartella)
-                              + QStringLiteral(" non si può creare (al suo posto c'è forse un file)."));
+        return subito(Esito::Fallito(QStringLiteral("La cartella ") + QDir::toNativeSeparators(cartella)
+                                     + QStringLiteral(" non si può creare (al suo posto c'è forse un file).")));
     // Written as it arrives, never held in memory; a download that does not end well
     // leaves nothing behind but the earlier file, if any.
-    FileAtomico file(cartella + nome);
+    m_file = std::make_unique<FileAtomico>(cartella + nome);
     // The package is a program: only its owner may run or change it.
-    if (!file.Apri(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
-        return Esito::Fallito(QStringLiteral("Il pacchetto non si può salvare come ") + QDir::toNativeSeparators(file.Percorso())
-                              + QStringLiteral(": ") + file.Errore() + QLatin1Char('.'));
-    Destinazione destinazione;
-    destinazione.scrivi = [&file](const QByteArray& dati) { return file.Scrivi(dati); };
-    // Against the announced size when the server does not say the length.
-    destinazione.avanzamento = [massimo](qint64 fatto, qint64 totale) {
-        return ui().Avanzamento(QStringLiteral("Scaricamento dell'aggiornamento del questionario..."), fatto,
-                                totale > 0 ? totale : massimo);
-    };
-    const RispostaHttp risposta = Scarica_Url(indirizzo, massimo, destinazione);
-    ui().Fine_Avanzamento();
-    switch (risposta.esito) {
-    case RispostaHttp::Esito::Risposta:
-        break;
-    case RispostaHttp::Esito::Annullato:
-        return Esito::Fallito(QStringLiteral("Scaricamento annullato."), Ui::vbInformation);
-    default:
-        if (!file.Errore().isEmpty())
-            return Esito::Fallito(QStringLiteral("Il pacchetto non si può salvare come ")
-                                  + QDir::toNativeSeparators(file.Percorso()) + QStringLiteral(": ") + file.Errore()
-                                  + QLatin1Char('.'));
-        return Errore_Rete(risposta, indirizzo, QStringLiteral("URL_AGG"));
+    if (!m_file->Apri(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+        const Esito errore = Non_Salvato(*m_file);
+        m_file.reset();
+        return subito(errore);
     }
-    if (risposta.stato < 200 || risposta.stato > 299)
-        return Esito::Fallito(QStringLiteral("Il servizio ha risposto ") + Stato_Http(risposta) + QLatin1Char('.'));
-    if (!file.Conferma())
-        return Esito::Fallito(QStringLiteral("Il pacchetto non si può salvare come ") + QDir::toNativeSeparators(file.Percorso())
-                              + QStringLiteral(": ") + file.Errore() + QLatin1Char('.'));
-    return Esito::Riuscito();
+    FileAtomico* file = m_file.get();
+    m_richiesta = RichiestaHttp::Scaricamento(
+        indirizzo, massimo, [file](const QByteArray& dati) { return file->Scrivi(dati); }, this);
+    RichiestaHttp* richiesta = m_richiesta;
+    // Against the announced size when the server does not say the length.
+    connect(richiesta, &RichiestaHttp::avanzamento, this, [richiesta, massimo](qint64 fatto, qint64 totale) {
+        if (!ui().Avanzamento(QStringLiteral("Scaricamento dell'aggiornamento del questionario..."), fatto,
+                              totale > 0 ? totale : massimo))
+            richiesta->Annulla();
+    });
+    const auto fine = [this, poi, indirizzo](const RispostaHttp& risposta) {
+        ui().Fine_Avanzamento();
+        m_richiesta->deleteLater();
+        m_richiesta = nullptr;
+        const std::unique_ptr<FileAtomico> file = std::move(m_file);
+        switch (risposta.fine) {
+        case RispostaHttp::Fine::Risposta:
+            break;
+        case RispostaHttp::Fine::Annullato:
+            return poi(Esito::Fallito(QStringLiteral("Scaricamento annullato."), Ui::vbInformation));
+        default:
+            if (!file->Errore().isEmpty())
+                return poi(Non_Salvato(*file));
+            return poi(Errore_Rete(risposta, indirizzo, QStringLiteral("URL_AGG")));
+        }
+        if (risposta.stato < 200 || risposta.stato > 299)
+            return poi(Esito::Fallito(QStringLiteral("Il servizio ha risposto ") + Stato_Http(risposta) + QLatin1Char('.')));
+        if (!file->Conferma())
+            return poi(Non_Salvato(*file));
+        poi(Esito::Riuscito());
+    };
+    connect(richiesta, &RichiestaHttp::finita, this, fine);
+    connect(richiesta, &RichiestaHttp::fallita, this, fine);
+    richiesta->Avvia();
 }
 
-void Installa_Aggiornamento(const QString& indirizzo, const QString& dimensione, const QString& versione,
-                            const QString& impronta)
+void Aggiornamento::Installa(const QString& indirizzo, const QString& dimensione, const QString& versione,
+                             const QString& impronta)
 {
+    if (m_inCorso)
+        return;
+    m_inCorso = true;
     const QString nome = Nome_File_Da_URL(indirizzo);
-    if (!Indirizzo_Pacchetto_Ammesso(indirizzo)) {
-        Pacchetto_Rifiutato(indirizzo, QStringLiteral("Un pacchetto si scarica solo su una connessione protetta "
-                                                      "(https://) dal server del servizio di aggiornamento, indicato "
-                                                      "dalla variabile generale URL_AGG del file Q.LYT."));
-        return;
-    }
-    if (!Nome_File_Semplice(nome) || Nome_Occupato(nome)) {
-        Pacchetto_Rifiutato(indirizzo, QStringLiteral("Il nome del file non è ammesso: non può indicare una cartella "
-                                                      "né coincidere con un file della cartella del programma."));
-        return;
-    }
-    const QString percorso = Cartella_Aggiornamenti() + nome;
+    if (!Indirizzo_Pacchetto_Ammesso(indirizzo))
+        return Concludi(Pacchetto_Rifiutato(indirizzo, QStringLiteral("Un pacchetto si scarica solo su una connessione "
+                                                                      "protetta (https://) dal server del servizio di "
+                                                                      "aggiornamento, indicato dalla variabile generale "
+                                                                      "URL_AGG del file Q.LYT.")),
+                        Ui::vbCritical);
+    if (!Nome_File_Semplice(nome) || Nome_Occupato(nome))
+        return Concludi(Pacchetto_Rifiutato(indirizzo, QStringLiteral("Il nome del file non è ammesso: non può indicare "
+                                                                      "una cartella né coincidere con un file della "
+                                                                      "cartella del programma.")),
+                        Ui::vbCritical);
+    m_offerta = {indirizzo, dimensione, versione, impronta, Cartella_Aggiornamenti() + nome};
     // Nothing longer than the announced size (up to a bound) is held: it would fail the check anyway.
     const qint64 massimo = static_cast<qint64>(qBound(0.0, Valore_Numerico(dimensione), 1024.0 * 1024 * 1024));
-    if (const Esito scaricato = Scarica_Aggiornamento(indirizzo, massimo); !scaricato) {
-        ui().MsgBox(QStringLiteral("Aggiornamento non scaricato correttamente\r\n") + scaricato.Messaggio()
-                        + QStringLiteral("\r\n") + kNienteCambiato,
-                    scaricato.Icona());
-        return;
-    }
-    if (!Pacchetto_Integro(percorso, dimensione, impronta)) {
+    Scarica_Poi(indirizzo, massimo, [this](const Esito& scaricato) { Dopo_Scaricamento(scaricato); });
+}
+
+void Aggiornamento::Dopo_Scaricamento(const Esito& scaricato)
+{
+    const Offerta o = m_offerta;
+    if (!scaricato)
+        return Concludi(kNonScaricato + QStringLiteral("\r\n") + scaricato.Messaggio() + QStringLiteral("\r\n")
+                            + kNienteCambiato,
+                        scaricato.Icona());
+    if (!Pacchetto_Integro(o.percorso, o.dimensione, o.impronta)) {
         // A package that is not the announced one is never run, nor kept as if it were good.
-        QFile::remove(percorso);
-        Non_Scaricato();
-        return;
+        QFile::remove(o.percorso);
+        return Concludi(kNonScaricato, Ui::vbCritical);
     }
 
     const QString copia = Crea_Copia_Sicurezza(G().Versione_Questionario);
-    if (copia.isEmpty()) {
-        ui().MsgBox(QStringLiteral("Aggiornamento non eseguito: non è stato possibile salvare una copia di sicurezza "
-                                   "di Q.LYT nella cartella del programma."),
-                    Ui::vbCritical);
-        return;
-    }
-    if (const Esito eseguito = Esegui_Pacchetto(percorso); !eseguito) {
-        Ripristina_Dopo_Pacchetto(copia, eseguito.Messaggio());
-        return;
-    }
+    if (copia.isEmpty())
+        return Concludi(QStringLiteral("Aggiornamento non eseguito: non è stato possibile salvare una copia di "
+                                       "sicurezza di Q.LYT nella cartella del programma."),
+                        Ui::vbCritical);
+    if (const Esito eseguito = Esegui_Pacchetto(o.percorso); !eseguito)
+        return Concludi(Ripristina_Dopo_Pacchetto(copia, eseguito.Messaggio()), Ui::vbCritical);
 
     const QString installata = Versione_Dopo_Pacchetto();
-    if (!installata.isEmpty() && installata == versione) {
-        ui().MsgBox(QStringLiteral("Aggiornamento avvenuto correttamente"), Ui::vbInformation);
-        G().Versione_Questionario = versione;
-    } else {
-        Ripristina_Dopo_Pacchetto(copia);
-    }
+    if (installata.isEmpty() || installata != o.versione)
+        return Concludi(Ripristina_Dopo_Pacchetto(copia), Ui::vbCritical);
+    G().Versione_Questionario = o.versione;
+    Concludi(QStringLiteral("Aggiornamento avvenuto correttamente"), Ui::vbInformation);
 }

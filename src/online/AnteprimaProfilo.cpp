@@ -1,6 +1,5 @@
 #include "online/AnteprimaProfilo.h"
 
-#include "data/ErroreDatabase.h"
 #include "data/Module1.h"
 #include "online/RichiestaHttp.h"
 #include "system/Windows1252.h"
@@ -117,14 +116,9 @@ QString Generica(const QList<AnteprimaProfilo::Riga>& righe)
 
 Esito AnteprimaProfilo::Prepara()
 {
-    try {
-        Esporta_Dati_XML();
-    } catch (const ErroreDatabase& errore) {
-        m_lista.clear();
-        return Errore_Rete(RispostaHttp::Esito::Errore, errore.descrizione());
-    }
+    const Esito esportato = Esporta_Dati_XML();
     m_lista = Lista_Esportazione();
-    return Esito::Riuscito();
+    return esportato;
 }
 
 bool AnteprimaProfilo::Ha_Inventario() const

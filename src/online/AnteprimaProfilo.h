@@ -16,7 +16,7 @@ public:
     using Riga = QList<std::pair<QString, QString>>;
 
     // Exports the profile; when that fails, the reason for the caller to show.
-    Esito Prepara();
+    [[nodiscard]] Esito Prepara();
 
     bool Ha_Inventario() const;
     // The records to post, in order; the inventory only when asked.

@@ -3,6 +3,7 @@
 #include "data/Module1.h"
 #include "richtext/RichText.h"
 #include "system/Twips.h"
+#include "system/Ui.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -74,6 +75,7 @@ FrmMandaDati::FrmMandaDati(QWidget* parent)
     Command1 = Pulsante(this, "Command1", QStringLiteral("Invia"), TwipsRect(7785, 7215, 1575, 375));
     connect(Command1, &QPushButton::clicked, this, &FrmMandaDati::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(&m_invio, &InvioProfilo::concluso, this, &FrmMandaDati::Invio_Concluso);
 
     // Read now, so that what is shown is what "Invia" sends; the inventory stays here unless asked for.
     m_anteprima.Prepara().Mostra();
@@ -102,9 +104,38 @@ void FrmMandaDati::Aggiorna_Anteprima()
 
 void FrmMandaDati::Command1_Click()
 {
-    // Exactly what was shown; a refused or failed submission keeps the window for another try.
-    if (Invia_Profilo(m_anteprima.Da_Inviare(CheckInventario->isChecked())))
-        accept();
+    if (m_invio.In_Corso())
+        return;
+    // Exactly what was shown; nothing in the window changes while it goes.
+    m_conInventario = CheckInventario->isChecked();
+    const QList<RecordEsportazione> lista = m_anteprima.Da_Inviare(m_conInventario);
+    for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
+                       static_cast<QWidget*>(CheckInventario)})
+        w->setEnabled(false);
+    ui().Clessidra(true);
+    m_invio.Avvia(lista);
+}
+
+void FrmMandaDati::Invio_Concluso(const Esito& esito)
+{
+    ui().Clessidra(false);
+    for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
+                       static_cast<QWidget*>(CheckInventario)})
+        w->setEnabled(true);
+    // A refused or failed submission keeps the window for another try.
+    if (!esito.Mostra())
+        return;
+    if (!m_anteprima.Da_Inviare(m_conInventario).isEmpty())
+        ui().MsgBox(QStringLiteral("Profilo salvato correttamente"), Ui::vbInformation);
+    accept();
+}
+
+// The window stays until the forms under way have gone: one closed half-way would leave
+// the service with part of the profile.
+void FrmMandaDati::reject()
+{
+    if (!m_invio.In_Corso())
+        QDialog::reject();
 }
 
 void FrmMandaDati::Mostra(QWidget* parent)

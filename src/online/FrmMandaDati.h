@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/AnteprimaProfilo.h"
+#include "online/InvioProfilo.h"
 
 #include <QDialog>
 
@@ -32,6 +33,10 @@ public:
 private:
     void Aggiorna_Anteprima();
     void Command1_Click();
+    void Invio_Concluso(const Esito& esito);
+    void reject() override;
 
     AnteprimaProfilo m_anteprima;
+    InvioProfilo m_invio;
+    bool m_conInventario = false;
 };

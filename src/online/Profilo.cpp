@@ -7,7 +7,6 @@
 #include "data/StatoApplicazione.h"
 #include "online/CodiceUtente.h"
 #include "online/RichiestaHttp.h"
-#include "system/Ui.h"
 #include "system/Windows1252.h"
 
 #include <QRegularExpression>
@@ -87,12 +86,12 @@ QString Dati_XML(Recordset& righe)
     return xml + QStringLiteral("</T>");
 }
 
-void Esporta_Dati_XML()
+Esito Esporta_Dati_XML()
 {
     QList<RecordEsportazione>& lista = Lista_Esportazione();
     lista.clear();
-    if (!Apri_Database())
-        return;
+    if (const Esito aperto = Connetti_Database(); !aperto)
+        return aperto;
     try {
         const QString codice = Codice_Utente();
         Recordset elenco;
@@ -106,11 +105,13 @@ void Esporta_Dati_XML()
             G().Connessione.Execute(record.query, &righe);
             record.dati = Dati_XML(righe);
         }
-    } catch (const ErroreDatabase&) {
+    } catch (const ErroreDatabase& errore) {
         Chiudi_Database();
-        throw;
+        lista.clear();
+        return Errore_Rete(RispostaHttp::Fine::Errore, errore.descrizione());
     }
     Chiudi_Database();
+    return Esito::Riuscito();
 }
 
 QByteArray Corpo_Richiesta(const RecordEsportazione& record, bool ultimo)
@@ -124,35 +125,4 @@ QByteArray Corpo_Richiesta(const RecordEsportazione& record, bool ultimo)
         + QStringLiteral("&tabella=") + Codifica_URL(record.tabella)
         + QStringLiteral("&dati=") + record.dati;
     return corpo.toUtf8();
-}
-
-bool Invia_Profilo(const QList<RecordEsportazione>& lista)
-{
-    for (qsizetype i = 0; i < lista.size(); ++i) {
-        const RispostaHttp risposta =
-            Invia_Modulo(G().Indirizzo_Invio_Dati, Corpo_Richiesta(lista.at(i), i == lista.size() - 1));
-        if (risposta.esito != RispostaHttp::Esito::Risposta) {
-            return Errore_Rete(risposta, G().Indirizzo_Invio_Dati, QStringLiteral("URL_INVIO_DATI")).Mostra();
-        }
-        if (risposta.testoStato != QLatin1String("OK")) {
-            ui().MsgBox(QStringLiteral("Profilo non salvato: il servizio ha risposto ")
-                            + (QString::number(risposta.stato) + QLatin1Char(' ') + risposta.testoStato).trimmed()
-                            + QStringLiteral(".\r\nNulla è stato modificato: si può riprovare più tardi."),
-                        Ui::vbCritical);
-            return false;
-        }
-    }
-    if (!lista.isEmpty())
-        ui().MsgBox(QStringLiteral("Profilo salvato correttamente"), Ui::vbInformation);
-    return true;
-}
-
-bool Invia_Dati()
-{
-    try {
-        Esporta_Dati_XML();
-    } catch (const ErroreDatabase& errore) {
-        return Errore_Rete(RispostaHttp::Esito::Errore, errore.descrizione()).Mostra();
-    }
-    return Invia_Profilo(Lista_Esportazione());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/Esito.h"
+
 #include <QList>
 #include <QString>
 
@@ -18,10 +20,10 @@ struct RecordEsportazione {
 // The export list filled by Esporta_Dati_XML.
 QList<RecordEsportazione>& Lista_Esportazione();
 
-// Fills the export list from ESPORTAZIONE. Leaves it empty when the database can't
-// be opened (Apri_Database has told the user). A query that fails throws
-// ErroreDatabase, with the connection closed.
-void Esporta_Dati_XML();
+// Fills the export list from ESPORTAZIONE, the database closed again after. When the
+// database can't be opened, or a query fails, the list is left empty and the reason
+// comes back for the caller to show.
+[[nodiscard]] Esito Esporta_Dati_XML();
 
 // Letters and digits stay, a blank becomes "+", every other character "%" and its
 // Windows-1252 code in two upper-case hexadecimal digits ("?" when it has none).
@@ -36,11 +38,3 @@ QString Dati_XML(Recordset& righe);
 
 // The form that carries `record`: "mandaemail=yes" for the last one, "no" before.
 QByteArray Corpo_Richiesta(const RecordEsportazione& record, bool ultimo);
-
-// Posts the records as given, in order; the last post asks the service for its e-mail.
-// True when they were sent, or there was nothing to send. A post the service refuses
-// stops the submission with a message that says so; network failures are told too.
-bool Invia_Profilo(const QList<RecordEsportazione>& lista);
-
-// Exports the profile and posts it whole (Invia_Profilo); database failures are told too.
-bool Invia_Dati();

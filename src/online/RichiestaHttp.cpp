@@ -4,8 +4,6 @@
 #include "system/Ui.h"
 
 #include <QDebug>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -76,153 +74,6 @@ QNetworkRequest Prepara(const QString& indirizzo)
     return richiesta;
 }
 
-RispostaHttp Rifiutata()
-{
-    RispostaHttp risposta;
-    risposta.esito = RispostaHttp::Esito::Rifiutato;
-    return risposta;
-}
-
-// How a wait may end besides the reply's own end.
-struct Limiti {
-    int attesaMs = 0;            // without progress
-    int totaleMs = 0;            // in all
-    qint64 massimo = 0;          // bytes kept, + 1
-    int finestraMs = 0;          // over each such window at least ...
-    qint64 byteAlSecondo = 0;    // ... this rate, or 0 for no minimum
-};
-
-// Waits for the reply, dropping it after `attesaMs` without progress or `totaleMs`
-// in all. Bodies longer than `massimo` + 1 bytes are cut there. With a destination
-// the body goes there as it comes.
-RispostaHttp Attendi(QNetworkReply* reply, const Limiti& limiti, const Destinazione* destinazione = nullptr)
-{
-    RispostaHttp risposta;
-    QEventLoop ciclo;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setInterval(limiti.attesaMs);
-    QTimer scadenza;
-    scadenza.setSingleShot(true);
-    QTimer finestra;
-    QTimer sondaggio;
-    bool scaduto = false;
-    bool oltreTotale = false;
-    bool tagliato = false;
-    bool lento = false;
-    bool annullato = false;
-    bool nonScritto = false;
-    qint64 ricevuti = 0;
-    qint64 ricevutiFinestra = 0;
-
-    auto interrompi = [&] {
-        scaduto = true;
-        reply->abort();
-    };
-    QObject::connect(&timer, &QTimer::timeout, reply, interrompi);
-    QObject::connect(&scadenza, &QTimer::timeout, reply, [&] {
-        oltreTotale = true;
-        interrompi();
-    });
-    auto progresso = [&] { timer.start(); };
-    QObject::connect(reply, &QNetworkReply::uploadProgress, &timer, progresso);
-    auto avanza = [&] {
-        if (!destinazione || !destinazione->avanzamento)
-            return;
-        const qint64 totale = qMax<qint64>(0, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
-        // A Cancel pressed once everything has arrived comes too late to matter.
-        if (!destinazione->avanzamento(ricevuti, totale) && !reply->isFinished()) {
-            annullato = true;
-            reply->abort();
-        }
-    };
-    // Takes what has arrived; false once the body is cut or could not be written.
-    auto prendi = [&] {
-        const QByteArray dati = reply->read(limiti.massimo + 1 - ricevuti);
-        ricevuti += dati.size();
-        ricevutiFinestra += dati.size();
-        if (!destinazione)
-            risposta.corpo += dati;
-        else if (!dati.isEmpty() && !destinazione->scrivi(dati))
-            nonScritto = true;
-        return !nonScritto && ricevuti <= limiti.massimo;
-    };
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
-        timer.start();
-        if (tagliato || nonScritto)
-            return;
-        if (!prendi()) {
-            tagliato = ricevuti > limiti.massimo;
-            reply->abort();
-            return;
-        }
-        avanza();
-    });
-    // A trickle that keeps the silence timer going still has to keep up a rate.
-    QObject::connect(&finestra, &QTimer::timeout, reply, [&] {
-        if (ricevutiFinestra * 1000 < limiti.byteAlSecondo * limiti.finestraMs) {
-            lento = true;
-            reply->abort();
-        }
-        ricevutiFinestra = 0;
-    });
-    QObject::connect(&sondaggio, &QTimer::timeout, reply, avanza);
-    QObject::connect(reply, &QNetworkReply::finished, &ciclo, &QEventLoop::quit);
-    timer.start();
-    scadenza.start(limiti.totaleMs);
-    if (limiti.byteAlSecondo > 0 && limiti.finestraMs > 0)
-        finestra.start(limiti.finestraMs);
-    const bool conAvanzamento = destinazione && destinazione->avanzamento;
-    if (conAvanzamento) {
-        avanza();
-        sondaggio.start(200);
-    }
-    // The progress is modal: its Cancel button is the only input that can arrive.
-    if (!reply->isFinished())
-        ciclo.exec(conAvanzamento ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-    if (!tagliato && !nonScritto && !annullato && reply->isOpen()) {
-        prendi();
-        avanza(); // the last of it shown too
-    }
-
-    const QVariant stato = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    risposta.stato = stato.toInt();
-    risposta.testoStato = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-    risposta.posizione = QString::fromUtf8(reply->rawHeader("Location"));
-    const QNetworkReply::NetworkError errore = reply->error();
-    if (annullato) {
-        risposta.esito = RispostaHttp::Esito::Annullato;
-    } else if (nonScritto) {
-        risposta.esito = RispostaHttp::Esito::Errore;
-        risposta.descrizione = QStringLiteral("Il file ricevuto non si è potuto scrivere sul disco.");
-    } else if (lento) {
-        risposta.esito = RispostaHttp::Esito::Errore;
-        risposta.descrizione = QStringLiteral("Lo scaricamento è stato interrotto perché troppo lento "
-                                              "(meno di %1 KB al secondo).")
-                                   .arg(limiti.byteAlSecondo / 1024);
-    } else if (oltreTotale && destinazione) {
-        risposta.esito = RispostaHttp::Esito::Errore;
-        risposta.descrizione = QStringLiteral("Lo scaricamento non si è concluso nel tempo massimo di %1 ed è "
-                                              "stato interrotto.")
-                                   .arg(Durata(limiti.totaleMs));
-    } else if (scaduto || E_Senza_Connessione(errore)) {
-        risposta.esito = RispostaHttp::Esito::Connessione;
-    } else if (errore == QNetworkReply::NoError || tagliato || (stato.isValid() && E_Risposta_Http(errore))) {
-        risposta.esito = RispostaHttp::Esito::Risposta;
-    } else {
-        risposta.esito = RispostaHttp::Esito::Errore;
-        risposta.descrizione = Descrizione_Errore(errore);
-        // Qt's own words, for whoever looks after the service; the user reads the line above.
-        qWarning().noquote() << reply->url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery) << reply->errorString();
-    }
-    if (risposta.esito != RispostaHttp::Esito::Risposta)
-        risposta.corpo.clear();
-    // The handlers above hold references to this frame.
-    QObject::disconnect(reply, nullptr, nullptr, nullptr);
-    reply->deleteLater();
-    return risposta;
-}
-
 } // namespace
 
 QString Durata(int ms)
@@ -251,72 +102,263 @@ bool Indirizzo_Ammesso(const QString& indirizzo)
         && (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback());
 }
 
-RispostaHttp Invia_Modulo(const QString& indirizzo, const QByteArray& corpo)
+RichiestaHttp::RichiestaHttp(const QString& indirizzo, QObject* parent)
+    : QObject(parent), m_indirizzo(indirizzo), m_url(indirizzo)
 {
-    if (!Indirizzo_Ammesso(indirizzo))
-        return Rifiutata();
-    // Redirects of a form are followed here, one whole request at a time on a connection of
-    // its own: left to Qt, a 307 on a reused connection sent the form twice, or not at all.
-    QUrl url(indirizzo);
-    bool invia = true; // 307 and 308 keep the form; the other redirects ask for the new page
-    QElapsedTimer trascorso;
-    trascorso.start();
-    for (int passo = 0;; ++passo) {
-        QNetworkAccessManager rete;
-        QNetworkRequest richiesta = Prepara(url.toString());
-        richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        // Nothing in this exchange is ever sent again on an old connection.
-        richiesta.setRawHeader("Connection", "close");
-        QNetworkReply* reply = nullptr;
-        if (invia) {
-            richiesta.setHeader(QNetworkRequest::ContentTypeHeader,
-                                QStringLiteral("application/x-www-form-urlencoded"));
-            reply = rete.post(richiesta, corpo);
-        } else {
-            reply = rete.get(richiesta);
+    m_silenzio = new QTimer(this);
+    m_silenzio->setSingleShot(true);
+    m_scadenza = new QTimer(this);
+    m_scadenza->setSingleShot(true);
+    m_finestra = new QTimer(this);
+    m_sondaggio = new QTimer(this);
+    connect(m_silenzio, &QTimer::timeout, this, &RichiestaHttp::Interrompi);
+    connect(m_scadenza, &QTimer::timeout, this, [this] {
+        m_oltreTotale = m_reply && !m_reply->isFinished();
+        Interrompi();
+    });
+    // A trickle that keeps the silence timer going still has to keep up a rate.
+    connect(m_finestra, &QTimer::timeout, this, [this] {
+        const TempiRete& t = Tempi_Rete();
+        if (m_reply && !m_reply->isFinished() && m_ricevutiFinestra * 1000 < t.byteAlSecondoMinimi * t.finestraVelocitaMs) {
+            m_lento = true;
+            m_reply->abort();
         }
-        const int resto = int(qMax<qint64>(1, Tempi_Rete().totaleMs - trascorso.elapsed()));
-        // Answers are small texts; the cap only bounds what a broken server can cost.
-        RispostaHttp risposta = Attendi(reply, {Tempi_Rete().postMs, resto, 64 * 1024 * 1024});
-        const bool rimanda = risposta.esito == RispostaHttp::Esito::Risposta && !risposta.posizione.isEmpty()
-            && QList<int>{301, 302, 303, 307, 308}.contains(risposta.stato);
-        if (!rimanda)
-            return risposta;
-        const QUrl destinazione = url.resolved(QUrl(risposta.posizione));
-        RispostaHttp rifiuto;
-        rifiuto.esito = RispostaHttp::Esito::Errore;
-        if (destinazione.scheme().compare(url.scheme(), Qt::CaseInsensitive) != 0
-            || destinazione.host().compare(url.host(), Qt::CaseInsensitive) != 0
-            || destinazione.port(url.scheme() == QLatin1String("https") ? 443 : 80)
-                != url.port(url.scheme() == QLatin1String("https") ? 443 : 80)
-            || !Indirizzo_Ammesso(destinazione.toString())) {
-            rifiuto.descrizione = Descrizione_Errore(QNetworkReply::InsecureRedirectError);
-            return rifiuto;
-        }
-        if (passo >= 5) {
-            rifiuto.descrizione = Descrizione_Errore(QNetworkReply::TooManyRedirectsError);
-            return rifiuto;
-        }
-        invia = invia && (risposta.stato == 307 || risposta.stato == 308);
-        url = destinazione;
+        m_ricevutiFinestra = 0;
+    });
+    connect(m_sondaggio, &QTimer::timeout, this, &RichiestaHttp::Segnala_Avanzamento);
+}
+
+RichiestaHttp::~RichiestaHttp()
+{
+    // Stopped without a word: whoever deletes it no longer wants to hear.
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
     }
 }
 
-RispostaHttp Scarica_Url(const QString& indirizzo, qint64 massimo, const Destinazione& destinazione)
+RichiestaHttp* RichiestaHttp::Modulo(const QString& indirizzo, const QByteArray& corpo, QObject* parent)
 {
-    if (!Indirizzo_Ammesso(indirizzo))
-        return Rifiutata();
-    QNetworkAccessManager rete;
+    auto* richiesta = new RichiestaHttp(indirizzo, parent);
+    richiesta->m_modulo = true;
+    richiesta->m_corpo = corpo;
+    // Answers are small texts; the cap only bounds what a broken server can cost.
+    richiesta->m_massimo = 64 * 1024 * 1024;
+    return richiesta;
+}
+
+RichiestaHttp* RichiestaHttp::Scaricamento(const QString& indirizzo, qint64 massimo, Scrittura scrivi, QObject* parent)
+{
+    auto* richiesta = new RichiestaHttp(indirizzo, parent);
+    richiesta->m_massimo = massimo;
+    richiesta->m_scrivi = std::move(scrivi);
+    return richiesta;
+}
+
+void RichiestaHttp::Avvia()
+{
+    if (m_avviata)
+        return;
+    m_avviata = true;
+    if (!Indirizzo_Ammesso(m_indirizzo)) {
+        // Told after the caller's step, as every other end is.
+        QTimer::singleShot(0, this, [this] {
+            RispostaHttp rifiutata;
+            rifiutata.fine = RispostaHttp::Fine::Rifiutato;
+            Concludi(rifiutata);
+        });
+        return;
+    }
     const TempiRete& t = Tempi_Rete();
-    return Attendi(rete.get(Prepara(indirizzo)),
-                   {t.scaricamentoMs, t.scaricamentoTotaleMs, massimo, t.finestraVelocitaMs, t.byteAlSecondoMinimi},
-                   &destinazione);
+    m_scadenza->start(m_modulo ? t.totaleMs : t.scaricamentoTotaleMs);
+    if (!m_modulo) {
+        if (t.byteAlSecondoMinimi > 0 && t.finestraVelocitaMs > 0)
+            m_finestra->start(t.finestraVelocitaMs);
+        m_sondaggio->start(200);
+        QTimer::singleShot(0, this, &RichiestaHttp::Segnala_Avanzamento);
+    }
+    Passo();
+}
+
+// One request on the wire. Redirects of a form are followed here, one whole request at a
+// time on a connection of its own: left to Qt, a 307 on a reused connection sent the form
+// twice, or not at all.
+void RichiestaHttp::Passo()
+{
+    if (m_rete)
+        m_rete->deleteLater();
+    m_rete = new QNetworkAccessManager(this);
+    m_ricevuti = 0;
+    m_risposta = RispostaHttp();
+    QNetworkRequest richiesta = Prepara(m_url.toString());
+    if (m_modulo) {
+        richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        // Nothing in this exchange is ever sent again on an old connection.
+        richiesta.setRawHeader("Connection", "close");
+    }
+    if (m_modulo && m_invia) {
+        richiesta.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+        m_reply = m_rete->post(richiesta, m_corpo);
+    } else {
+        m_reply = m_rete->get(richiesta);
+    }
+    m_silenzio->start(m_modulo ? Tempi_Rete().postMs : Tempi_Rete().scaricamentoMs);
+    connect(m_reply, &QNetworkReply::uploadProgress, this, [this] { m_silenzio->start(); });
+    connect(m_reply, &QNetworkReply::readyRead, this, &RichiestaHttp::Dati_Arrivati);
+    // Queued: an abort inside a handler below must not end the request under its feet.
+    connect(m_reply, &QNetworkReply::finished, this, &RichiestaHttp::Risposta_Finita, Qt::QueuedConnection);
+}
+
+// A reply already complete stays an answer, whatever timer fires before it is read.
+void RichiestaHttp::Interrompi()
+{
+    if (!m_reply || m_reply->isFinished())
+        return;
+    m_scaduto = true;
+    m_reply->abort();
+}
+
+void RichiestaHttp::Annulla()
+{
+    // A Cancel pressed once everything has arrived comes too late to matter.
+    if (!In_Corso() || !m_reply || m_reply->isFinished())
+        return;
+    m_annullato = true;
+    m_reply->abort();
+}
+
+// Takes what has arrived; false once the body is cut or could not be written.
+bool RichiestaHttp::Prendi()
+{
+    const QByteArray dati = m_reply->read(m_massimo + 1 - m_ricevuti);
+    m_ricevuti += dati.size();
+    m_ricevutiFinestra += dati.size();
+    if (!m_scrivi)
+        m_risposta.corpo += dati;
+    else if (!dati.isEmpty() && !m_scrivi(dati))
+        m_nonScritto = true;
+    return !m_nonScritto && m_ricevuti <= m_massimo;
+}
+
+void RichiestaHttp::Dati_Arrivati()
+{
+    m_silenzio->start();
+    if (m_tagliato || m_nonScritto || m_annullato)
+        return;
+    if (!Prendi()) {
+        m_tagliato = m_ricevuti > m_massimo;
+        m_reply->abort();
+        return;
+    }
+    if (!m_modulo)
+        Segnala_Avanzamento();
+}
+
+void RichiestaHttp::Segnala_Avanzamento()
+{
+    if (m_modulo || !In_Corso() || !m_reply)
+        return;
+    const qint64 totale = qMax<qint64>(0, m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    Q_EMIT avanzamento(m_ricevuti, totale);
+}
+
+void RichiestaHttp::Risposta_Finita()
+{
+    QNetworkReply* reply = m_reply;
+    if (!reply || m_conclusa)
+        return;
+    if (!m_tagliato && !m_nonScritto && !m_annullato && reply->isOpen()) {
+        Prendi();
+        Segnala_Avanzamento(); // the last of it shown too
+    }
+    if (m_conclusa)
+        return;
+
+    RispostaHttp risposta;
+    risposta.corpo = std::move(m_risposta.corpo);
+    const QVariant stato = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    risposta.stato = stato.toInt();
+    risposta.testoStato = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    risposta.posizione = QString::fromUtf8(reply->rawHeader("Location"));
+    const QNetworkReply::NetworkError errore = reply->error();
+    const bool scaricamento = !m_modulo;
+    if (m_annullato) {
+        risposta.fine = RispostaHttp::Fine::Annullato;
+    } else if (m_nonScritto) {
+        risposta.fine = RispostaHttp::Fine::Errore;
+        risposta.descrizione = QStringLiteral("Il file ricevuto non si è potuto scrivere sul disco.");
+    } else if (m_lento) {
+        risposta.fine = RispostaHttp::Fine::Errore;
+        risposta.descrizione = QStringLiteral("Lo scaricamento è stato interrotto perché troppo lento "
+                                              "(meno di %1 KB al secondo).")
+                                   .arg(Tempi_Rete().byteAlSecondoMinimi / 1024);
+    } else if (m_oltreTotale && scaricamento) {
+        risposta.fine = RispostaHttp::Fine::Errore;
+        risposta.descrizione = QStringLiteral("Lo scaricamento non si è concluso nel tempo massimo di %1 ed è "
+                                              "stato interrotto.")
+                                   .arg(Durata(Tempi_Rete().scaricamentoTotaleMs));
+    } else if (m_scaduto || E_Senza_Connessione(errore)) {
+        risposta.fine = RispostaHttp::Fine::Connessione;
+    } else if (errore == QNetworkReply::NoError || m_tagliato || (stato.isValid() && E_Risposta_Http(errore))) {
+        risposta.fine = RispostaHttp::Fine::Risposta;
+    } else {
+        risposta.fine = RispostaHttp::Fine::Errore;
+        risposta.descrizione = Descrizione_Errore(errore);
+        // Qt's own words, for whoever looks after the service; the user reads the line above.
+        qWarning().noquote() << reply->url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery) << reply->errorString();
+    }
+    reply->disconnect(this);
+    reply->deleteLater();
+    m_reply = nullptr;
+
+    const bool rimanda = m_modulo && risposta.fine == RispostaHttp::Fine::Risposta && !risposta.posizione.isEmpty()
+        && QList<int>{301, 302, 303, 307, 308}.contains(risposta.stato);
+    if (!rimanda) {
+        Concludi(std::move(risposta));
+        return;
+    }
+    const QUrl destinazione = m_url.resolved(QUrl(risposta.posizione));
+    RispostaHttp rifiuto;
+    rifiuto.fine = RispostaHttp::Fine::Errore;
+    const int porta = m_url.scheme() == QLatin1String("https") ? 443 : 80;
+    if (destinazione.scheme().compare(m_url.scheme(), Qt::CaseInsensitive) != 0
+        || destinazione.host().compare(m_url.host(), Qt::CaseInsensitive) != 0
+        || destinazione.port(porta) != m_url.port(porta) || !Indirizzo_Ammesso(destinazione.toString())) {
+        rifiuto.descrizione = Descrizione_Errore(QNetworkReply::InsecureRedirectError);
+        Concludi(std::move(rifiuto));
+        return;
+    }
+    if (m_passo >= 5) {
+        rifiuto.descrizione = Descrizione_Errore(QNetworkReply::TooManyRedirectsError);
+        Concludi(std::move(rifiuto));
+        return;
+    }
+    ++m_passo;
+    m_invia = m_invia && (risposta.stato == 307 || risposta.stato == 308);
+    m_url = destinazione;
+    Passo();
+}
+
+void RichiestaHttp::Concludi(RispostaHttp risposta)
+{
+    m_conclusa = true;
+    m_silenzio->stop();
+    m_scadenza->stop();
+    m_finestra->stop();
+    m_sondaggio->stop();
+    if (risposta.fine != RispostaHttp::Fine::Risposta)
+        risposta.corpo.clear();
+    m_risposta = std::move(risposta);
+    if (m_risposta.fine == RispostaHttp::Fine::Risposta)
+        Q_EMIT finita(m_risposta);
+    else
+        Q_EMIT fallita(m_risposta);
 }
 
 Esito Errore_Rete(const RispostaHttp& risposta, const QString& indirizzo, const QString& variabile)
 {
-    if (risposta.esito != RispostaHttp::Esito::Rifiutato)
-        return Errore_Rete(risposta.esito, risposta.descrizione);
+    if (risposta.fine != RispostaHttp::Fine::Rifiutato)
+        return Errore_Rete(risposta.fine, risposta.descrizione);
     return Esito::Fallito(QStringLiteral("Indirizzo del servizio rifiutato, nessun dato è stato inviato:\r\n")
                               + indirizzo
                               + QStringLiteral("\r\nI dati viaggiano solo su una connessione protetta (https://); "
@@ -326,9 +368,9 @@ Esito Errore_Rete(const RispostaHttp& risposta, const QString& indirizzo, const 
                           Ui::vbCritical);
 }
 
-Esito Errore_Rete(RispostaHttp::Esito esito, const QString& descrizione)
+Esito Errore_Rete(RispostaHttp::Fine fine, const QString& descrizione)
 {
-    if (esito == RispostaHttp::Esito::Connessione)
+    if (fine == RispostaHttp::Fine::Connessione)
         return Esito::Fallito(QStringLiteral("Errore: verificare la disponibilità della connessione Internet"),
                               Ui::vbCritical);
     return Esito::Fallito(

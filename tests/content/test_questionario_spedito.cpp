@@ -672,7 +672,7 @@ TEST_F(QuestionarioSpedito, UnoStudioCompletoHaNelDocumentoOgniAdempimento)
             EXPECT_TRUE(testo.contains(parola)) << p.punto << ": " << parola.toStdString();
 
     // The profile keeps the office's data and leaves out the free texts about patients.
-    Esporta_Dati_XML();
+    ASSERT_TRUE(Esporta_Dati_XML());
     QString profilo;
     for (const RecordEsportazione& r : Lista_Esportazione())
         profilo += r.dati;

@@ -3,11 +3,13 @@
 // it ends.
 #include "controller/ControlloPrincipale.h"
 #include "controller/Impostazioni.h"
+#include "data/Database.h"
 #include "data/Module1.h"
 #include "inventory/Inventario.h"
 #include "system/Mod_Registry.h"
 
 #include "FakeUi.h"
+#include "PeerHttp.h"
 #include "TempAppFolder.h"
 
 #include <QCoreApplication>
@@ -73,6 +75,41 @@ TEST_F(Scansione, SenzaRapportoPartePerContoSuoENonFaAspettareLaFinestra)
     EXPECT_TRUE(finita.first().first().toBool());
     EXPECT_TRUE(G().Inventario_Disponibile) << "the report is read when the scanner ends";
     EXPECT_TRUE(fake.messages.isEmpty()) << "started at load, it ends in silence";
+}
+
+// The scan ends while the update check offered at load waits for the service: its report
+// is read (database work) from the program's own loop once the load has returned, never
+// inside the load's step, and with no database operation under way.
+TEST_F(Scansione, FinisceMentreIlControlloAggiornamentiAttendeSenzaRientrare)
+{
+    PeerHttp servizio;
+    servizio.Imposta("/cd/aggiornamento.asp", {{200, "<ESITO>OK</ESITO><URL>HTTPS://X/P</URL><DIMENSIONE>1</DIMENSIONE>"
+                                                     "<VERSIONE>20000101</VERSIONE>", 1500}});
+    G().Indirizzo_Aggiornamento = servizio.Indirizzo("/cd/aggiornamento.asp");
+    fake.answers.enqueue(Ui::vbYes); // check for updates
+
+    bool inCarica = false;
+    int letture = 0;
+    bool rientrata = false;
+    QObject::connect(&controllo, &ControlloPrincipale::scansioneInCorso, [&](bool inCorso) {
+        if (inCorso)
+            return;
+        ++letture;
+        rientrata = inCarica || Operazione_In_Corso();
+    });
+    QSignalSpy concluso(&controllo.Aggiornamento_Questionario(), &Aggiornamento::concluso);
+    inCarica = true;
+    ASSERT_TRUE(controllo.Carica());
+    inCarica = false;
+    EXPECT_TRUE(controllo.Aggiornamento_Questionario().In_Corso()) << "the load has returned while the check waits";
+    EXPECT_EQ(letture, 0);
+
+    ASSERT_TRUE(concluso.wait(10000));
+    EXPECT_EQ(letture, 1) << "the scan ended while the check waited";
+    EXPECT_FALSE(rientrata);
+    EXPECT_TRUE(G().Inventario_Disponibile);
+    EXPECT_EQ(fake.lastMessage(), "Nessun aggiornamento disponibile");
+    EXPECT_EQ(servizio.Ricevute().size(), 1u);
 }
 
 TEST_F(Scansione, UnRapportoDiUnMeseVieneRifatto)

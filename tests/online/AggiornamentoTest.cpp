@@ -10,10 +10,14 @@
 #include "system/Mod_Registry.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+
+#include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -74,6 +78,49 @@ std::string Risposta_101(const QString& database)
     sqlite3_finalize(st);
     sqlite3_close(db);
     return testo;
+}
+
+// The caller of an update operation: starts it, waits for its end in the program's loop
+// and shows its message, as the main window's controller does.
+void Esegui(const std::function<void(Aggiornamento&)>& avvio)
+{
+    Aggiornamento aggiornamento;
+    QObject::connect(&aggiornamento, &Aggiornamento::concluso, [](const QString& messaggio, int icona) {
+        if (!messaggio.isEmpty())
+            ui().MsgBox(messaggio, icona);
+    });
+    avvio(aggiornamento);
+    QDeadlineTimer limite(60000);
+    while (aggiornamento.In_Corso() && !limite.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_FALSE(aggiornamento.In_Corso()) << "the update did not end";
+}
+
+void chiedi_aggiornamento()
+{
+    Esegui([](Aggiornamento& a) { a.Chiedi(); });
+}
+
+void Controlla_aggiornamento()
+{
+    Esegui([](Aggiornamento& a) { a.Controlla(); });
+}
+
+void Installa_Aggiornamento(const QString& indirizzo, const QString& dimensione, const QString& versione)
+{
+    Esegui([&](Aggiornamento& a) { a.Installa(indirizzo, dimensione, versione); });
+}
+
+Esito Scarica_Aggiornamento(const QString& indirizzo, qint64 massimo)
+{
+    Aggiornamento aggiornamento;
+    std::optional<Esito> scaricato;
+    QObject::connect(&aggiornamento, &Aggiornamento::scaricato, [&](const Esito& esito) { scaricato = esito; });
+    aggiornamento.Scarica(indirizzo, massimo);
+    QDeadlineTimer limite(60000);
+    while (!scaricato && !limite.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return scaricato.value_or(Esito::Fallito(QStringLiteral("non concluso")));
 }
 
 const std::string Servizio = "/cd/aggiornamento.asp";

@@ -64,6 +64,7 @@ TEST_F(AnteprimaProfiloTest, WhatIsShownIsWhatThePeerReceivesAndTheInventoryStay
     EXPECT_TRUE(peer.Ricevute().empty()) << "nothing leaves before Invia";
 
     QTest::mouseClick(finestra.Command1, Qt::LeftButton);
+    Attendi([&] { return !finestra.isVisible(); });
     EXPECT_EQ(Ricevuti(), atteso.Corpi(false));
     ASSERT_EQ(Ricevuti().size(), 2);
     EXPECT_TRUE(Ricevuti().last().startsWith("mandaemail=yes&")) << "the last one sent asks for the mail";
@@ -85,6 +86,7 @@ TEST_F(AnteprimaProfiloTest, AskedForTheInventoryGoesTooAsShown)
     EXPECT_TRUE(peer.Ricevute().empty());
 
     QTest::mouseClick(finestra.Command1, Qt::LeftButton);
+    Attendi([&] { return !finestra.isVisible(); });
     EXPECT_EQ(Ricevuti(), atteso.Corpi(true));
     ASSERT_EQ(Ricevuti().size(), 3);
     EXPECT_TRUE(Ricevuti().last().contains("&tabella=INVENTORY&"));

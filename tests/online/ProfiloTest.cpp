@@ -8,6 +8,7 @@
 #include "data/Recordset.h"
 #include "online/CodiceUtente.h"
 #include "online/FrmMandaDati.h"
+#include "online/InvioProfilo.h"
 #include "online/Profilo.h"
 #include "online/RichiestaHttp.h"
 #include "system/Mod_Registry.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -30,6 +32,25 @@ const QString Connessione_Assente = QStringLiteral("Errore: verificare la dispon
 const QString Errore_Trasmissione =
     QStringLiteral("Errore nella trasmissione dati:\r\nVerificare la disponibilità della connessione Internet\r\n");
 const QString Reindirizzamento = QStringLiteral("Reindirizzamento verso un altro indirizzo rifiutato.");
+
+// The profile exported and posted whole, its outcome shown as the profile window shows it.
+// True when it was sent, or there was nothing to send.
+bool Invia_Dati()
+{
+    if (!Esporta_Dati_XML().Mostra())
+        return false;
+    const QList<RecordEsportazione> lista = Lista_Esportazione();
+    InvioProfilo invio;
+    std::optional<bool> inviato;
+    QObject::connect(&invio, &InvioProfilo::concluso, [&](const Esito& esito) {
+        inviato = esito.Mostra();
+        if (*inviato && !lista.isEmpty())
+            ui().MsgBox(QStringLiteral("Profilo salvato correttamente"), Ui::vbInformation);
+    });
+    invio.Avvia(lista);
+    Attendi([&] { return inviato.has_value(); });
+    return inviato.value_or(false);
+}
 
 TEST(CodificaUrl, EncodesAllButLettersAndDigits)
 {
@@ -254,7 +275,7 @@ TEST_F(ProfiloTest, NothingToSendOrNoDatabase)
     EXPECT_TRUE(ui.messages.isEmpty());
 
     QFile::remove(app.dbPath());
-    EXPECT_TRUE(Invia_Dati());
+    EXPECT_FALSE(Invia_Dati());
     EXPECT_EQ(ui.messages.size(), 1);   // the database's own error
     EXPECT_TRUE(peer.Ricevute().empty());
 }
@@ -287,14 +308,19 @@ TEST_F(ProfiloTest, WindowClosesOnlyWhenTheProfileIsSent)
     EXPECT_EQ(finestra.Command2->text(), "Annulla");
     finestra.show();
 
-    peer.Imposta(Servizio, {{500, "no"}});
+    // While the forms go nothing can be pressed again, nor the window closed.
+    peer.Imposta(Servizio, {{500, "no", 300}});
     QTest::mouseClick(finestra.Command1, Qt::LeftButton);
+    EXPECT_FALSE(finestra.Command1->isEnabled());
+    finestra.close();
+    EXPECT_TRUE(finestra.isVisible());
+    Attendi([&] { return finestra.Command1->isEnabled(); });
     EXPECT_TRUE(finestra.isVisible());
     EXPECT_EQ(peer.Ricevute().size(), 1u);
 
     peer.Imposta(Servizio, {{200, "ok"}});
     QTest::mouseClick(finestra.Command1, Qt::LeftButton);
-    EXPECT_FALSE(finestra.isVisible());
+    Attendi([&] { return !finestra.isVisible(); });
     EXPECT_EQ(finestra.result(), QDialog::Accepted);
     EXPECT_EQ(peer.Ricevute().size(), 4u);
     EXPECT_EQ(ui.lastMessage(), Salvato);

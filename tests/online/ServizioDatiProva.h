@@ -10,9 +10,22 @@
 #include "online/RichiestaHttp.h"
 #include "system/Mod_Registry.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+
+// Waits in the program's loop until `fatto`, at most a minute: the forms go while it turns.
+inline void Attendi(const std::function<bool()>& fatto)
+{
+    QDeadlineTimer limite(60000);
+    while (!fatto() && !limite.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_TRUE(fatto()) << "still waiting after a minute";
+}
 
 // The data service played by a loopback peer that accepts every form, a questionnaire
 // version and a user's code, short network deadlines.
