@@ -29,11 +29,17 @@ WITH RECURSIVE catena(id, n) AS (
   UNION ALL SELECT d.Domanda_Next, catena.n + 1 FROM DOMANDE d JOIN catena ON d.DOMANDA_ID = catena.id WHERE d.Domanda_Next > 0)
 UPDATE DOMANDE SET NUMERO = (SELECT n FROM catena WHERE catena.id = DOMANDE.DOMANDA_ID)
   WHERE DOMANDA_ID IN (SELECT id FROM catena);
+-- The printed register holds the breaches recorded in the program's register (27_registri.sql) with
+-- their deadline, and the rows of this grid the holder has not recorded there yet, by discovery.
 UPDATE DOMANDE SET Formato_Domanda = 2, file_layout = 'violazioni.json',
   SELEZIONE_X_PDF = 'SELECT DATA, ORA, DESCRIZIONE, DATI_PERSONE, CONSEGUENZE, MISURE, NOTIFICA, COMUNICAZIONE FROM ('
-    || 'SELECT ID, DATA, ORA, DESCRIZIONE, DATI_PERSONE, CONSEGUENZE, MISURE, NOTIFICA, COMUNICAZIONE FROM VIOLAZIONI '
-    || 'UNION ALL SELECT 0, ''-'', '''', ''Nessuna violazione è stata annotata nel registro.'', '''', '''', '''', '''', '''' '
-    || 'WHERE NOT EXISTS (SELECT 1 FROM VIOLAZIONI)) ORDER BY ID'
+    || 'SELECT SCOPERTA AS CHIAVE, ID, strftime(''%d/%m/%Y'', SCOPERTA) AS DATA, strftime(''%H:%M'', SCOPERTA) AS ORA, '
+    || 'DESCRIZIONE, DATI_PERSONE, CONSEGUENZE, MISURE, NOTIFICA, COMUNICAZIONE FROM REGISTRO_VIOLAZIONI '
+    || 'UNION ALL SELECT substr(DATA, 7, 4) & ''-'' & substr(DATA, 4, 2) & ''-'' & substr(DATA, 1, 2), ID, DATA, ORA, '
+    || 'DESCRIZIONE, DATI_PERSONE, CONSEGUENZE, MISURE, NOTIFICA, COMUNICAZIONE FROM VIOLAZIONI '
+    || 'WHERE ID NOT IN (SELECT ORIGINE_ID FROM REGISTRO_VIOLAZIONI WHERE ORIGINE_ID IS NOT NULL) '
+    || 'UNION ALL SELECT '''', 0, ''-'', '''', ''Nessuna violazione è stata annotata nel registro.'', '''', '''', '''', '''', '''' '
+    || 'WHERE NOT EXISTS (SELECT 1 FROM VIOLAZIONI) AND NOT EXISTS (SELECT 1 FROM REGISTRO_VIOLAZIONI)) ORDER BY CHIAVE, ID'
   WHERE DOMANDA_ID = 50;
 
 INSERT INTO RISPOSTE (RISPOSTA_ID, DOMANDA_ID, TIPO, CAPTION_RISPOSTA, Prevede_Input, OBBLIGATORIA, FORMATO,

@@ -65,5 +65,6 @@ INSERT INTO CONTROLLI (CONTROLLO_ID, QUERY, MESSAGGIO, DOMANDA_ID, BLOCCANTE) VA
    AND NOT EXISTS (SELECT 1 FROM SCELTE WHERE RISPOSTA_ID = 305)',
   'Il titolare è una società: indicare il nome del legale rappresentante, che firma il documento per essa.', 3, 1),
 -- Breaches of the last twelve months are in the register.
- (10, 'SELECT 1 FROM SCELTE WHERE RISPOSTA_ID = 4502 AND NOT EXISTS (SELECT 1 FROM VIOLAZIONI)',
-  'Sono indicate violazioni nei dodici mesi precedenti, ma il registro delle violazioni è vuoto: annotarle nel registro.', 50, 1);
+ (10, 'SELECT 1 FROM SCELTE WHERE RISPOSTA_ID = 4502 AND NOT EXISTS (SELECT 1 FROM VIOLAZIONI)
+   AND NOT EXISTS (SELECT 1 FROM REGISTRO_VIOLAZIONI)',
+  'Sono indicate violazioni nei dodici mesi precedenti, ma il registro delle violazioni è vuoto: annotarle nel registro (in questa domanda o con "Registro violazioni…" nella documentazione).', 50, 1);

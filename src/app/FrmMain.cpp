@@ -1,6 +1,7 @@
 #include "app/FrmMain.h"
 
 #include "app/Immagini.h"
+#include "app/RegistroViolazioniWindow.h"
 #include "app/frmSplash.h"
 #include "controller/MisureFinestra.h"
 #include "controller/ScambioRisposte.h"
@@ -253,6 +254,16 @@ void FrmMain::Crea_Scambio_Risposte()
         if (!file.isEmpty())
             ScambioRisposte::Esporta(file);
     });
+    auto* registro = new QPushButton(QStringLiteral("Registro violazioni…"), PictureDoc);
+    registro->setObjectName(QStringLiteral("CommandRegistroViolazioni"));
+    registro->setGeometry(TwipsRect(5040, kRigaRisposte, 2400, 315));
+    registro->setFont(Font_Pulsanti());
+    registro->setToolTip(QStringLiteral("Annota le violazioni dei dati e le richieste degli interessati, con i loro termini"));
+    connect(registro, &QPushButton::clicked, this, [this] {
+        RegistroViolazioniWindow finestra(this);
+        if (finestra.Carica())
+            finestra.exec();
+    });
 }
 
 QSize FrmMain::Dimensione_Minima()
@@ -291,7 +302,7 @@ void FrmMain::Posiziona_Controlli()
     PictureDoc->resize(PictureMain->size());
     PictureQuestionario->resize(PictureMain->size());
     RichTextBox1->setGeometry(TwipsRect(0, 0, larghezza - 40, kRigaRisposte - 65 + dy));
-    for (const char* nome : {"CommandImportaRisposte", "CommandEsportaRisposte"})
+    for (const char* nome : {"CommandImportaRisposte", "CommandEsportaRisposte", "CommandRegistroViolazioni"})
         if (auto* b = PictureDoc->findChild<QPushButton*>(QLatin1String(nome)))
             b->move(b->x(), Twips(kRigaRisposte + dy));
     CommandRileva->setGeometry(TwipsRect(0, 5220 + dy, 3300, 315));
