@@ -95,7 +95,9 @@ void ControlloPrincipale::Aggiornamento_Concluso(const QString& messaggio, int i
 
 void ControlloPrincipale::Dopo_Aggiornamento()
 {
-    // A newer questionnaire (just installed, or found at start) offers the older answers once.
+    // A newer questionnaire (just installed, or found at start) takes the older registers and
+    // offers the older answers once.
+    NuovaVersione::Riporta_Registri();
     if (NuovaVersione::Offri_Ripresa()) {
         m_questionario.Domande_Nuove = NuovaVersione::Domande_Nuove();
         m_questionario.Command1_Click(0);

@@ -8,6 +8,7 @@
 #include "data/Module1.h"
 #include "data/Valori.h"
 #include "questionnaire/EsportaRisposte.h"
+#include "registri/SchemaRegistri.h"
 #include "system/Mod_Registry.h"
 #include "system/Ui.h"
 
@@ -171,6 +172,23 @@ bool NuovaVersione::Offri_Ripresa()
     ui().MsgBox(QString(rapporto.Testo()).replace(QLatin1Char('\n'), QStringLiteral("\r\n")),
                 rapporto.Riuscita ? Ui::vbInformation : Ui::vbCritical);
     return rapporto.Riuscita;
+}
+
+bool NuovaVersione::Riporta_Registri()
+{
+    if (!Leggi_Registro_O_Vuoto(Chiave_Applicazione(), Nome_Valore(QStringLiteral("REGISTRI"))).isEmpty())
+        return true;
+    const QString copia = Copia_Precedente();
+    if (copia.isEmpty())
+        return true;
+    Esito esito = Connetti_Database();
+    if (esito)
+        esito = ::Riporta_Registri(G().Connessione, G().Percorso_Applicazione + copia);
+    Chiudi_Database();
+    if (!esito.Mostra())
+        return false;
+    Scrivi_Registro(Chiave_Applicazione(), Nome_Valore(QStringLiteral("REGISTRI")), copia);
+    return true;
 }
 
 RapportoImportazione NuovaVersione::Riprendi(const QString& copia)

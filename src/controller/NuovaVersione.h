@@ -27,6 +27,12 @@ public:
     // True when answers were taken over.
     static bool Offri_Ripresa();
 
+    // Once per version, when an older snapshot exists: its breach and requests registers are
+    // copied into this version's, which start empty. They are the office's records, not answers,
+    // so they are carried whatever the holder says of the answers. False when copying failed
+    // (the reason shown; the snapshot keeps them and the copy is tried again at the next start).
+    static bool Riporta_Registri();
+
     // Replays the answers of the snapshot `copia` (a file name in the application folder) into
     // Q.LYT, leaving aside what the new version refuses, and marks the new or changed questions.
     static RapportoImportazione Riprendi(const QString& copia);

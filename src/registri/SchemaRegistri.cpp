@@ -2,6 +2,7 @@
 
 #include "data/Connessione.h"
 #include "data/ErroreDatabase.h"
+#include "data/Recordset.h"
 
 namespace {
 
@@ -28,6 +29,48 @@ Esito Prepara_Registri(Connessione& c)
             c.Execute(QString::fromLatin1(sql));
     } catch (const ErroreDatabase& e) {
         return Esito::Fallito(QStringLiteral("Impossibile preparare i registri nel questionario:\r\n") + e.descrizione());
+    }
+    return Esito::Riuscito();
+}
+
+Esito Riporta_Registri(Connessione& c, const QString& precedente)
+{
+    if (Esito e = Prepara_Registri(c); !e)
+        return e;
+    bool agganciato = false;
+    try {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT (SELECT COUNT(*) FROM REGISTRO_VIOLAZIONI) + (SELECT COUNT(*) FROM REGISTRO_RICHIESTE)"), c);
+        if (rs.Testo(0).toInt() > 0)
+            return Esito::Fallito(QStringLiteral("I registri di questa versione non sono vuoti: quelli della versione "
+                                                 "precedente restano nel file %1.")
+                                      .arg(precedente));
+        c.Execute(QStringLiteral("ATTACH DATABASE ? AS precedente"), {precedente});
+        agganciato = true;
+        rs.Open(QStringLiteral("SELECT COUNT(*) FROM precedente.sqlite_master WHERE type = 'table' "
+                               "AND upper(name) IN ('REGISTRO_VIOLAZIONI', 'REGISTRO_RICHIESTE')"),
+                c);
+        if (rs.Testo(0).toInt() == 2) {
+            // The same columns in both files: the table's own definition, created above.
+            c.BeginTrans();
+            c.Execute(QStringLiteral("INSERT INTO main.REGISTRO_VIOLAZIONI SELECT * FROM precedente.REGISTRO_VIOLAZIONI"));
+            c.Execute(QStringLiteral("INSERT INTO main.REGISTRO_RICHIESTE SELECT * FROM precedente.REGISTRO_RICHIESTE"));
+            c.CommitTrans();
+        }
+        c.Execute(QStringLiteral("DETACH DATABASE precedente"));
+    } catch (const ErroreDatabase& e) {
+        if (c.InTransazione())
+            c.RollbackTrans();
+        if (agganciato) {
+            try {
+                c.Execute(QStringLiteral("DETACH DATABASE precedente"));
+            } catch (const ErroreDatabase&) {
+            }
+        }
+        return Esito::Fallito(QStringLiteral("Impossibile riportare i registri delle violazioni e delle richieste dal file "
+                                             "%1:\r\n")
+                                  .arg(precedente)
+                              + e.descrizione());
     }
     return Esito::Riuscito();
 }

@@ -11,11 +11,15 @@
 #include "questionnaire/FileRisposte.h"
 #include "questionnaire/ImportaRisposte.h"
 #include "questionnaire/Questionario.h"
+#include "registri/RegistroRichieste.h"
+#include "registri/RegistroViolazioni.h"
 #include "system/Mod_Registry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -53,11 +57,13 @@ QString rispondi(const TempAppFolder& app)
     return QStringLiteral("Q.LYT.%1.bak").arg(G().Versione_Questionario);
 }
 
-// What an update leaves: the office's answers in the old questionnaire, kept as its snapshot,
-// and the new version in its place, not yet answered.
-void aggiorna(const TempAppFolder& app, QString* copia)
+// What an update leaves: the office's answers in the old questionnaire (and what `prima` adds
+// to it), kept as its snapshot, and the new version in its place, not yet answered.
+void aggiorna(const TempAppFolder& app, QString* copia, const std::function<void()>& prima = {})
 {
     *copia = rispondi(app);
+    if (prima)
+        prima();
     ASSERT_TRUE(Copia_Database(app.dbPath(), app.file(*copia)));
     QFile::remove(app.dbPath());
     ASSERT_TRUE(QFile::copy(TempAppFolder::builtBundledDatabase(), app.dbPath()));
@@ -141,6 +147,37 @@ TEST_F(NuovaVersioneTest, NoLasciaIlQuestionarioVuotoELaCopiaResta)
     EXPECT_EQ(valore("SELECT COUNT(*) FROM DOMANDE WHERE DOMANDA_SELEZIONATA <> 0"), "0");
     EXPECT_TRUE(QFile::exists(app.file(copia)));
     EXPECT_FALSE(NuovaVersione::Offri_Ripresa()) << "asked once";
+}
+
+TEST_F(NuovaVersioneTest, IRegistriPassanoNellaNuovaVersioneUnaVoltaSolaQualunqueSiaLaRisposta)
+{
+    TempAppFolder app(true);
+    ScopedFakeUi fake;
+    QString copia;
+    ASSERT_NO_FATAL_FAILURE(aggiorna(app, &copia, [] {
+        ASSERT_TRUE(Apri_Database());
+        Violazione v;
+        v.Scoperta = QDateTime(QDate(2026, 12, 1), QTime(8, 0));
+        v.Descrizione = QStringLiteral("Fascicoli lasciati sul bancone");
+        ASSERT_TRUE(RegistroViolazioni(G().Connessione).Salva(v, QDateTime(QDate(2026, 12, 2), QTime(8, 0))));
+        RichiestaInteressato r;
+        r.Ricevuta = QDate(2026, 12, 1);
+        r.Richiedente = QStringLiteral("Anna Conti");
+        r.Diritto = QStringLiteral("Accesso ai dati (art. 15)");
+        ASSERT_TRUE(RegistroRichieste(G().Connessione).Salva(r, QDate(2026, 12, 2)));
+        Chiudi_Database();
+    }));
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM REGISTRO_VIOLAZIONI"), "0");
+    ASSERT_TRUE(NuovaVersione::Riporta_Registri()) << fake.lastMessage().toStdString();
+    EXPECT_EQ(valore("SELECT DESCRIZIONE || ' ' || TERMINE FROM REGISTRO_VIOLAZIONI"), "Fascicoli lasciati sul bancone 2026-12-04 08:00");
+    EXPECT_EQ(valore("SELECT RICHIEDENTE || ' ' || TERMINE FROM REGISTRO_RICHIESTE"), "Anna Conti 2027-01-01");
+    // Once: a register emptied in the new version is not filled again at the next start.
+    ASSERT_TRUE(Apri_Database());
+    G().Connessione.Execute(QStringLiteral("DELETE FROM REGISTRO_VIOLAZIONI"));
+    Chiudi_Database();
+    EXPECT_TRUE(NuovaVersione::Riporta_Registri());
+    EXPECT_EQ(valore("SELECT COUNT(*) FROM REGISTRO_VIOLAZIONI"), "0");
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastMessage().toStdString();
 }
 
 TEST_F(NuovaVersioneTest, UnaCopiaInstallataPrendeIlQuestionarioPiuNuovoSenzaPerdereRisposte)
