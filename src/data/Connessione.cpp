@@ -7,6 +7,7 @@
 #include "data/Recordset.h"
 
 #include <QFileInfo>
+#include <QList>
 
 #include <sqlite3.h>
 
@@ -86,6 +87,15 @@ QString Messaggio_In_Uso(const QString& path)
 
 } // namespace
 
+namespace {
+// The connections open in the process, for Transazioni_Aperte (one thread uses them).
+QList<const Connessione*>& Aperte()
+{
+    static QList<const Connessione*> aperte;
+    return aperte;
+}
+} // namespace
+
 Connessione::~Connessione()
 {
     Close();
@@ -140,6 +150,7 @@ bool Connessione::Open(const QString& path, QString* error)
                             .arg(path, QLatin1String(required)));
     m_path = path;
     ++m_generazione;
+    Aperte().append(this);
     return true;
 }
 
@@ -155,6 +166,7 @@ bool Connessione::Close()
         ok = sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK;
     ok = sqlite3_close_v2(m_db) == SQLITE_OK && ok;
     m_db = nullptr;
+    Aperte().removeAll(this);
     return ok;
 }
 
@@ -285,4 +297,12 @@ void Connessione::RollbackTrans()
 bool Connessione::InTransazione() const
 {
     return m_db && !sqlite3_get_autocommit(m_db);
+}
+
+int Connessione::Transazioni_Aperte()
+{
+    int n = 0;
+    for (const Connessione* c : Aperte())
+        n += c->InTransazione() ? 1 : 0;
+    return n;
 }

@@ -42,6 +42,8 @@ public:
     void CommitTrans();
     void RollbackTrans();
     bool InTransazione() const;
+    // Open connections of the process that are inside a transaction right now.
+    static int Transazioni_Aperte();
 
     QString Ultimo_Errore() const;
     // The failure of the last call, for a message: that another program holds the file

@@ -1,6 +1,5 @@
 #include "data/Database.h"
 
-#include "data/ConnessioneTenuta.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
 #include "data/StatoApplicazione.h"
@@ -28,29 +27,15 @@ void Chiudi_Recordset()
             rs->Close();
 }
 
-// A held connection to the same file, with no transaction left open, goes on as it is.
-bool Tenuta_Valida(const QString& percorso)
-{
-    const Connessione& c = G().Connessione;
-    return ConnessioneTenuta::Tiene() && c.Percorso() == percorso && !c.InTransazione();
-}
-
 } // namespace
 
 Esito Connetti_Database()
 {
-    const QString percorso = Percorso_Da_Stringa(G().Stringa_Connessione);
-    if (Tenuta_Valida(percorso)) {
-        Chiudi_Recordset();
-        return Esito::Riuscito();
-    }
-    Chiudi_Database();
+    Chiudi_Recordset();
+    Sessione& sessione = Sessione_Programma();
+    sessione.Imposta_Percorso(Percorso_Da_Stringa(G().Stringa_Connessione));
     // No event processing while the file opens: input cannot re-enter a half-open connection.
-    QString error;
-    if (!G().Connessione.Open(percorso, &error))
-        return Esito::Fallito(error, Ui::vbCritical);
-    ConnessioneTenuta::Aperta();
-    return Esito::Riuscito();
+    return sessione.Apri();
 }
 
 bool Apri_Database()
@@ -61,10 +46,7 @@ bool Apri_Database()
 bool Chiudi_Database()
 {
     Chiudi_Recordset();
-    Connessione& c = G().Connessione;
-    if (Tenuta_Valida(c.Percorso()))
-        return true;
-    return c.Close();
+    return Sessione_Programma().Chiudi();
 }
 
 QString Leggi_Variabile(const QString& name, const QString& indicator)

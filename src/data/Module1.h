@@ -24,9 +24,14 @@ struct Valori_Globali {
 };
 
 // The globals together with the connection and its recordset slots. It lives inside the
-// application's state (StatoApplicazione) and is reached through G().
+// application's state (StatoApplicazione) and is reached through G(); its connection is the
+// one of the program's session.
 struct Module1 : Valori_Globali {
-    ::Connessione Connessione;
+    explicit Module1(::Connessione& connessione) : Connessione(connessione) {}
+    Module1(const Module1&) = delete;
+    Module1& operator=(const Module1&) = delete;
+
+    ::Connessione& Connessione;
     Recordset Rs_Principale;
     Recordset Rs_Secondario;
     Recordset Rs_Origine;

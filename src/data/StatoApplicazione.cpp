@@ -17,6 +17,7 @@ void StatoApplicazione::Azzera()
     for (auto& [tipo, parte] : m_parti)
         parte->Azzera();
     Globali.Azzera();
+    Sessione_Programma.Azzera();
     Profondita_Operazioni = 0;
 }
 
@@ -27,6 +28,11 @@ StatoApplicazione& Stato_Applicazione()
     if (!g_predefinito)
         g_predefinito = std::make_unique<StatoApplicazione>();
     return *g_predefinito;
+}
+
+Sessione& Sessione_Programma()
+{
+    return Stato_Applicazione().Sessione_Programma;
 }
 
 StatoInstallato::StatoInstallato(StatoApplicazione& stato)

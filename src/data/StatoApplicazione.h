@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Module1.h"
+#include "data/Sessione.h"
 
 #include <memory>
 #include <typeindex>
@@ -17,7 +18,11 @@ public:
     StatoApplicazione(const StatoApplicazione&) = delete;
     StatoApplicazione& operator=(const StatoApplicazione&) = delete;
 
-    Module1 Globali;
+    // The program's session: the one the controller hands to the engines, and the one
+    // G().Connessione, Connetti_Database and Chiudi_Database reach, so that the program
+    // never has two connections to its questionnaire. Made before the globals that refer to it.
+    Sessione Sessione_Programma{QString()};
+    Module1 Globali{Sessione_Programma.Connessione()};
     int Profondita_Operazioni = 0; // database operations running (nested)
 
     // The memory of a module: made on first use, reset to T{} by Azzera, destroyed with
@@ -52,6 +57,9 @@ private:
 // The state in use: the one installed by the application, else one the process makes
 // on first use (tests, tools).
 StatoApplicazione& Stato_Applicazione();
+
+// The session of the state in use.
+Sessione& Sessione_Programma();
 
 // Makes `stato` the state in use for the lifetime of this object; the previous one
 // comes back after.
