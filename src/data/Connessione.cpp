@@ -89,10 +89,11 @@ QString Messaggio_In_Uso(const QString& path)
 
 namespace {
 // The connections open in the process, for Transazioni_Aperte (one thread uses them).
+// Never destroyed: a connection held by a static object may close after it at exit.
 QList<const Connessione*>& Aperte()
 {
-    static QList<const Connessione*> aperte;
-    return aperte;
+    static auto* aperte = new QList<const Connessione*>;
+    return *aperte;
 }
 } // namespace
 

@@ -42,7 +42,8 @@ public:
     void CommitTrans();
     void RollbackTrans();
     bool InTransazione() const;
-    // Open connections of the process that are inside a transaction right now.
+    // Open connections of the process that are inside a transaction right now. Nothing may
+    // ask the user while one is: the strict fake Ui of the tests checks this before every answer.
     static int Transazioni_Aperte();
 
     QString Ultimo_Errore() const;

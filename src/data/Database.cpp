@@ -65,10 +65,10 @@ QString Leggi_Variabile(const QString& name, const QString& indicator)
 
     // Names come from stored texts: they are bound, never spliced into the statement.
     auto lookup = [&](const QString& sql, const QVariantList& params) {
-        g.Rs_Variabili.Open(sql, g.Connessione, params);
-        if (!g.Rs_Variabili.Eof())
-            value = g.Rs_Variabili.Testo(QStringLiteral("VALORE"));
-        g.Rs_Variabili.Close();
+        Recordset rs;
+        rs.Open(sql, g.Connessione, params);
+        if (!rs.Eof())
+            value = rs.Testo(QStringLiteral("VALORE"));
     };
     try {
         if (value.isEmpty())
@@ -76,7 +76,6 @@ QString Leggi_Variabile(const QString& name, const QString& indicator)
         if (value.isEmpty())
             lookup(QStringLiteral("SELECT * FROM INVENTORY WHERE SEZIONE = ? AND INDICATORE = ?"), {name, indicator});
     } catch (const ErroreDatabase&) {
-        g.Rs_Variabili.Close();
     }
     return value;
 }

@@ -147,8 +147,8 @@ void Carica_Definizione_Inventory()
     s.definizioneLetta = false;
     if (!Apri_Database())
         return;
-    Recordset& rs = G().Rs_Principale;
     try {
+        Recordset rs;
         rs.Open(QStringLiteral("select * from INVENTORY_DEF"), G().Connessione);
         s.tabella.append(Voce_Inventario());
         for (int n = 0; !rs.Eof(); rs.MoveNext(), ++n) {
@@ -164,7 +164,6 @@ void Carica_Definizione_Inventory()
     } catch (const ErroreDatabase&) {
         s.tabella.clear();
     }
-    rs.Close();
     Chiudi_Database();
 }
 

@@ -109,16 +109,9 @@ void Esegui(const QString& statement)
     G().Connessione.Execute(statement);
 }
 
-// Keeps Rs_Principale from staying open when a count query or a deletion fails.
-struct ChiudiAllaFine {
-    Recordset& rs;
-    ~ChiudiAllaFine() { rs.Close(); }
-};
-
-// Opens a count query in Rs_Principale; returns its record count.
-int Apri_Conteggio(const QString& query)
+// Opens a count query in `rs`; returns its record count.
+int Apri_Conteggio(Recordset& rs, const QString& query)
 {
-    Recordset& rs = G().Rs_Principale;
     rs.Open(query, G().Connessione);
     if (!rs.Eof())
         rs.MoveLast();
@@ -140,9 +133,8 @@ void Riempi(const QString& riga, const QString& testo, double n)
     const int p = modello.indexOf(kSeparatore);
     if (p < 0)
         throw ErroreDatabase(QStringLiteral("Azione non valida (manca il separatore \"|\"): %1").arg(riga));
-    Recordset& rs = G().Rs_Principale;
-    ChiudiAllaFine chiudi{rs};
-    const int c = Apri_Conteggio(Componi(modello.left(p), testo));
+    Recordset rs;
+    const int c = Apri_Conteggio(rs, Componi(modello.left(p), testo));
     if (n > c) {
         rs.Close();
         Ripeti(modello.mid(p + 1), testo, Ripetizioni(n - c));
@@ -165,8 +157,8 @@ void Aggiungi(const QString& riga, const QString& testo)
         return; // an incomplete line is skipped, as it always was
     int c;
     {
-        ChiudiAllaFine chiudi{G().Rs_Principale};
-        c = Apri_Conteggio(Componi(modello.left(p1), testo));
+        Recordset rs;
+        c = Apri_Conteggio(rs, Componi(modello.left(p1), testo));
     }
     Esegui(Componi(c == 0 ? modello.mid(p1 + 1, p2 - p1 - 1) : modello.mid(p2 + 1), testo));
 }

@@ -35,10 +35,9 @@ void GrigliaTabella::Carica_Tabella(const QString& file_layout)
 
 bool GrigliaTabella::Leggi_Origine(const QString& origine_dati, const QString& colonna, QList<QStringList>& righe)
 {
-    Module1& g = G();
-    Recordset& rs = g.Rs_Origine;
+    Recordset rs;
     try {
-        g.Connessione.Execute(origine_dati, &rs);
+        G().Connessione.Execute(origine_dati, &rs);
         for (; !rs.Eof(); rs.MoveNext()) {
             QStringList riga;
             for (int k = 0; k < qMin(2, rs.FieldCount()); ++k)
@@ -46,13 +45,11 @@ bool GrigliaTabella::Leggi_Origine(const QString& origine_dati, const QString& c
             righe << riga;
         }
     } catch (const ErroreDatabase& e) {
-        rs.Close();
         ui().MsgBox(QStringLiteral("Impossibile leggere l'elenco dei valori della colonna '") + colonna
                         + QStringLiteral("':\r\n") + e.descrizione(),
                     Ui::vbExclamation);
         return false;
     }
-    rs.Close();
     return true;
 }
 

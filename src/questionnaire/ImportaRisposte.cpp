@@ -256,10 +256,9 @@ bool ImportaRisposte::Applica(Questionario& q, const FileRisposte::Domanda& voce
     QSet<int> usate;
     int opzione = 0;
     bool opzioni = false;
-    for (int i = 1; i <= f.LabelTipo.UBound(); ++i) {
-        if (!f.LabelTipo.Esiste(i))
-            continue;
-        const int id = Valore_Intero(f.LabelTipo(i).Tag);
+    for (const RispostaPannello& risposta : q.Pannello().Risposte()) {
+        const int i = risposta.Indice;
+        const int id = risposta.Risposta_id;
         const auto it = voce.Risposte.constFind(id);
         const bool data = it != voce.Risposte.constEnd();
         const QVariant v = data ? *it : QVariant();
@@ -267,7 +266,7 @@ bool ImportaRisposte::Applica(Questionario& q, const FileRisposte::Domanda& voce
         const bool scelta = data && (testo || v.toBool());
         if (data)
             usate.insert(id);
-        switch (Valore_Intero(f.LabelTipo(i).Caption)) {
+        switch (risposta.Tipo) {
         case Risposta_Casella:
             if ((f.Check1(i).Value == 1) != scelta) {
                 f.Check1(i).Value = scelta ? 1 : 0;
@@ -292,7 +291,7 @@ bool ImportaRisposte::Applica(Questionario& q, const FileRisposte::Domanda& voce
                     + QStringLiteral("la risposta %1 si compila con un testo, non con true.").arg(id);
                 return false;
             }
-            (Valore_Intero(f.LabelTipo(i).Caption) == Risposta_Testo ? f.Text1(i) : f.Combo1(i)).Text =
+            (risposta.Tipo == Risposta_Testo ? f.Text1(i) : f.Combo1(i)).Text =
                 testo ? v.toString() : QString();
             break;
         default:
@@ -301,7 +300,7 @@ bool ImportaRisposte::Applica(Questionario& q, const FileRisposte::Domanda& voce
     }
     if (opzione > 0) {
         q.Option1_Click(opzione);
-        const QVariant v = voce.Risposte.value(Valore_Intero(f.LabelTipo(opzione).Tag));
+        const QVariant v = voce.Risposte.value(q.Pannello().Risposta(opzione)->Risposta_id);
         if (v.typeId() == QMetaType::QString && f.Text1(opzione).Visible)
             f.Text1(opzione).Text = v.toString();
     } else if (opzioni) {

@@ -7,6 +7,8 @@
 #include "data/Valori.h"
 #include "system/Ui.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kTrue = QStringLiteral("True");
@@ -34,8 +36,36 @@ QString PannelloRisposte::Valore_Predefinito(const DatiRisposta& r) const
     return Data_Calcolata(Leggi_Variabile(r.VALORE_DEFAULT, QString()), Oggi());
 }
 
+const RispostaPannello* PannelloRisposte::Risposta(int i) const
+{
+    for (const RispostaPannello& r : m_risposte)
+        if (r.Indice == i)
+            return &r;
+    return nullptr;
+}
+
 void PannelloRisposte::Carica_Risposta(int i, int left, int top, const DatiRisposta& r)
 {
+    RispostaPannello risposta;
+    risposta.Indice = i;
+    risposta.Risposta_id = r.Risposta_id;
+    risposta.Tipo = r.Tipo;
+    risposta.Formato = r.Formato;
+    risposta.Necessaria = r.Obbligatoria ? RispostaPannello::Richiesta::Sempre : RispostaPannello::Richiesta::No;
+    risposta.Con_Testo = r.Prevede_Input && (r.Tipo == Risposta_Casella || r.Tipo == Risposta_Opzione);
+    // A required text of an option is asked for only once the option is chosen.
+    if (r.Tipo == Risposta_Opzione && r.Prevede_Input && r.Obbligatoria)
+        risposta.Necessaria = RispostaPannello::Richiesta::Se_Selezionata;
+    risposta.Caption = r.Caption_risposta;
+    risposta.Valore_Minimo = r.Valore_Minimo;
+    risposta.Valore_Massimo = r.Valore_Massimo;
+    // Kept in the order of the rows, one per row.
+    auto dopo = std::find_if(m_risposte.begin(), m_risposte.end(), [i](const RispostaPannello& x) { return x.Indice >= i; });
+    if (dopo != m_risposte.end() && dopo->Indice == i)
+        *dopo = risposta;
+    else
+        m_risposte.insert(dopo, risposta);
+
     const int larghezza = r.WIDHT_EXE == 0 ? f.Text1(0).Width : r.WIDHT_EXE;
     const QString testo = Valore_Predefinito(r);
 
@@ -131,14 +161,14 @@ void PannelloRisposte::Carica_Elenco(int i, const DatiRisposta& r)
 {
     if (r.Origine_dati.isEmpty())
         return;
-    Module1& g = G();
     try {
-        g.Connessione.Execute(r.Origine_dati, &g.Rs_Origine);
-        if (!g.Rs_Origine.Eof()) {
+        Recordset rs;
+        G().Connessione.Execute(r.Origine_dati, &rs);
+        if (!rs.Eof()) {
             QStringList& lista = f.Combo1(i).Lista;
             lista.clear();
-            for (; !g.Rs_Origine.Eof(); g.Rs_Origine.MoveNext())
-                lista << g.Rs_Origine.Testo(0);
+            for (; !rs.Eof(); rs.MoveNext())
+                lista << rs.Testo(0);
         }
     } catch (const ErroreDatabase& e) {
         f.Combo1(i).Lista.clear();
@@ -151,6 +181,7 @@ void PannelloRisposte::Carica_Elenco(int i, const DatiRisposta& r)
 void PannelloRisposte::resetta_controlli()
 {
     f.Togli_Segnalazione();
+    m_risposte.clear();
     for (ArrayControlli* a : {&f.Check1, &f.LabelDomanda, &f.Text1, &f.Combo1, &f.Option1, &f.LabelTipo,
                               &f.LabelNecessaria, &f.LabelVisualizza_textbox, &f.LabelFormato}) {
         for (int i = a->UBound(); i >= 1; --i)
@@ -209,12 +240,11 @@ void PannelloRisposte::Allinea_Controlli()
                 c.Left = l;
                 c.Width = qMin(c.Width, fine - l);
             }
-    for (int i = 1; i <= f.Check1.UBound(); ++i) {
-        if (!f.Check1.Esiste(i) || !f.LabelTipo.Esiste(i))
+    for (const RispostaPannello& r : m_risposte) {
+        const int i = r.Indice;
+        if (!f.Check1.Esiste(i))
             continue;
-        const int tipo = Valore_Intero(f.LabelTipo(i).Caption);
-        const bool campo =
-            tipo == Risposta_Testo || tipo == Risposta_Elenco || f.LabelVisualizza_textbox(i).Caption == kTrue;
+        const bool campo = r.Tipo == Risposta_Testo || r.Tipo == Risposta_Elenco || r.Con_Testo;
         const int limite = campo ? l : fine;
         for (Controllo* c : {&f.Check1(i), &f.Option1(i), &f.LabelDomanda(i)})
             c->Width = qMax(0, qMin(c->Width, limite - c->Left));
@@ -242,8 +272,8 @@ void PannelloRisposte::Riadatta_Righe()
     const int h = f.Check1(0).Height;
     int righe = 0;
     Inizia_Layout();
-    for (int i = 1; i <= f.Check1.UBound(); ++i) {
-        if (!f.Check1.Esiste(i) || !f.LabelTipo.Esiste(i))
+    for (const RispostaPannello& r : m_risposte) {
+        if (!f.Check1.Esiste(r.Indice))
             continue;
         // Where the answer stood when it was loaded, the rows packed from the first one.
         if (f.Check1(0).Top + h * ++righe > f.Picture1.Height)
@@ -275,10 +305,11 @@ void PannelloRisposte::Scrolla_Risposte(int p)
 {
     int h = f.Check1(0).Height; // the height of the row above
     int y = f.Check1(0).Top;
-    for (int i = 1; i <= f.Check1.UBound(); ++i) {
-        if (!f.Check1.Esiste(i) || !f.LabelTipo.Esiste(i))
+    for (const RispostaPannello& r : m_risposte) {
+        const int i = r.Indice;
+        if (!f.Check1.Esiste(i))
             continue;
-        const int t = Valore_Intero(f.LabelTipo(i).Caption);
+        const int t = r.Tipo;
         Controllo* riga[] = {&f.Check1(i), &f.Combo1(i), &f.Option1(i), &f.Text1(i), &f.LabelDomanda(i)};
         for (Controllo* c : riga)
             c->Visible = false;
@@ -288,7 +319,7 @@ void PannelloRisposte::Scrolla_Risposte(int p)
         h = f.Check1(i).Height;
         for (Controllo* c : riga)
             c->Top = y;
-        const bool conTesto = f.LabelVisualizza_textbox(i).Caption == kTrue;
+        const bool conTesto = r.Con_Testo;
         switch (t) {
         case Risposta_Casella:
             f.Check1(i).Visible = true;

@@ -3,6 +3,7 @@
 #include "questionnaire/FormQuestionario.h"
 #include "questionnaire/GrigliaTabella.h"
 #include "questionnaire/MisuraTesto.h"
+#include "questionnaire/RispostaPannello.h"
 
 #include <QDate>
 
@@ -22,11 +23,13 @@ struct DatiRisposta {
     short Formato = 0;
     int WIDHT_EXE = 0;
     QString VALORE_DEFAULT;
+    QString Valore_Minimo;
+    QString Valore_Massimo;
 };
 
-// The answer area of an ordinary question: creating and removing the answers' controls,
-// their row layout and scrolling, and their reactions to the user. It works on the
-// control arrays of the form alone.
+// The answer area of an ordinary question: the answers on screen as typed records, their
+// controls (created and removed with them), the row layout and scrolling, and the reactions
+// to the user. The records say what each answer is; the controls only show it.
 class PannelloRisposte {
 public:
     explicit PannelloRisposte(FormQuestionario& form);
@@ -41,6 +44,10 @@ public:
     // Answer controls.
     void Carica_Risposta(int i, int left, int top, const DatiRisposta& r);
     void resetta_controlli();
+
+    // The answers on screen, in the order of their rows; the one on row i (null when none).
+    const QList<RispostaPannello>& Risposte() const { return m_risposte; }
+    const RispostaPannello* Risposta(int i) const;
     QString Valore_Predefinito(const DatiRisposta& r) const;
 
     // Table questions are answered in the grid.
@@ -72,4 +79,5 @@ private:
 
     FormQuestionario& f;
     GrigliaTabella m_griglia;
+    QList<RispostaPannello> m_risposte;
 };

@@ -47,9 +47,10 @@ Questionario::Questionario()
     Module1& g = G();
     ::Esito esito = ::Esito::Riuscito();
     try {
-        g.Connessione.Execute(QStringLiteral("SELECT MAX(NUMERO) AS MASSIMO FROM DOMANDE"), &g.Rs_Principale);
-        if (!g.Rs_Principale.Eof())
-            g.Numero_Domande = Valore_Intero(g.Rs_Principale.Testo(QStringLiteral("MASSIMO")));
+        Recordset rs;
+        g.Connessione.Execute(QStringLiteral("SELECT MAX(NUMERO) AS MASSIMO FROM DOMANDE"), &rs);
+        if (!rs.Eof())
+            g.Numero_Domande = Valore_Intero(rs.Testo(QStringLiteral("MASSIMO")));
     } catch (const ErroreDatabase& e) {
         esito = ::Esito::Fallito(QStringLiteral("Errore nel conteggio delle domande:\r\n") + e.descrizione(),
                                  Ui::vbCritical);
@@ -75,9 +76,8 @@ QString Questionario::Sostituisci_Segnaposto(const QString& spiegazione)
 
 bool Questionario::Verifica_Condizione(int dipende, int condizione, const QString& valore)
 {
-    Module1& g = G();
-    Recordset& rs = g.Rs_Secondario;
-    rs.Open(QStringLiteral("Select * from Risposte where Risposta_id = ") + QString::number(dipende), g.Connessione);
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * from Risposte where Risposta_id = ") + QString::number(dipende), G().Connessione);
     if (rs.Eof()) {
         rs.Close();
         return false;
@@ -138,7 +138,7 @@ void Questionario::scopri_controlli()
 Questionario::Esito Questionario::Leggi_Domanda(int domanda_id, bool avanti, bool forza, DatiDomanda& d)
 {
     Module1& g = G();
-    Recordset& rs = g.Rs_Principale;
+    Recordset rs;
     rs.Open(QStringLiteral("Select * from Domande where domanda_id = ") + QString::number(domanda_id), g.Connessione);
     if (rs.Eof())
         return Esito::Mostra;
@@ -196,11 +196,10 @@ Questionario::Esito Questionario::Leggi_Domanda(int domanda_id, bool avanti, boo
 
 void Questionario::Carica_Risposte(int domanda_id)
 {
-    Module1& g = G();
-    Recordset& rs = g.Rs_Secondario;
+    Recordset rs;
     rs.Open(QStringLiteral("Select * from Risposte where domanda_id = ") + QString::number(domanda_id)
                 + QStringLiteral(" order by Risposta_id"),
-            g.Connessione);
+            G().Connessione);
     int indice = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
         DatiRisposta r;
@@ -216,6 +215,8 @@ void Questionario::Carica_Risposte(int domanda_id)
         r.Formato = short(qBound(-32768, rs.Intero(QStringLiteral("Formato")), 32767));
         r.WIDHT_EXE = rs.Intero(QStringLiteral("WIDHT_EXE"));
         r.VALORE_DEFAULT = rs.Testo(QStringLiteral("VALORE_DEFAULT"));
+        r.Valore_Minimo = rs.Testo(QStringLiteral("Valore_Minimo"));
+        r.Valore_Massimo = rs.Testo(QStringLiteral("Valore_Massimo"));
         ++indice;
         if (Formato_Domanda_Corrente == Domanda_Tabella) {
             m_pannello.Imposta_Colonna_Tabella(indice, r.Caption_risposta, r.Origine_dati);
@@ -236,7 +237,6 @@ void Questionario::Mostra_Domanda(int domanda_id, bool avanti)
     QSet<std::pair<int, bool>> visti;
     bool forza = false;
     bool riepilogo = false;
-    Module1& g = G();
     for (;;) {
         Domanda_Corrente = domanda_id;
         m_pannello.resetta_controlli();
@@ -272,7 +272,6 @@ void Questionario::Mostra_Domanda(int domanda_id, bool avanti)
         }
         break;
     }
-    g.Rs_Principale.Close();
     Chiudi_Database();
     m_pannello.Allinea_Controlli();
     m_pannello.Termina_Layout();
@@ -443,13 +442,14 @@ bool Questionario::Salva_Domanda_Corrente()
 bool Questionario::Verifica_Risposta(int domanda_id)
 {
     Modifica modifica(*this);
-    return ::Verifica_Risposta(m_form, domanda_id);
+    Q_UNUSED(domanda_id)
+    return ::Verifica_Risposta(m_form, m_pannello.Risposte());
 }
 
 bool Questionario::Salva_Risposta(int domanda_id)
 {
     Modifica modifica(*this);
-    return ::Salva_Risposta(m_form, domanda_id, Formato_Domanda_Corrente, Domanda_Successiva,
+    return ::Salva_Risposta(m_form, m_pannello.Risposte(), domanda_id, Formato_Domanda_Corrente, Domanda_Successiva,
                            m_pannello.Griglia().Righe());
 }
 

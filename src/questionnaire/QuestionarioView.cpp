@@ -390,8 +390,8 @@ void QuestionarioView::Aggiorna_Risposte()
         // A field is named for a screen reader by the caption of its row.
         const QString didascalia = f.LabelDomanda.Esiste(i) ? f.LabelDomanda(i).Caption : QString();
         // A long text is edited in a box several lines high, standing where the field would.
-        const bool lungo = f.Text1.Esiste(i) && f.LabelFormato.Esiste(i)
-            && Valore_Intero(f.LabelFormato(i).Caption) == Formato_Testo_Lungo;
+        const RispostaPannello* risposta = m_engine.Pannello().Risposta(i);
+        const bool lungo = f.Text1.Esiste(i) && risposta && risposta->Formato == Formato_Testo_Lungo;
         if (lungo) {
             const Controllo& c = f.Text1(i);
             QPlainTextEdit* box = w.TestoLungo[i];

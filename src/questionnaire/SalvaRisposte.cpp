@@ -14,7 +14,7 @@
 
 namespace {
 
-// A refusal that ends the saving: the transaction is rolled back, nothing more is said.
+// A refusal that ends the saving before anything is written: the user has been told why.
 struct Rifiuto {};
 
 QString Id(int id)
@@ -22,13 +22,13 @@ QString Id(int id)
     return QString::number(id);
 }
 
-// The first panel index whose answer carries this id; 0 when none does.
-int Indice_Risposta(const FormQuestionario& f, int risposta_id)
+// The first answer on the panel with this id; null when none has it.
+const RispostaPannello* Risposta_Con_Id(const QList<RispostaPannello>& risposte, int risposta_id)
 {
-    for (int i = 1; i <= f.LabelTipo.UBound(); ++i)
-        if (f.LabelTipo.Esiste(i) && Valore_Numerico(f.LabelTipo(i).Tag) == risposta_id)
-            return i;
-    return 0;
+    for (const RispostaPannello& r : risposte)
+        if (r.Risposta_id == risposta_id)
+            return &r;
+    return nullptr;
 }
 
 // The limit message for a selected answer's text, or "" when it lies within them.
@@ -71,105 +71,133 @@ void Metti_Focus(FormQuestionario& f, int i)
 }
 
 // The user reads what to do; the statements and the typed text go to standard error for
-// whoever maintains the questionnaire. True when the typed text is at fault.
-bool Segnala_Azione_Fallita(int risposta_id, const QString& caption, const QString& azioni, const QString& testo,
-                            const ErroreDatabase& e)
+// whoever maintains the questionnaire.
+void Segnala_Azione_Fallita(int risposta_id, const QString& caption, const QString& azioni, const QString& testo,
+                            const QString& descrizione, bool colpaDelTesto)
 {
     std::cerr << "velar-vozud: azioni della risposta " << risposta_id << " non eseguite: "
-              << e.descrizione().toStdString() << "\n  istruzioni: " << azioni.toStdString()
+              << descrizione.toStdString() << "\n  istruzioni: " << azioni.toStdString()
               << "\n  testo inserito ({TESTO_INSERITO}): " << testo.toStdString() << std::endl;
-    const bool colpaDelTesto = dynamic_cast<const TestoNonAdatto*>(&e) != nullptr;
     const QString consiglio = colpaDelTesto
         ? QStringLiteral("In questa risposta va scritto un numero, solo cifre: correggere il testo e premere di nuovo \">\".")
         : QStringLiteral("Il questionario contiene un errore che impedisce di registrarla; le risposte già "
                          "registrate restano salve. Se il problema si ripete, rivolgersi all'assistenza del programma.");
     ui().MsgBox(QStringLiteral("La risposta '") + caption + QStringLiteral("' non è stata registrata.\r\n") + consiglio,
                 Ui::vbCritical);
-    return colpaDelTesto;
 }
 
-// The answers of an ordinary question; returns the jump target (0 for none).
-int Salva_Risposte_Ordinarie(FormQuestionario& f, int domanda_id)
+// One answer of the question as it will be stored, decided from the panel before anything is written.
+struct Scelta {
+    int risposta_id = 0;
+    int indice = 0;          // on the panel
+    bool selezionata = false;
+    QString testo;
+    int vai_a = 0;
+    QString azioni;
+    QString caption;
+};
+
+// What the panel says of the question's answers, checked against their limits, with every
+// declaration confirmed. Reads only: the user may be asked here, so no transaction is open.
+// Throws Rifiuto when a limit or a declaration refuses the saving.
+QList<Scelta> Scelte_Confermate(FormQuestionario& f, const QList<RispostaPannello>& risposte, int domanda_id)
 {
-    Module1& g = G();
-    Connessione& db = g.Connessione;
-    Recordset& rs = g.Rs_Secondario;
+    Recordset rs;
     rs.Open(QStringLiteral("Select * from Risposte where domanda_id = ") + Id(domanda_id)
                 + QStringLiteral(" ORDER BY RISPOSTA_ID"),
-            db);
-    int salto = 0;
-    bool qualcunaSelezionata = false;
+            G().Connessione);
+    QList<Scelta> scelte;
+    QList<std::pair<QString, QString>> dichiarazioni; // declaration, caption
     for (; !rs.Eof(); rs.MoveNext()) {
-        const int risposta_id = rs.Intero(QStringLiteral("RISPOSTA_id"));
-        const int formato = Valore_Intero(rs.Testo(QStringLiteral("FORMATO")));
-        const QString vmin = rs.Testo(QStringLiteral("Valore_Minimo"));
-        const QString vmax = rs.Testo(QStringLiteral("Valore_Massimo"));
-        const QString caption = rs.Testo(QStringLiteral("Caption_Risposta"));
-        const int i = Indice_Risposta(f, risposta_id);
-        if (i == 0)
+        Scelta s;
+        s.risposta_id = rs.Intero(QStringLiteral("RISPOSTA_id"));
+        const RispostaPannello* r = Risposta_Con_Id(risposte, s.risposta_id);
+        if (!r)
             continue;  // an answer without controls on the panel is left as stored
-
-        bool selezionata = false;
-        QString testo;
-        const QString necessaria = f.LabelNecessaria(i).Caption;
+        const int i = s.indice = r->Indice;
+        s.caption = rs.Testo(QStringLiteral("Caption_Risposta"));
         const QString text1 = f.Text1(i).Text.trimmed();
-        switch (Valore_Intero(f.LabelTipo(i).Caption)) {
+        switch (r->Tipo) {
         case Risposta_Casella:
-            selezionata = f.Check1(i).Value == 1;
-            if (selezionata && !text1.isEmpty() && necessaria == QLatin1String("True"))
-                testo = text1;
+            s.selezionata = f.Check1(i).Value == 1;
+            if (s.selezionata && !text1.isEmpty() && r->Necessaria == RispostaPannello::Richiesta::Sempre)
+                s.testo = text1;
             break;
         case Risposta_Testo:
-            selezionata = !text1.isEmpty();
-            testo = text1;
+            s.selezionata = !text1.isEmpty();
+            s.testo = text1;
             break;
         case Risposta_Elenco:
-            testo = f.Combo1(i).Text.trimmed();
-            selezionata = !testo.isEmpty();
+            s.testo = f.Combo1(i).Text.trimmed();
+            s.selezionata = !s.testo.isEmpty();
             break;
         case Risposta_Opzione:
-            selezionata = f.Option1(i).Value == 1;
-            testo = text1;
+            s.selezionata = f.Option1(i).Value == 1;
+            s.testo = text1;
             break;
         default:
             break;
         }
-        const int vai_a = selezionata ? Valore_Intero(rs.Testo(QStringLiteral("VAI_A_DOMANDA"))) : 0;
-        const QString azioni = rs.Testo(selezionata ? QStringLiteral("AZIONI_DA_ESEGUIRE_SE_SELEZIONATA")
-                                                    : QStringLiteral("AZIONI_DA_ESEGUIRE_NON_SELEZIONATA"));
-
-        if (selezionata) {
-            const QString fuori = Fuori_Limiti(formato, testo, vmin, vmax);
+        s.vai_a = s.selezionata ? Valore_Intero(rs.Testo(QStringLiteral("VAI_A_DOMANDA"))) : 0;
+        s.azioni = rs.Testo(s.selezionata ? QStringLiteral("AZIONI_DA_ESEGUIRE_SE_SELEZIONATA")
+                                          : QStringLiteral("AZIONI_DA_ESEGUIRE_NON_SELEZIONATA"));
+        if (s.selezionata) {
+            const QString fuori = Fuori_Limiti(r->Formato, s.testo, r->Valore_Minimo, r->Valore_Massimo);
             if (!fuori.isEmpty()) {
+                rs.Close();
                 ui().MsgBox(fuori, Ui::vbCritical, QStringLiteral("Risposta non valida"));
                 Metti_Focus(f, i);
                 throw Rifiuto();
             }
             const QString dichiarazione = rs.Testo(QStringLiteral("Risposta_Warning"));
-            if (!dichiarazione.isEmpty() && !ui().Conferma_Warning(dichiarazione, caption))
-                throw Rifiuto();
-            db.Execute(QStringLiteral("UPDATE DOMANDE SET DOMANDE.DOMANDA_SELEZIONATA = false WHERE "
-                                      "[DOMANDE].[RISPOSTA_CHE_MI_RESETTA] = ")
-                       + Id(risposta_id) + QLatin1Char(';'));
-            qualcunaSelezionata = true;
+            if (!dichiarazione.isEmpty())
+                dichiarazioni.append({dichiarazione, s.caption});
         } else {
-            testo.clear();
+            s.testo.clear();
         }
-        rs.Imposta(QStringLiteral("Risposta_Selezionata"), selezionata);
-        rs.Imposta(QStringLiteral("Testo_Risposta"), testo);
-        rs.Update();
-
-        try {
-            Esegui_azioni(azioni, testo);
-        } catch (const ErroreDatabase& e) {
-            if (Segnala_Azione_Fallita(risposta_id, caption, azioni, testo, e))
-                Metti_Focus(f, i);
-            throw Rifiuto();
-        }
-        if (selezionata && vai_a > 0)
-            salto = vai_a;
+        scelte << s;
     }
     rs.Close();
+    // Only answers that passed every check are declared: nobody confirms what will not be kept.
+    for (const auto& [dichiarazione, caption] : std::as_const(dichiarazioni))
+        if (!ui().Conferma_Warning(dichiarazione, caption))
+            throw Rifiuto();
+    return scelte;
+}
+
+// A script that failed: which answer, why, and whether the typed text is at fault.
+struct AzioneFallita {
+    Scelta scelta;
+    QString descrizione;
+    bool colpaDelTesto = false;
+};
+
+// Writes the answers of an ordinary question; returns the jump target (0 for none). Runs
+// inside the transaction: it never asks anything. A failing script throws AzioneFallita.
+int Scrivi_Risposte_Ordinarie(const QList<Scelta>& scelte, int domanda_id)
+{
+    Connessione& db = G().Connessione;
+    int salto = 0;
+    bool qualcunaSelezionata = false;
+    for (const Scelta& s : scelte) {
+        if (s.selezionata) {
+            db.Execute(QStringLiteral("UPDATE DOMANDE SET DOMANDE.DOMANDA_SELEZIONATA = false WHERE "
+                                      "[DOMANDE].[RISPOSTA_CHE_MI_RESETTA] = ")
+                       + Id(s.risposta_id) + QLatin1Char(';'));
+            qualcunaSelezionata = true;
+        }
+        db.Execute(QStringLiteral("UPDATE RISPOSTE SET RISPOSTA_SELEZIONATA = ?, TESTO_RISPOSTA = ? WHERE RISPOSTA_ID = ?"),
+                   {s.selezionata, s.testo, s.risposta_id});
+        try {
+            Esegui_azioni(s.azioni, s.testo);
+        } catch (const TestoNonAdatto& e) {
+            throw AzioneFallita{s, e.descrizione(), true};
+        } catch (const ErroreDatabase& e) {
+            throw AzioneFallita{s, e.descrizione(), false};
+        }
+        if (s.selezionata && s.vai_a > 0)
+            salto = s.vai_a;
+    }
 
     if (qualcunaSelezionata) {
         db.Execute(QStringLiteral("UPDATE DOMANDE SET DOMANDE.DOMANDA_SELEZIONATA = True WHERE [DOMANDE].[DOMANDA_ID] = ")
@@ -204,22 +232,40 @@ void Annulla(Connessione& db)
 
 } // namespace
 
-bool Salva_Risposta(FormQuestionario& f, int domanda_id, int formato_domanda, int& domanda_successiva,
-                    int righe_tabella)
+bool Salva_Risposta(FormQuestionario& f, const QList<RispostaPannello>& risposte, int domanda_id,
+                    int formato_domanda, int& domanda_successiva, int righe_tabella)
 {
     if (!Apri_Database())
         return false;
     Connessione& db = G().Connessione;
+    // Everything the user is asked comes first; the transaction holds only the writes.
+    QList<Scelta> scelte;
+    if (formato_domanda != Domanda_Tabella) {
+        try {
+            scelte = Scelte_Confermate(f, risposte, domanda_id);
+        } catch (const Rifiuto&) {
+            Chiudi_Database();
+            return false;
+        } catch (const ErroreDatabase& e) {
+            Chiudi_Database();
+            ui().MsgBox(QStringLiteral("Errore nel salvataggio della domanda:\r\n") + e.descrizione(), Ui::vbCritical);
+            return false;
+        }
+    }
     int salto = 0;
     try {
         db.BeginTrans();
         if (formato_domanda == Domanda_Tabella)
             Salva_Tabella(domanda_id, righe_tabella);
         else
-            salto = Salva_Risposte_Ordinarie(f, domanda_id);
+            salto = Scrivi_Risposte_Ordinarie(scelte, domanda_id);
         db.CommitTrans();
-    } catch (const Rifiuto&) {
+    } catch (const AzioneFallita& a) {
         Annulla(db);
+        Segnala_Azione_Fallita(a.scelta.risposta_id, a.scelta.caption, a.scelta.azioni, a.scelta.testo, a.descrizione,
+                               a.colpaDelTesto);
+        if (a.colpaDelTesto)
+            Metti_Focus(f, a.scelta.indice);
         return false;
     } catch (const ErroreDatabase& e) {
         Annulla(db);

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "questionnaire/RispostaPannello.h"
+
+#include <QList>
+
 struct FormQuestionario;
 
-// Stores the answers on the panel for question `domanda_id`, with their limits, declarations,
-// dependent resets, action scripts and jumps, all in one transaction: on false nothing of the
-// question is kept and the user has been told why. On true `domanda_successiva` holds the next
+// Stores the answers on the panel (`risposte`, with what the controls of `f` hold) for question
+// `domanda_id`: their limits are checked and their
+// declarations confirmed first, then the answers, dependent resets and action scripts are
+// written in one transaction that never waits on the user. On false nothing of the question
+// is kept and the user has been told why. On true `domanda_successiva` holds the next
 // question (a selected answer's jump when it names one). A table question is marked answered
 // when its grid holds at least one record (`righe_tabella`).
-bool Salva_Risposta(FormQuestionario& f, int domanda_id, int formato_domanda, int& domanda_successiva,
-                    int righe_tabella = 0);
+bool Salva_Risposta(FormQuestionario& f, const QList<RispostaPannello>& risposte, int domanda_id,
+                    int formato_domanda, int& domanda_successiva, int righe_tabella = 0);

@@ -51,7 +51,7 @@ QString Troppo_Lunga(short formato)
         + (formato == Formato_Testo_Lungo ? QString::number(Lunghezza_Testo_Lungo) : G().Max_Len_Risposte);
 }
 
-bool Verifica(FormQuestionario& f)
+bool Verifica(FormQuestionario& f, const QList<RispostaPannello>& risposte)
 {
     Esame esame(f);
     const double maxLen = Valore_Numerico(G().Max_Len_Risposte);
@@ -61,12 +61,13 @@ bool Verifica(FormQuestionario& f)
     bool opzioneRichiesta = false;
     bool opzioneScelta = false;
 
-    for (int i = 1; i <= f.Check1.UBound(); ++i) {
+    using Richiesta = RispostaPannello::Richiesta;
+    for (const RispostaPannello& r : risposte) {
+        const int i = r.Indice;
         if (!f.Check1.Esiste(i))
             continue;
-        const int tipo = Valore_Intero(f.LabelTipo(i).Caption);
-        const QString necessaria = f.LabelNecessaria(i).Caption;
-        const short formato = short(Valore_Intero(f.LabelFormato(i).Caption));
+        const int tipo = r.Tipo;
+        const short formato = r.Formato;
         const QString t = (tipo == Risposta_Elenco ? f.Combo1(i).Text : f.Text1(i).Text).trimmed();
         const bool lunga = t.size() > (formato == Formato_Testo_Lungo ? double(Lunghezza_Testo_Lungo) : maxLen);
         const bool formatoErrato = !Verifica_formato_risposta(t, formato);
@@ -76,7 +77,7 @@ bool Verifica(FormQuestionario& f)
             if (f.Check1(i).Value != 1)
                 break;
             ++conteggio;
-            if (necessaria != QLatin1String("True"))
+            if (r.Necessaria != Richiesta::Sempre)
                 break;
             if (t.isEmpty())
                 return esame.Errore(kRispostaMancante, text1, i);
@@ -86,7 +87,7 @@ bool Verifica(FormQuestionario& f)
                 return esame.Errore(Formato_Errato(kFormato, formato), text1, i);
             break;
         case Risposta_Testo:
-            if (t.isEmpty() && necessaria == QLatin1String("True"))
+            if (t.isEmpty() && r.Necessaria == Richiesta::Sempre)
                 return esame.Errore(kRispostaMancante, text1, i);
             if (lunga)
                 return esame.Errore(Troppo_Lunga(formato), text1, i);
@@ -96,7 +97,7 @@ bool Verifica(FormQuestionario& f)
                 ++conteggio;
             break;
         case Risposta_Elenco:
-            if (t.isEmpty() && necessaria == QLatin1String("True")) {
+            if (t.isEmpty() && r.Necessaria == Richiesta::Sempre) {
                 ui().MsgBox(kRispostaMancante + QLatin1Char(' '), Ui::vbCritical);
                 f.Segnala_Campo(combo1, i);
                 return false;
@@ -109,8 +110,8 @@ bool Verifica(FormQuestionario& f)
                 ++conteggio;
             break;
         case Risposta_Opzione: {
-            const bool seSelezionato = necessaria == QLatin1String("Se selezionato");
-            if (necessaria == QLatin1String("True"))
+            const bool seSelezionato = r.Necessaria == Richiesta::Se_Selezionata;
+            if (r.Necessaria == Richiesta::Sempre)
                 opzioneRichiesta = true;
             if (f.Option1(i).Value != 1)
                 break;
@@ -164,10 +165,10 @@ bool Verifica_formato_risposta(const QString& testo, short formato)
     }
 }
 
-bool Verifica_Risposta(FormQuestionario& f, int)
+bool Verifica_Risposta(FormQuestionario& f, const QList<RispostaPannello>& risposte)
 {
     try {
-        return Verifica(f);
+        return Verifica(f, risposte);
     } catch (...) {
         ui().MsgBox(QStringLiteral("Errore nella verifica della domanda"), Ui::vbCritical);
         return false;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "questionnaire/RispostaPannello.h"
+
+#include <QList>
 #include <QString>
 
 struct FormQuestionario;
@@ -10,5 +13,6 @@ struct FormQuestionario;
 // Whether a trimmed answer text fits a format code: 2 whole number, 3 number, 4 date, others any text.
 bool Verifica_formato_risposta(const QString& testo, short formato);
 
-// An ordinary question: only the first faulty answer is reported.
-bool Verifica_Risposta(FormQuestionario& f, int domanda_id);
+// An ordinary question, its answers as the panel loaded them and their texts as typed: only the
+// first faulty answer is reported.
+bool Verifica_Risposta(FormQuestionario& f, const QList<RispostaPannello>& risposte);

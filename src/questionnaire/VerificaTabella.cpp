@@ -121,7 +121,7 @@ bool Verifica_Risposta_tabella(GrigliaTabella& griglia, FormQuestionario& f, int
     QList<DefinizioneColonna> definizioni;
     Module1& g = G();
     try {
-        Recordset& rs = g.Rs_Secondario;
+        Recordset rs;
         rs.Open(QStringLiteral("SELECT * FROM RISPOSTE INNER JOIN DOMANDE ON RISPOSTE.DOMANDA_ID = DOMANDE.DOMANDA_ID "
                                "WHERE DOMANDE.DOMANDA_ID = ")
                     + QString::number(domanda_id) + QStringLiteral(" ORDER BY RISPOSTA_ID"),

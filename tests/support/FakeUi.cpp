@@ -1,6 +1,20 @@
 #include "FakeUi.h"
 
+#include "data/Connessione.h"
+
 #include <gtest/gtest.h>
+
+namespace {
+
+// Nobody may be asked anything while a write transaction is open: the database would stay
+// locked for as long as the user takes to answer.
+void Nessuna_Transazione(const QString& cosa)
+{
+    if (Connessione::Transazioni_Aperte() > 0)
+        ADD_FAILURE() << "the user is asked while a transaction is open: " << cosa.toStdString();
+}
+
+} // namespace
 
 FakeUi::~FakeUi()
 {
@@ -10,6 +24,7 @@ FakeUi::~FakeUi()
 
 int FakeUi::MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title)
 {
+    Nessuna_Transazione(prompt);
     messages.append({prompt, buttonsAndIcon, title.isEmpty() ? Titolo_Applicazione() : title});
     // A message with only OK asks nothing: it never takes an answer meant for a question.
     const int pulsanti = buttonsAndIcon & 7;
@@ -23,6 +38,7 @@ int FakeUi::MsgBox(const QString& prompt, int buttonsAndIcon, const QString& tit
 
 bool FakeUi::Conferma_Warning(const QString& declaration, const QString& caption)
 {
+    Nessuna_Transazione(declaration);
     warnings << caption + QLatin1Char('|') + declaration;
     if (!warningAnswers.isEmpty())
         return warningAnswers.dequeue();
@@ -36,8 +52,21 @@ void FakeUi::Clessidra(bool on)
     busyMax = qMax(busyMax, busyDepth);
 }
 
+void FakeUi::Mostra_Help(const QString& text)
+{
+    Nessuna_Transazione(text);
+    helps << text;
+}
+
+void FakeUi::Mostra_Profilo()
+{
+    Nessuna_Transazione(QStringLiteral("the profile window"));
+    ++profileShown;
+}
+
 bool FakeUi::Apri_Con_Desktop(const QString& pathOrUrl)
 {
+    Nessuna_Transazione(pathOrUrl);
     opened << pathOrUrl;
     return openSucceeds;
 }

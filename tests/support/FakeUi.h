@@ -9,7 +9,8 @@
 
 // A scripted Ui: records every message and answers each question from a queue set by
 // the test. It is strict: a question (Yes/No, OK/Cancel, the declaration) with no answer
-// queued fails the test (and is answered No), and so do answers still queued when it goes.
+// queued fails the test (and is answered No), and so do answers still queued when it goes,
+// and so does anything shown while a connection of the process has a transaction open.
 class FakeUi : public Ui {
 public:
     ~FakeUi() override;
@@ -36,8 +37,8 @@ public:
 
     int MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title) override;
     bool Conferma_Warning(const QString& declaration, const QString& caption) override;
-    void Mostra_Help(const QString& text) override { helps << text; }
-    void Mostra_Profilo() override { ++profileShown; }
+    void Mostra_Help(const QString& text) override;
+    void Mostra_Profilo() override;
     void Clessidra(bool on) override;
     bool Apri_Con_Desktop(const QString& pathOrUrl) override;
     void DoEvents() override {}

@@ -1,5 +1,8 @@
 // The tests' scripted Ui is strict: what a test did not plan for fails it.
 #include "FakeUi.h"
+#include "TempAppFolder.h"
+
+#include "data/Connessione.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -41,6 +44,35 @@ TEST(FakeUiTest, AnswersLeftUnusedFailTheTest)
             fake.warningAnswers.enqueue(true);
         },
         "queued but never asked for");
+}
+
+TEST(FakeUiTest, AnythingShownWhileATransactionIsOpenFails)
+{
+    TempAppFolder app;
+    FakeUi fake;
+    Ui& ui = fake;
+    Connessione db;
+    ASSERT_TRUE(db.Open(app.dbPath(), nullptr));
+    db.BeginTrans();
+    EXPECT_EQ(Connessione::Transazioni_Aperte(), 1);
+    EXPECT_NONFATAL_FAILURE(ui.MsgBox(QStringLiteral("Salvato.")), "while a transaction is open: Salvato.");
+    EXPECT_NONFATAL_FAILURE(ui.Mostra_Help(QStringLiteral("Aiuto")), "while a transaction is open");
+    fake.warningAnswers.enqueue(true);
+    EXPECT_NONFATAL_FAILURE(ui.Conferma_Warning(QStringLiteral("Dichiaro"), QStringLiteral("Si")),
+                            "while a transaction is open: Dichiaro");
+    db.RollbackTrans();
+    EXPECT_EQ(Connessione::Transazioni_Aperte(), 0);
+    ui.MsgBox(QStringLiteral("Salvato."));
+    EXPECT_EQ(fake.messages.size(), 2);
+
+    // A connection that goes with its transaction open no longer counts.
+    {
+        Connessione altra;
+        ASSERT_TRUE(altra.Open(app.dbPath(), nullptr));
+        altra.BeginTrans();
+        EXPECT_EQ(Connessione::Transazioni_Aperte(), 1);
+    }
+    EXPECT_EQ(Connessione::Transazioni_Aperte(), 0);
 }
 
 } // namespace
