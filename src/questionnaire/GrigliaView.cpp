@@ -243,6 +243,10 @@ GrigliaView::GrigliaView(GrigliaTabella& griglia, const FormQuestionario& form, 
     // its last cell, Shift+Tab before its first, instead of going round to the other end.
     setTabKeyNavigation(true);
     setAccessibleName(QStringLiteral("Tabella delle risposte"));
+    // The model's failures are shown once its call is over: no dialog opens inside a model.
+    connect(&griglia.Modello(), &ModelloGriglia::avviso, this, [this](const Esito& esito) {
+        QMetaObject::invokeMethod(this, [esito] { (void)esito.Mostra(); }, Qt::QueuedConnection);
+    });
     connect(model(), &QAbstractItemModel::modelReset, this, &GrigliaView::Applica_Colonne);
     connect(model(), &QAbstractItemModel::headerDataChanged, this, &GrigliaView::Applica_Colonne);
     // New texts may ask for other widths, then other heights.

@@ -44,7 +44,7 @@ private:
 };
 
 // GridEX1: the rows of a table question. Mirrors the engine's grid (visibility, place, current
-// cell) on Aggiorna; a double click on a read-only cell shows its text, Delete removes the
+// cell) on Aggiorna and shows what the model reports; a double click on a read-only cell shows its text, Delete removes the
 // current record after asking, and leaving the grid commits what was typed in it. Rows are
 // added and deleted with the mouse too: two buttons under the grid and its right-click menu.
 class GrigliaView : public QTableView {

@@ -31,6 +31,12 @@ public:
         Messaggi << QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         return (buttonsAndIcon & 7) == vbYesNo ? vbNo : vbOK;
     }
+    // What the engine reports rather than shows ends the replay as a message does.
+    void Ascolta(ModelloGriglia& modello)
+    {
+        QObject::connect(&modello, &ModelloGriglia::avviso, &m_contesto,
+                         [this](const Esito& esito) { MsgBox(esito.Messaggio(), esito.Icona(), QString()); });
+    }
     bool Conferma_Warning(const QString&, const QString& caption) override
     {
         m_dichiarazioni << caption;
@@ -45,6 +51,7 @@ public:
 private:
     Ui& m_prima;
     QStringList& m_dichiarazioni;
+    QObject m_contesto; // the connections go with the replay
 };
 
 // "Domanda 12: " with the number the counter shows (and the id when it differs).
@@ -174,7 +181,8 @@ RapportoImportazione ImportaRisposte::Ripeti(Questionario& q)
 {
     RapportoImportazione r;
     UiImportazione cattura(r.Dichiarazioni);
-    if (const ::Esito conteggio = q.Conta_Domande(); !conteggio) {
+    cattura.Ascolta(q.Pannello().Griglia().Modello());
+    if (const Esito conteggio = q.Conta_Domande(); !conteggio) {
         r.Errore = conteggio.Messaggio();
         return r;
     }

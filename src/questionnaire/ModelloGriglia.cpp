@@ -5,7 +5,6 @@
 #include "data/Istruzione.h"
 #include "data/Module1.h"
 #include "data/Valori.h"
-#include "system/Ui.h"
 
 #include <QSet>
 
@@ -136,8 +135,9 @@ void ModelloGriglia::Leggi_Altre(int quante)
         Leggi_Record(m_select, int(m_layout.Colonne.size()), int(m_righe.size()), quante, righe);
     } catch (const ErroreDatabase& e) {
         // What cannot be read is not shown: the table ends with what has been read.
-        ui().MsgBox(QStringLiteral("Impossibile leggere le altre righe della tabella:\r\n") + e.descrizione(),
-                    Ui::vbCritical);
+        Q_EMIT avviso(Esito::Fallito(QStringLiteral("Impossibile leggere le altre righe della tabella:\r\n")
+                                         + e.descrizione(),
+                                     Ui::vbCritical));
         righe.clear();
     }
     const int prima = int(m_righe.size());
@@ -339,10 +339,10 @@ bool ModelloGriglia::Scrivi(int r)
                    .arg(Nome_Sql(m_layout.Tabella), assegna.join(QStringLiteral(", ")), Nome_Sql(m_layout.Chiave)),
                params);
     } catch (const ErroreDatabase& e) {
-        ui().MsgBox(QStringLiteral("Impossibile salvare la riga %1 della tabella: il valore inserito resta da salvare.\r\n")
-                            .arg(r + 1)
-                        + e.descrizione(),
-                    Ui::vbCritical);
+        Q_EMIT avviso(Esito::Fallito(
+            QStringLiteral("Impossibile salvare la riga %1 della tabella: il valore inserito resta da salvare.\r\n").arg(r + 1)
+                + e.descrizione(),
+            Ui::vbCritical));
         return false;
     }
     riga.modificati.fill(false);
@@ -394,9 +394,10 @@ bool ModelloGriglia::Conferma_Modifiche()
                        inserita.valori << s.Valore(c + 1);
                });
     } catch (const ErroreDatabase& e) {
-        ui().MsgBox(QStringLiteral("Impossibile aggiungere la nuova riga alla tabella: i valori inseriti restano da salvare.\r\n")
-                        + e.descrizione(),
-                    Ui::vbCritical);
+        Q_EMIT avviso(Esito::Fallito(
+            QStringLiteral("Impossibile aggiungere la nuova riga alla tabella: i valori inseriti restano da salvare.\r\n")
+                + e.descrizione(),
+            Ui::vbCritical));
         return false;
     }
     const int r = int(m_righe.size());
@@ -431,8 +432,9 @@ bool ModelloGriglia::removeRows(int row, int count, const QModelIndex& parent)
             Esegui(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Nome_Sql(m_layout.Tabella), Nome_Sql(m_layout.Chiave)),
                    {m_righe[r].chiave});
         } catch (const ErroreDatabase& e) {
-            ui().MsgBox(QStringLiteral("Impossibile eliminare la riga %1 della tabella:\r\n").arg(r + 1) + e.descrizione(),
-                        Ui::vbCritical);
+            Q_EMIT avviso(Esito::Fallito(
+                QStringLiteral("Impossibile eliminare la riga %1 della tabella:\r\n").arg(r + 1) + e.descrizione(),
+                Ui::vbCritical));
             return false;
         }
         beginRemoveRows(QModelIndex(), r, r);
@@ -511,7 +513,8 @@ bool ModelloGriglia::Aggiungi_Record(const QVariantMap& valori)
                 inserita.valori << s.Valore(c + 1);
         });
     } catch (const ErroreDatabase& e) {
-        ui().MsgBox(QStringLiteral("Impossibile aggiungere la nuova riga alla tabella:\r\n") + e.descrizione(), Ui::vbCritical);
+        Q_EMIT avviso(Esito::Fallito(
+            QStringLiteral("Impossibile aggiungere la nuova riga alla tabella:\r\n") + e.descrizione(), Ui::vbCritical));
         return false;
     }
     // Shown where the new-row line was; the new-row line follows it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "questionnaire/LayoutGriglia.h"
+#include "system/Esito.h"
 
 #include <QAbstractTableModel>
 #include <QSet>
@@ -13,8 +14,8 @@
 // all have been read. A changed cell of a record is written at once, a new
 // record is typed into the new-row line below the last record and inserted when the edit
 // is committed (Conferma_Modifiche). Typed values reach the database only as bound
-// parameters. A write that fails keeps the typed value on screen, marked pending, with a
-// message; the next commit tries again.
+// parameters. A write that fails keeps the typed value on screen, marked pending, and is
+// reported with avviso; the next commit tries again. The model never shows anything itself.
 class ModelloGriglia : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -51,7 +52,7 @@ public:
     // shown or not) holds `valore`: its row, -1 when none does or the field does not exist.
     int Riga_Con_Valore(const QString& campo, const QVariant& valore);
     // Adds a record with these fields of the table (shown or not) and shows it as the last row.
-    // False, with the message shown, when a field does not exist or the insert fails.
+    // False, reported, when a field does not exist or the insert fails.
     bool Aggiungi_Record(const QVariantMap& valori);
 
     // Deletes records from the table (no confirmation: the grid asks first).
@@ -65,6 +66,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+Q_SIGNALS:
+    // A read or a write failed (what the user is to be told, in the program's words). Emitted
+    // from inside the model's call, fetchMore included: whoever shows it waits for that call to end.
+    void avviso(const Esito& esito);
 
 private:
     struct Riga {

@@ -40,19 +40,19 @@ Questionario::Questionario()
 {
 }
 
-::Esito Questionario::Conta_Domande()
+Esito Questionario::Conta_Domande()
 {
-    if (::Esito aperto = Connetti_Database(); !aperto)
+    if (Esito aperto = Connetti_Database(); !aperto)
         return aperto;
     Module1& g = G();
-    ::Esito esito = ::Esito::Riuscito();
+    Esito esito = Esito::Riuscito();
     try {
         Recordset rs;
         g.Connessione.Execute(QStringLiteral("SELECT MAX(NUMERO) AS MASSIMO FROM DOMANDE"), &rs);
         if (!rs.Eof())
             g.Numero_Domande = Valore_Intero(rs.Testo(QStringLiteral("MASSIMO")));
     } catch (const ErroreDatabase& e) {
-        esito = ::Esito::Fallito(QStringLiteral("Errore nel conteggio delle domande:\r\n") + e.descrizione(),
+        esito = Esito::Fallito(QStringLiteral("Errore nel conteggio delle domande:\r\n") + e.descrizione(),
                                  Ui::vbCritical);
     }
     Chiudi_Database();
@@ -135,13 +135,13 @@ void Questionario::scopri_controlli()
 
 // Reads and (unless it is to be skipped) puts on screen one question; the caller holds the
 // connection open. A skip tells where to go next in d.
-Questionario::Esito Questionario::Leggi_Domanda(int domanda_id, bool avanti, bool forza, DatiDomanda& d)
+Questionario::Lettura Questionario::Leggi_Domanda(int domanda_id, bool avanti, bool forza, DatiDomanda& d)
 {
     Module1& g = G();
     Recordset rs;
     rs.Open(QStringLiteral("Select * from Domande where domanda_id = ") + QString::number(domanda_id), g.Connessione);
     if (rs.Eof())
-        return Esito::Mostra;
+        return Lettura::Mostra;
 
     const bool selezionata = rs.Booleano(QStringLiteral("Domanda_selezionata"));
     Domanda_Precedente = rs.Intero(QStringLiteral("Domanda_Back"));
@@ -152,7 +152,7 @@ Questionario::Esito Questionario::Leggi_Domanda(int domanda_id, bool avanti, boo
         rs.Close();
         d.prossima = Domanda_Precedente;
         d.prossimaAvanti = Domanda_Precedente <= 1;
-        return Esito::Indietro;
+        return Lettura::Indietro;
     }
 
     FormQuestionario& f = m_form;
@@ -177,7 +177,7 @@ Questionario::Esito Questionario::Leggi_Domanda(int domanda_id, bool avanti, boo
                               + QString::number(domanda_id));
         d.prossima = avanti ? Domanda_Successiva : Domanda_Precedente;
         d.prossimaAvanti = avanti;
-        return Esito::Salta;
+        return Lettura::Salta;
     }
 
     f.LabelContatore.Caption = QStringLiteral("Domanda ") + Numero_Testo(numero) + QStringLiteral(" di ")
@@ -191,7 +191,7 @@ Questionario::Esito Questionario::Leggi_Domanda(int domanda_id, bool avanti, boo
         nascondi_controlli();
     }
     Carica_Risposte(domanda_id);
-    return Esito::Mostra;
+    return Lettura::Mostra;
 }
 
 void Questionario::Carica_Risposte(int domanda_id)
@@ -248,16 +248,16 @@ void Questionario::Mostra_Domanda(int domanda_id, bool avanti)
         visti.insert({domanda_id, avanti});
 
         DatiDomanda d;
-        Esito esito = Esito::Mostra;
+        Lettura lettura = Lettura::Mostra;
         try {
-            esito = Leggi_Domanda(domanda_id, avanti, forza, d);
+            lettura = Leggi_Domanda(domanda_id, avanti, forza, d);
         } catch (const ErroreDatabase& e) {
             ui().MsgBox(QStringLiteral("Errore nella lettura della domanda:\r\n") + e.descrizione(), Ui::vbCritical);
         }
-        if (esito == Esito::Salta && avanti && d.prossima == -1) {
+        if (lettura == Lettura::Salta && avanti && d.prossima == -1) {
             // The questionnaire ends after a skipped last question: straight to the summary.
             riepilogo = true;
-        } else if (esito != Esito::Mostra) {
+        } else if (lettura != Lettura::Mostra) {
             Chiudi_Database();
             if (visti.contains({d.prossima, d.prossimaAvanti})) {
                 forza = true;

@@ -33,7 +33,7 @@ public:
     QSet<int> Domande_Nuove;
 
     // The number of questions into Numero_Domande; a failure comes back to be shown.
-    ::Esito Conta_Domande();
+    [[nodiscard]] Esito Conta_Domande();
     void Mostra_Domanda(int domanda_id, bool avanti);
     void Compila_Riepilogo();
     // From the closing page's list "Da rivedere": shows the question where check `indice` is put right.
@@ -109,9 +109,10 @@ private:
     };
 
     struct DatiDomanda;
-    enum class Esito { Mostra, Indietro, Salta };
+    // What reading a question leads to: show it, or pass over it going back or skipping it.
+    enum class Lettura { Mostra, Indietro, Salta };
 
-    Esito Leggi_Domanda(int domanda_id, bool avanti, bool forza, DatiDomanda& d);
+    Lettura Leggi_Domanda(int domanda_id, bool avanti, bool forza, DatiDomanda& d);
     void Carica_Risposte(int domanda_id);
     void Mostra_Stato_Riepilogo();
     bool Verifica_E_Salva();

@@ -19,7 +19,13 @@ public:
         q.Pannello().Oggi = [] { return QDate(2026, 3, 7); };
         G().Max_Len_Risposte = QStringLiteral("100");
         G().Numero_Domande = 7;
+        // Without a view, what the grid reports is shown here, as the view would show it.
+        QObject::connect(&q.Pannello().Griglia().Modello(), &ModelloGriglia::avviso, &senzaVista,
+                         [](const Esito& esito) { (void)esito.Mostra(); });
     }
+
+    // A test with a view lets the view show the reports.
+    void mostraConVista() { QObject::disconnect(&q.Pannello().Griglia().Modello(), nullptr, &senzaVista, nullptr); }
 
     // One value read through the program's own connection.
     static QString valore(const QString& sql)
@@ -51,6 +57,7 @@ public:
 
     TempAppFolder app;
     ScopedFakeUi fake;
+    QObject senzaVista;
     Questionario q;
     FormQuestionario& f = q.Form();
 };

@@ -20,6 +20,7 @@ class GrigliaViewTest : public FixtureGriglia {
 public:
     GrigliaViewTest()
     {
+        mostraConVista();
         view = Apri_Vista(q);
         grid = view->findChild<GrigliaView*>(QStringLiteral("GridEX1"));
     }

@@ -31,6 +31,7 @@ class QuestionarioViewTest : public FixtureQuestionario {
 public:
     QuestionarioViewTest()
     {
+        mostraConVista();
         view = Apri_Vista(q);
     }
     template <typename T>
