@@ -405,6 +405,32 @@ TEST_F(GrigliaTest, LongTablesAreReadAsNeededAndCheckedWhole)
     }
 }
 
+// Rows that can no longer be read while scrolling: the model shows nothing itself (the strict
+// Ui would fail), it reports once and the table ends with what was read.
+TEST_F(GrigliaTest, AReadingThatFailsIsReportedNotShown)
+{
+    mostraConVista();
+    app.exec(QStringLiteral("CREATE TABLE T (ID INTEGER PRIMARY KEY, A TEXT);"
+                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
+                            " INSERT INTO T (ID, A) SELECT i, 'riga ' || i FROM n")
+                 .arg(ModelloGriglia::Righe_Per_Lettura + 10));
+    scriviLayout(QStringLiteral("t.json"),
+                 R"({"origine_dati": {"tabella": "T", "chiave": "ID"}, "colonne": [{"campo": "A", "intestazione": "A"}]})");
+    g.Carica_Tabella(QStringLiteral("t.json"));
+    ASSERT_TRUE(m.canFetchMore(QModelIndex()));
+    QList<Esito> avvisi;
+    QObject::connect(&m, &ModelloGriglia::avviso, &senzaVista, [&avvisi](const Esito& e) { avvisi << e; });
+    app.exec("DROP TABLE T");
+    m.fetchMore(QModelIndex());
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastMessage().toStdString();
+    ASSERT_EQ(avvisi.size(), 1);
+    EXPECT_TRUE(avvisi[0].Messaggio().startsWith("Impossibile leggere le altre righe della tabella:"))
+        << avvisi[0].Messaggio().toStdString();
+    EXPECT_EQ(avvisi[0].Icona(), Ui::vbCritical);
+    EXPECT_FALSE(m.canFetchMore(QModelIndex()));
+    EXPECT_TRUE(m.E_Riga_Nuova(ModelloGriglia::Righe_Per_Lettura));
+}
+
 TEST_F(GrigliaTest, NextChecksTheGridAndStoresTheQuestionsMark)
 {
     q.Mostra_Domanda(20, true);

@@ -158,6 +158,21 @@ TEST_F(GrigliaViewTest, LeavingTheGridAddsTheRowTypedOnTheNewRowLine)
     EXPECT_EQ(m.rowCount(), 2);
 }
 
+// A write the table refuses: the view tells the user once the model's call is over, never
+// from inside it.
+TEST_F(GrigliaViewTest, TheViewShowsWhatTheModelReportsAfterItsCall)
+{
+    app.exec("INSERT INTO POSTAZIONI (ID, NOME_PC) VALUES (1, 'PC 1');"
+             "CREATE TRIGGER NO_NOTA BEFORE UPDATE ON POSTAZIONI WHEN NEW.NOTE = 'vietata' "
+             "BEGIN SELECT RAISE(ABORT, 'nota non ammessa'); END;");
+    mostra(20);
+    ASSERT_TRUE(m.setData(m.index(0, 4), QStringLiteral("vietata")));
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastMessage().toStdString();
+    QTRY_COMPARE(fake.messages.size(), 1);
+    EXPECT_TRUE(fake.lastMessage().startsWith("Impossibile salvare la riga 1 della tabella"));
+    EXPECT_TRUE(fake.lastMessage().contains("nota non ammessa"));
+}
+
 // The columns fill the grid whatever the layout's widths, with or without the vertical bar,
 // and no header is cut: each is also whole in its tooltip.
 TEST_F(GrigliaViewTest, ColumnsShareTheWidthAndHeadersStayWhole)
