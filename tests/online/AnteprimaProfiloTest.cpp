@@ -2,16 +2,21 @@
 // the data service receives, and the inventory stays behind unless the user asks.
 #include "ServizioDatiProva.h"
 
+#include "ApplicazioneTest.h"
+
 #include "online/AnteprimaProfilo.h"
 #include "online/FrmMandaDati.h"
 #include "online/Profilo.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +24,8 @@ namespace {
 
 class AnteprimaProfiloTest : public ServizioDatiProva {
 protected:
+    static void SetUpTestSuite() { Applicazione_Test(); }
+
     void SetUp() override
     {
         ServizioDatiProva::SetUp();
@@ -125,6 +132,52 @@ TEST_F(AnteprimaProfiloTest, ABrokenExportIsToldOnceByTheWindow)
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text, esito.Messaggio());
     EXPECT_EQ(ui.messages[0].buttonsAndIcon, Ui::vbCritical);
+    EXPECT_TRUE(peer.Ricevute().empty());
+}
+
+TEST_F(AnteprimaProfiloTest, WindowClosesOnlyWhenTheProfileIsSent)
+{
+    QFile testo(app.file("P.lyt"));
+    ASSERT_TRUE(testo.open(QIODevice::WriteOnly));
+    testo.write("{\\rtf1\\ansi Il profilo dello studio sar\\'e0 inviato.}");
+    testo.close();
+
+    FrmMandaDati finestra;
+    EXPECT_EQ(finestra.windowTitle(), QStringLiteral("Memorizzazione Profilo"));
+    EXPECT_TRUE(finestra.RichTextBox1->toPlainText().contains(QString::fromUtf8("sarà inviato")));
+    EXPECT_EQ(finestra.Command1->text(), "Invia");
+    EXPECT_EQ(finestra.Command2->text(), "Annulla");
+    finestra.show();
+
+    // While the forms go nothing can be pressed again, nor the window closed.
+    peer.Imposta(Servizio, {{500, "no", 300}});
+    QTest::mouseClick(finestra.Command1, Qt::LeftButton);
+    EXPECT_FALSE(finestra.Command1->isEnabled());
+    finestra.close();
+    EXPECT_TRUE(finestra.isVisible());
+    Attendi([&] { return finestra.Command1->isEnabled(); });
+    EXPECT_TRUE(finestra.isVisible());
+    EXPECT_EQ(peer.Ricevute().size(), 1u);
+
+    peer.Imposta(Servizio, {{200, "ok"}});
+    QTest::mouseClick(finestra.Command1, Qt::LeftButton);
+    Attendi([&] { return !finestra.isVisible(); });
+    EXPECT_EQ(finestra.result(), QDialog::Accepted);
+    EXPECT_EQ(peer.Ricevute().size(), 3u); // the failed one, then the two of the profile
+    EXPECT_EQ(ui.lastMessage(), QStringLiteral("Profilo salvato correttamente"));
+}
+
+TEST_F(AnteprimaProfiloTest, ShownModallyAndCancelled)
+{
+    bool chiusa = false;
+    QTimer::singleShot(0, [&] {
+        auto* finestra = qobject_cast<FrmMandaDati*>(QApplication::activeModalWidget());
+        ASSERT_NE(finestra, nullptr);
+        QTest::mouseClick(finestra->Command2, Qt::LeftButton);
+        chiusa = true;
+    });
+    FrmMandaDati::Mostra(nullptr);
+    EXPECT_TRUE(chiusa);
     EXPECT_TRUE(peer.Ricevute().empty());
 }
 

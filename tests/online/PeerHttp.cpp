@@ -1,6 +1,6 @@
 #include "PeerHttp.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -103,7 +103,7 @@ int PeerHttp::Porta_Chiusa()
     return porta;
 }
 
-void Assicura_Applicazione(bool gui)
+void Assicura_Applicazione()
 {
     if (QCoreApplication::instance())
         return;
@@ -113,8 +113,5 @@ void Assicura_Applicazione(bool gui)
     static int argc = 1;
     static char nome[] = "velar_online_test";
     static char* argv[] = {nome, nullptr};
-    if (gui)
-        new QApplication(argc, argv);
-    else
-        new QCoreApplication(argc, argv);
+    new QCoreApplication(argc, argv);
 }

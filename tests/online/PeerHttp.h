@@ -59,6 +59,5 @@ private:
     std::vector<Richiesta> m_ricevute;
 };
 
-// The QCoreApplication (or QApplication with `gui`) every test here needs, in a
-// home folder of its own.
-void Assicura_Applicazione(bool gui = false);
+// The QCoreApplication every engine test here needs, in a home folder of its own.
+void Assicura_Applicazione();

@@ -7,17 +7,12 @@
 #include "data/Module1.h"
 #include "data/Recordset.h"
 #include "online/CodiceUtente.h"
-#include "online/FrmMandaDati.h"
 #include "online/InvioProfilo.h"
 #include "online/Profilo.h"
 #include "online/RichiestaHttp.h"
 #include "system/Mod_Registry.h"
 
 #include <QFile>
-#include <QPushButton>
-#include <QTest>
-#include <QTextEdit>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -291,53 +286,6 @@ TEST_F(ProfiloTest, BrokenQueryIsReportedAndClosesTheDatabase)
     EXPECT_GT(ui.lastMessage().size(), Errore_Trasmissione.size());
     EXPECT_TRUE(peer.Ricevute().empty());
     EXPECT_EQ(G().Connessione.State(), 0);
-}
-
-TEST_F(ProfiloTest, WindowClosesOnlyWhenTheProfileIsSent)
-{
-    QFile testo(app.file("P.lyt"));
-    ASSERT_TRUE(testo.open(QIODevice::WriteOnly));
-    testo.write("{\\rtf1\\ansi Il profilo dello studio sar\\'e0 inviato.}");
-    testo.close();
-    treTabelle();
-
-    FrmMandaDati finestra;
-    EXPECT_EQ(finestra.windowTitle(), QStringLiteral("Memorizzazione Profilo"));
-    EXPECT_TRUE(finestra.RichTextBox1->toPlainText().contains(QString::fromUtf8("sarà inviato")));
-    EXPECT_EQ(finestra.Command1->text(), "Invia");
-    EXPECT_EQ(finestra.Command2->text(), "Annulla");
-    finestra.show();
-
-    // While the forms go nothing can be pressed again, nor the window closed.
-    peer.Imposta(Servizio, {{500, "no", 300}});
-    QTest::mouseClick(finestra.Command1, Qt::LeftButton);
-    EXPECT_FALSE(finestra.Command1->isEnabled());
-    finestra.close();
-    EXPECT_TRUE(finestra.isVisible());
-    Attendi([&] { return finestra.Command1->isEnabled(); });
-    EXPECT_TRUE(finestra.isVisible());
-    EXPECT_EQ(peer.Ricevute().size(), 1u);
-
-    peer.Imposta(Servizio, {{200, "ok"}});
-    QTest::mouseClick(finestra.Command1, Qt::LeftButton);
-    Attendi([&] { return !finestra.isVisible(); });
-    EXPECT_EQ(finestra.result(), QDialog::Accepted);
-    EXPECT_EQ(peer.Ricevute().size(), 4u);
-    EXPECT_EQ(ui.lastMessage(), Salvato);
-}
-
-TEST_F(ProfiloTest, ShownModallyAndCancelled)
-{
-    bool chiusa = false;
-    QTimer::singleShot(0, [&] {
-        auto* finestra = qobject_cast<FrmMandaDati*>(QApplication::activeModalWidget());
-        ASSERT_NE(finestra, nullptr);
-        QTest::mouseClick(finestra->Command2, Qt::LeftButton);
-        chiusa = true;
-    });
-    FrmMandaDati::Mostra(nullptr);
-    EXPECT_TRUE(chiusa);
-    EXPECT_TRUE(peer.Ricevute().empty());
 }
 
 } // namespace

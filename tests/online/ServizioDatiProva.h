@@ -33,7 +33,7 @@ class ServizioDatiProva : public ::testing::Test {
 protected:
     inline static const std::string Servizio = "/cd/dati.asp";
 
-    static void SetUpTestSuite() { Assicura_Applicazione(true); }
+    static void SetUpTestSuite() { Assicura_Applicazione(); }
 
     void SetUp() override
     {
