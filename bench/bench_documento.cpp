@@ -10,6 +10,7 @@
 
 #include "document/CreazioneDocumento.h"
 #include "data/Module1.h"
+#include "data/StatoApplicazione.h"
 #include "system/NullUi.h"
 
 #include <QElapsedTimer>
@@ -116,7 +117,8 @@ int Crea(int righe, int volte, const QString& copia)
     int pagine = 0;
     bool sempre = true;
     const Tempi t = Misura(volte, [&] {
-        pagine = Crea_Documento(false);
+        const EsitoDocumento esito = Crea_Documento(Sessione_Programma(), G(), RichiestaDocumento{});
+        pagine = esito.Pagine;
         sempre &= pagine > 0;
     });
     if (!sempre) {
@@ -124,7 +126,7 @@ int Crea(int righe, int volte, const QString& copia)
         return 1;
     }
     QFile::remove(copia);
-    if (!QFile::copy(File_Documento(), copia))
+    if (!QFile::copy(File_Documento(G()), copia))
         return 1;
     std::printf("prima %.1f ripetuta %.1f pagine %d memoria %.1f\n", t.prima, t.ripetuta, pagine,
                 memoria_massima_mib());

@@ -1,5 +1,6 @@
 #include "controller/ControlloPrincipale.h"
 
+#include "controller/ComandiDocumento.h"
 #include "controller/NuovaVersione.h"
 #include "controller/Ripresa.h"
 #include "controller/StatoEsecuzione.h"
@@ -120,7 +121,7 @@ void ControlloPrincipale::PictureCommand_Click(int index)
     switch (index) {
     case Documentazione: Q_EMIT sezioneRichiesta(Documentazione); break;
     case Sezione_Questionario:
-        m_questionario.Documento_Definitivo = File_Documento(false);
+        m_questionario.Documento_Definitivo = File_Documento(G(), false);
         m_questionario.Esegui_Questionario(G().Stato_Esecuzioni[0]);
         Q_EMIT sezioneRichiesta(Sezione_Questionario);
         break;
@@ -141,7 +142,7 @@ void ControlloPrincipale::Command6_Click(int index)
     case 0:
         if (G().Stato_Esecuzioni[0]) {
             // A registered document deleted meanwhile is made again.
-            if (!QFileInfo::exists(File_Documento(false)) && Crea_Documento(false) > 0)
+            if (!QFileInfo::exists(File_Documento(G(), false)) && Crea_Documento_Mostrando({}) > 0)
                 Conferma_Creazione();
             Apri_Documento(false).Mostra();
         } else if (Crea_Definitivo() > 0) {
@@ -149,7 +150,7 @@ void ControlloPrincipale::Command6_Click(int index)
             // is said instead, once, and the questionnaire stays open to changes.
             if (const Esito registrato = Registra_Esecuzione(); !registrato) {
                 ui().MsgBox(QStringLiteral("Il documento DPS è stato creato nel file:\r\n")
-                                + QDir::toNativeSeparators(QFileInfo(File_Documento(false)).absoluteFilePath())
+                                + QDir::toNativeSeparators(QFileInfo(File_Documento(G(), false)).absoluteFilePath())
                                 + QStringLiteral("\r\nma il programma non ha potuto registrarlo come definitivo: "
                                                  "il questionario resta modificabile.\r\n")
                                 + registrato.Messaggio()
@@ -162,7 +163,7 @@ void ControlloPrincipale::Command6_Click(int index)
                 Revisione::Registra_Data_Documento();
                 Q_EMIT questionarioEseguito();
                 Mostra_Sola_Lettura();
-                Mostra_Percorso(File_Documento(false));
+                Mostra_Percorso(File_Documento(G(), false));
             }
         }
         Setta_Check_esecuzioni();
@@ -170,12 +171,15 @@ void ControlloPrincipale::Command6_Click(int index)
     case 1:
         Nuova_Revisione(true);
         break;
-    case 4:
-        if (Crea_Documento(true) > 0) {
+    case 4: {
+        RichiestaDocumento bozza;
+        bozza.Bozza = true;
+        if (Crea_Documento_Mostrando(bozza) > 0) {
             Apri_Documento(true).Mostra();
-            Mostra_Percorso(File_Documento(true));
+            Mostra_Percorso(File_Documento(G(), true));
         }
         break;
+    }
     default: // 2 does nothing; 3 prints in the main window
         break;
     }
@@ -183,12 +187,12 @@ void ControlloPrincipale::Command6_Click(int index)
 
 QString ControlloPrincipale::File_Definitivo() const
 {
-    return File_Documento(false);
+    return File_Documento(G(), false);
 }
 
 ::Esito ControlloPrincipale::Salva_Copia(const QString& destinazione) const
 {
-    QFile documento(File_Documento(false));
+    QFile documento(File_Documento(G(), false));
     QSaveFile copia(destinazione);
     if (!documento.open(QIODevice::ReadOnly))
         return ::Esito::Fallito(QStringLiteral("Il documento definitivo non si trova più: crearlo di nuovo con \"Visualizza DPS\"."),
@@ -204,17 +208,14 @@ QString ControlloPrincipale::File_Definitivo() const
 // A final document after a new revision ends with what changed since the last one.
 int ControlloPrincipale::Crea_Definitivo()
 {
-    StatoDocumento& s = Stato_Documento();
-    s.Modifiche.clear();
+    RichiestaDocumento richiesta;
     QDate data;
     const QString archivio = Revisione::Ultima_Revisione(&data);
     if (!archivio.isEmpty()) {
-        s.Titolo_Modifiche = QStringLiteral("Modifiche rispetto alla revisione del ") + data.toString(QStringLiteral("dd/MM/yyyy"));
-        s.Modifiche = ConfrontoRevisioni::Modifiche_Da(archivio);
+        richiesta.Titolo_Modifiche = QStringLiteral("Modifiche rispetto alla revisione del ") + data.toString(QStringLiteral("dd/MM/yyyy"));
+        richiesta.Modifiche = ConfrontoRevisioni::Modifiche_Da(archivio);
     }
-    const int pagine = Crea_Documento(false);
-    s.Modifiche.clear();
-    return pagine;
+    return Crea_Documento_Mostrando(richiesta);
 }
 
 void ControlloPrincipale::Command3_Click()
@@ -247,7 +248,7 @@ void ControlloPrincipale::Chiusura()
 
 void ControlloPrincipale::Mostra_Sola_Lettura()
 {
-    m_questionario.Documento_Definitivo = File_Documento(false);
+    m_questionario.Documento_Definitivo = File_Documento(G(), false);
     m_questionario.disabilita_modifica_questionario();
 }
 

@@ -71,7 +71,7 @@ bool Date_Da_Riproporre()
 
 bool Revisione::Registra_Data_Documento()
 {
-    const QFileInfo documento(File_Documento(false));
+    const QFileInfo documento(File_Documento(G(), false));
     if (!documento.isFile())
         return false;
     return Scrivi_Registro(Chiave_Applicazione(), Nome_Valore_Data(),
@@ -84,7 +84,7 @@ QDate Revisione::Data_Documento()
         QDate::fromString(Leggi_Registro_O_Vuoto(Chiave_Applicazione(), Nome_Valore_Data()), kFormatoData);
     if (registrata.isValid())
         return registrata;
-    const QFileInfo documento(File_Documento(false));
+    const QFileInfo documento(File_Documento(G(), false));
     return documento.isFile() ? documento.lastModified().date() : QDate();
 }
 
@@ -95,7 +95,7 @@ QDate Revisione::Data_Revisione_Prevista()
 
 QString Revisione::Nome_Archivio(const QDate& data)
 {
-    const QString base = Cartella_Documenti() + QStringLiteral("VELAR_") + G().Versione_Questionario
+    const QString base = Cartella_Documenti(G()) + QStringLiteral("VELAR_") + G().Versione_Questionario
         + QLatin1Char('_') + data.toString(kFormatoData);
     QString nome = base + QStringLiteral(".PDF");
     // A link counts as taken even when it points nowhere.
@@ -108,7 +108,7 @@ QString Revisione::Nome_Archivio(const QDate& data)
 Esito Revisione::Nuova_Revisione(QString* archivio)
 {
     const QString nonAvviata = QStringLiteral("La nuova revisione non è stata avviata: ");
-    const QString documento = File_Documento(false);
+    const QString documento = File_Documento(G(), false);
     QString archiviato;
     if (QFileInfo(documento).isFile()) {
         const QDate data = Data_Documento();

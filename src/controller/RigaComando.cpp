@@ -1,5 +1,6 @@
 #include "controller/RigaComando.h"
 
+#include "controller/ComandiDocumento.h"
 #include "controller/DestinazioneDocumento.h"
 #include "controller/Impostazioni.h"
 #include "data/Module1.h"
@@ -78,7 +79,10 @@ int Documento_Da_Riga_Comando(const QStringList& argomenti)
         errore(destinazione.Messaggio());
     } else if (Leggi_Impostazioni().Mostra()) {
         const QString percorso = QFileInfo(file).absoluteFilePath();
-        if (Crea_Documento_In(percorso, bozza) > 0) {
+        RichiestaDocumento richiesta;
+        richiesta.Bozza = bozza;
+        richiesta.File = percorso;
+        if (Crea_Documento_Mostrando(richiesta) > 0) {
             QTextStream(stdout) << percorso << Qt::endl;
             esito = 0;
         }

@@ -26,7 +26,7 @@ void Aggiorna_Stato_Esecuzioni()
 Esito Registra_Esecuzione()
 {
     // An empty file is a document that failed: the questionnaire stays open to changes.
-    const QFileInfo documento(File_Documento(false));
+    const QFileInfo documento(File_Documento(G(), false));
     if (!documento.isFile() || documento.size() == 0)
         return Esito::Fallito(QStringLiteral("Il documento DPS non è stato creato."));
     return Salva_Registro(Chiave_Applicazione(), G().Versione_Questionario, QStringLiteral("Eseguito"));

@@ -32,10 +32,8 @@ void Chiudi_Recordset()
 Esito Connetti_Database()
 {
     Chiudi_Recordset();
-    Sessione& sessione = Sessione_Programma();
-    sessione.Imposta_Percorso(Percorso_Da_Stringa(G().Stringa_Connessione));
     // No event processing while the file opens: input cannot re-enter a half-open connection.
-    return sessione.Apri();
+    return Sessione_Programma().Apri();
 }
 
 bool Apri_Database()
@@ -51,7 +49,11 @@ bool Chiudi_Database()
 
 QString Leggi_Variabile(const QString& name, const QString& indicator)
 {
-    Module1& g = G();
+    return Leggi_Variabile(G().Connessione, G(), name, indicator);
+}
+
+QString Leggi_Variabile(Connessione& c, const Valori_Globali& g, const QString& name, const QString& indicator)
+{
     QString value;
     if (name == QLatin1String("INSTALLAZIONE_FIREWALL"))
         value = g.Firewall_Installato ? QStringLiteral("è installato") : QStringLiteral("non è installato");
@@ -66,7 +68,7 @@ QString Leggi_Variabile(const QString& name, const QString& indicator)
     // Names come from stored texts: they are bound, never spliced into the statement.
     auto lookup = [&](const QString& sql, const QVariantList& params) {
         Recordset rs;
-        rs.Open(sql, g.Connessione, params);
+        rs.Open(sql, c, params);
         if (!rs.Eof())
             value = rs.Testo(QStringLiteral("VALORE"));
     };

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+class Connessione;
+struct Valori_Globali;
+
 // The connection discipline: every top-level operation opens the questionnaire at its
 // start and closes it at its end, so it is never held while the program waits.
 // An operation made of such steps holds it for its whole length (ConnessioneTenuta.h).
@@ -22,6 +25,8 @@ bool Chiudi_Database();
 // The value of a named variable: computed names, then the settings store (when an
 // indicator is given), then VARIABILI_GENERALI, then INVENTORY; "" when none is found.
 QString Leggi_Variabile(const QString& name, const QString& indicator);
+// The same on an engine's connection and settings.
+QString Leggi_Variabile(Connessione& c, const Valori_Globali& valori, const QString& name, const QString& indicator);
 
 // The database file named by a connection string ("...Data Source=<path>;...").
 QString Percorso_Da_Stringa(const QString& connectionString);

@@ -1,5 +1,7 @@
 #include "data/StatoApplicazione.h"
 
+#include "data/Database.h"
+
 namespace {
 StatoApplicazione* g_installato = nullptr;
 std::unique_ptr<StatoApplicazione> g_predefinito;
@@ -32,7 +34,10 @@ StatoApplicazione& Stato_Applicazione()
 
 Sessione& Sessione_Programma()
 {
-    return Stato_Applicazione().Sessione_Programma;
+    StatoApplicazione& stato = Stato_Applicazione();
+    // Always on the file the connection string names now (it changes with a snapshot read).
+    stato.Sessione_Programma.Imposta_Percorso(Percorso_Da_Stringa(stato.Globali.Stringa_Connessione));
+    return stato.Sessione_Programma;
 }
 
 StatoInstallato::StatoInstallato(StatoApplicazione& stato)

@@ -58,7 +58,7 @@ private:
 // on first use (tests, tools).
 StatoApplicazione& Stato_Applicazione();
 
-// The session of the state in use.
+// The session of the state in use, on the file Stringa_Connessione names.
 Sessione& Sessione_Programma();
 
 // Makes `stato` the state in use for the lifetime of this object; the previous one

@@ -45,9 +45,8 @@ int Numero_Domanda(Connessione& c, int domanda_id)
 
 } // namespace
 
-QList<VerificaFirma> Verifiche_Da_Rivedere()
+QList<VerificaFirma> Verifiche_Da_Rivedere(Connessione& c)
 {
-    Connessione& c = G().Connessione;
     QList<VerificaFirma> fallite;
     if (!Tabella_Presente(c))
         return fallite;
@@ -90,7 +89,7 @@ QList<VerificaFirma> Leggi_Verifiche_Da_Rivedere(bool* letto)
         return {};
     QList<VerificaFirma> fallite;
     try {
-        fallite = Verifiche_Da_Rivedere();
+        fallite = Verifiche_Da_Rivedere(G().Connessione);
         if (letto)
             *letto = true;
     } catch (const ErroreDatabase& e) {

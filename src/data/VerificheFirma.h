@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+class Connessione;
+
 // The checks run before the document is signed: the questionnaire's table CONTROLLI,
 // one row per check (content, not code). Each row's query returns the rows in conflict
 // (none when all is well); its message may name them through "{ELENCO}" (the first
@@ -20,7 +22,7 @@ struct VerificaFirma {
 // questionnaire has no table of checks. Needs the connection open. A check whose query
 // cannot run is reported as failing and blocking, with the reason: a broken check
 // never lets a document through.
-QList<VerificaFirma> Verifiche_Da_Rivedere();
+QList<VerificaFirma> Verifiche_Da_Rivedere(Connessione& c);
 
 // The same, opening and closing the connection itself; false in `letto` when the
 // questionnaire cannot be opened (the reason has been shown).

@@ -2,8 +2,9 @@
 
 #include "data/CodiciRisposta.h"
 #include "data/Module1.h"
+#include "data/Recordset.h"
+#include "data/Sessione.h"
 #include "data/Valori.h"
-#include "document/FileApplicazione.h"
 #include "document/OperazioniPagina.h"
 
 #include <QList>
@@ -46,7 +47,7 @@ constexpr double kAltezzaMinimaRiga = 20;
 constexpr double kDimIntestazione = 10;
 constexpr double kInterlineaIntestazione = 12;
 
-int testoY(StatoDocumento& s)
+int testoY(Passaggio& s)
 {
     return Arrotonda(s.pdf->get_value(QStringLiteral("texty"), 0));
 }
@@ -60,7 +61,7 @@ struct FontRiga {
     double dimensione = 10;
 };
 
-FontRiga fontRiga(StatoDocumento& s, const QString& nome, int dim, const FontRiga* riserva = nullptr)
+FontRiga fontRiga(Passaggio& s, const QString& nome, int dim, const FontRiga* riserva = nullptr)
 {
     if (nome.isEmpty() && riserva)
         return *riserva;
@@ -78,7 +79,7 @@ FontRiga fontRiga(StatoDocumento& s, const QString& nome, int dim, const FontRig
     return f;
 }
 
-void usa(StatoDocumento& s, const FontRiga& f)
+void usa(Passaggio& s, const FontRiga& f)
 {
     if (f.nome.isEmpty())
         return;
@@ -87,7 +88,7 @@ void usa(StatoDocumento& s, const FontRiga& f)
 }
 
 // The height the bottom-margin test asks of a line in this font.
-double altezzaControllo(StatoDocumento& s, const FontRiga& f)
+double altezzaControllo(Passaggio& s, const FontRiga& f)
 {
     PdfLib& p = *s.pdf;
     return Altezza_Font(f.dim == 0 ? 10 : f.dim, p.get_value(QStringLiteral("capheight"), f.font),
@@ -103,10 +104,9 @@ QString siNo(const QVariant& v)
 
 // The answer query of the element's question. Without a row there is no question
 // text either (no answers, or none chosen): the element prints nothing.
-bool apriRisposte(const QString& sql, const ElementoPdf& e)
+bool apriRisposte(Passaggio& s, Recordset& rs, const QString& sql, const ElementoPdf& e)
 {
-    Recordset& rs = G().Rs_Secondario;
-    rs.Open(sql, G().Connessione, {e.DIPENDE_DA_DOMANDA});
+    rs.Open(sql, s.sessione.Connessione(), {e.DIPENDE_DA_DOMANDA});
     if (!rs.Eof())
         return true;
     rs.Close();
@@ -139,7 +139,7 @@ struct Blocco {
     int primaRisposta = -1; // the first answer line: the question is kept with it
 };
 
-Blocco nuovoBlocco(StatoDocumento& s, const ElementoPdf& e)
+Blocco nuovoBlocco(Passaggio& s, const ElementoPdf& e)
 {
     Blocco b;
     b.f1 = fontRiga(s, e.nome_font, e.dim_font);
@@ -154,7 +154,7 @@ void aggiungiVuota(Blocco& b, bool domanda, double x)
     b.righe << RigaBlocco{QString(), domanda, x, 0, true, -kMezzaRiga * dimensione};
 }
 
-void aggiungiTesto(StatoDocumento& s, Blocco& b, const QString& testo, bool domanda, double x, int casella = 0)
+void aggiungiTesto(Passaggio& s, Blocco& b, const QString& testo, bool domanda, double x, int casella = 0)
 {
     const FontRiga& f = domanda ? b.f1 : b.f2;
     const double larghezza = Margine_Destro - x;
@@ -180,7 +180,7 @@ const FontRiga& fontDi(const Blocco& b, int i)
 }
 
 // The first line that would not fit below the text line at y, from line `da`; -1 when all fit.
-int primaFuori(StatoDocumento& s, const Blocco& b, double y, int da = 0)
+int primaFuori(Passaggio& s, const Blocco& b, double y, int da = 0)
 {
     for (int i = da; i < b.righe.size(); ++i) {
         y -= b.righe[i].spazioPrima;
@@ -192,7 +192,7 @@ int primaFuori(StatoDocumento& s, const Blocco& b, double y, int da = 0)
 }
 
 // From the text line at y down to where line k ends, as the bottom-margin test measures it.
-double altezzaFinoA(StatoDocumento& s, const Blocco& b, int k)
+double altezzaFinoA(Passaggio& s, const Blocco& b, int k)
 {
     double h = 0;
     for (int i = 0; i < k; ++i)
@@ -202,7 +202,7 @@ double altezzaFinoA(StatoDocumento& s, const Blocco& b, int k)
 
 // Where the page must break inside the block so that no heading ends a page and no
 // answer lines are left alone: -2 before the block, -1 nowhere, else before that line.
-int rotturaPrevista(StatoDocumento& s, const Blocco& b, double y)
+int rotturaPrevista(Passaggio& s, const Blocco& b, double y)
 {
     const int fuori = primaFuori(s, b, y);
     if (fuori < 0 || s.Pagina_Vuota)
@@ -225,10 +225,10 @@ int rotturaPrevista(StatoDocumento& s, const Blocco& b, double y)
     return k <= b.primaRisposta ? -2 : k;
 }
 
-void disegnaCasella(StatoDocumento& s, double x, bool segnata, const FontRiga& f)
+void disegnaCasella(Passaggio& s, double x, bool segnata, const FontRiga& f)
 {
     PdfLib& p = *s.pdf;
-    const QString percorso = Trova_File(G().Percorso_Applicazione,
+    const QString percorso = s.File.Trova(s.valori.Percorso_Applicazione,
                                         QString::fromLatin1(segnata ? Immagine_Casella_Segnata : Immagine_Casella_Vuota));
     // Without its picture the answer still prints, without the box.
     const int immagine = percorso.isEmpty() ? -1 : p.open_image_file(QStringLiteral("gif"), percorso, QString(), 0);
@@ -242,10 +242,10 @@ void disegnaCasella(StatoDocumento& s, double x, bool segnata, const FontRiga& f
     p.close_image(immagine);
 }
 
-double larghezzaCasella(StatoDocumento& s)
+double larghezzaCasella(Passaggio& s)
 {
     PdfLib& p = *s.pdf;
-    const QString percorso = Trova_File(G().Percorso_Applicazione, QString::fromLatin1(Immagine_Casella_Segnata));
+    const QString percorso = s.File.Trova(s.valori.Percorso_Applicazione, QString::fromLatin1(Immagine_Casella_Segnata));
     const int immagine = percorso.isEmpty() ? -1 : p.open_image_file(QStringLiteral("gif"), percorso, QString(), 0);
     if (immagine <= 0)
         return 0;
@@ -254,7 +254,7 @@ double larghezzaCasella(StatoDocumento& s)
     return w;
 }
 
-void disegnaBlocco(StatoDocumento& s, ElementoPdf& e, const Blocco& b)
+void disegnaBlocco(Passaggio& s, ElementoPdf& e, const Blocco& b)
 {
     PdfLib& p = *s.pdf;
     const int rottura = rotturaPrevista(s, b, e.y);
@@ -285,9 +285,8 @@ void disegnaBlocco(StatoDocumento& s, ElementoPdf& e, const Blocco& b)
 }
 
 // Type 5: the question, then every answer; check-box and option answers with their box.
-Blocco bloccoTutteRisposte(StatoDocumento& s, const ElementoPdf& e)
+Blocco bloccoTutteRisposte(Passaggio& s, Recordset& rs, const ElementoPdf& e)
 {
-    Recordset& rs = G().Rs_Secondario;
     Blocco b = nuovoBlocco(s, e);
     const double casella = larghezzaCasella(s);
     // The answers start where the labels do, after the box and a small gap.
@@ -319,9 +318,8 @@ Blocco bloccoTutteRisposte(StatoDocumento& s, const ElementoPdf& e)
 
 // Type 6: the question, then each chosen answer on a line of its own, its text in place
 // of "{RISPOSTA}" in the document text or after it.
-Blocco bloccoRisposteScelte(StatoDocumento& s, const ElementoPdf& e)
+Blocco bloccoRisposteScelte(Passaggio& s, Recordset& rs, const ElementoPdf& e)
 {
-    Recordset& rs = G().Rs_Secondario;
     Blocco b = nuovoBlocco(s, e);
     aggiungiTesto(s, b, rs.Testo(QStringLiteral("TESTO_DOMANDA_PDF")), true, e.left);
     aggiungiVuota(b, true, e.left);
@@ -392,7 +390,7 @@ int righeCheEntrano(const Tabella& t, double cima)
 }
 
 // A cell's text in lines no wider than the cell, breaks kept.
-QStringList righeCella(StatoDocumento& s, const QString& testo, double larghezza, int font, double dim)
+QStringList righeCella(Passaggio& s, const QString& testo, double larghezza, int font, double dim)
 {
     static const QRegularExpression aCapoTesto(QStringLiteral("\r\n|\r|\n"));
     // Most cells are one line: no expression to run for them, row after row.
@@ -404,10 +402,10 @@ QStringList righeCella(StatoDocumento& s, const QString& testo, double larghezza
     return righe;
 }
 
-bool leggiTabella(StatoDocumento& s, ElementoPdf& e, Tabella& t)
+bool leggiTabella(Passaggio& s, ElementoPdf& e, Tabella& t)
 {
-    Recordset& rs = G().Rs_Secondario;
-    rs.Open(kRisposteDomanda, G().Connessione, {e.DIPENDE_DA_DOMANDA});
+    Recordset rs;
+    rs.Open(kRisposteDomanda, s.sessione.Connessione(), {e.DIPENDE_DA_DOMANDA});
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString intestazione = rs.Testo(QStringLiteral("TESTO_RISPOSTE_PDF"));
         if (intestazione.isEmpty())
@@ -448,7 +446,7 @@ bool leggiTabella(StatoDocumento& s, ElementoPdf& e, Tabella& t)
 
     if (t.selezione.isEmpty())
         return true;
-    rs.Open(t.selezione, G().Connessione);
+    rs.Open(t.selezione, s.sessione.Connessione());
     // Fields beyond the columns have no place in the table.
     const int campi = qMin(rs.FieldCount(), int(t.colonne.size()));
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -469,7 +467,7 @@ bool leggiTabella(StatoDocumento& s, ElementoPdf& e, Tabella& t)
 }
 
 // The grey header row whose top edge is at `cima`, its texts centred.
-void disegnaIntestazione(StatoDocumento& s, const Tabella& t, double cima)
+void disegnaIntestazione(Passaggio& s, const Tabella& t, double cima)
 {
     PdfLib& p = *s.pdf;
     const double h = t.altezzaIntestazione;
@@ -497,7 +495,7 @@ void disegnaIntestazione(StatoDocumento& s, const Tabella& t, double cima)
 }
 
 // Lines da..da+quante of a record's cells, in a row of height h from `cima` down.
-void disegnaRiga(StatoDocumento& s, const Tabella& t, const RigaTabella& r, int da, int quante, double cima, double h)
+void disegnaRiga(Passaggio& s, const Tabella& t, const RigaTabella& r, int da, int quante, double cima, double h)
 {
     PdfLib& p = *s.pdf;
     p.setfont(t.fontCelle, kDimCella);
@@ -527,7 +525,7 @@ struct PosizioneTabella {
     double intestazione = 0;
 };
 
-PosizioneTabella posizione(StatoDocumento& s, const Tabella& t, double y, double dimInUso)
+PosizioneTabella posizione(Passaggio& s, const Tabella& t, double y, double dimInUso)
 {
     PosizioneTabella pos;
     pos.domanda = y - dimInUso;
@@ -539,19 +537,19 @@ PosizioneTabella posizione(StatoDocumento& s, const Tabella& t, double y, double
     return pos;
 }
 
-double dimensioneInUso(StatoDocumento& s)
+double dimensioneInUso(Passaggio& s)
 {
     return s.pdf->dimensione_in_uso() > 0 ? s.pdf->dimensione_in_uso() : 10;
 }
 
-double testaTabella(StatoDocumento& s, const Tabella& t, double y)
+double testaTabella(Passaggio& s, const Tabella& t, double y)
 {
     const PosizioneTabella pos = posizione(s, t, y, dimensioneInUso(s));
     const double primaRiga = t.righe.isEmpty() ? 0 : altezzaCelle(t, t.righe.first().righe);
     return y - (pos.intestazione - t.altezzaIntestazione - primaRiga);
 }
 
-void nuovaPaginaTabella(StatoDocumento& s, ElementoPdf& e, const Tabella& t)
+void nuovaPaginaTabella(Passaggio& s, ElementoPdf& e, const Tabella& t)
 {
     Pagina_Seguente(s);
     Imposta_Font(s, e.nome_font2, e.dim_font2, s.Font_Corrente, s.Altezza_Riga);
@@ -560,7 +558,7 @@ void nuovaPaginaTabella(StatoDocumento& s, ElementoPdf& e, const Tabella& t)
 
 } // namespace
 
-void Usa_Font(StatoDocumento& s, const QString& nome, int& dim)
+void Usa_Font(Passaggio& s, const QString& nome, int& dim)
 {
     if (nome.isEmpty())
         return;
@@ -570,7 +568,7 @@ void Usa_Font(StatoDocumento& s, const QString& nome, int& dim)
     s.pdf->setfont(s.Font_Corrente, dim);
 }
 
-void Disegna_Tabella(StatoDocumento& s, ElementoPdf& e)
+void Disegna_Tabella(Passaggio& s, ElementoPdf& e)
 {
     PdfLib& p = *s.pdf;
     s.Y_Corrente = e.y;
@@ -648,31 +646,47 @@ void Disegna_Tabella(StatoDocumento& s, ElementoPdf& e)
     p.continue_text(QString());
 }
 
-void Disegna_Tutte_Risposte(StatoDocumento& s, ElementoPdf& e)
+void Disegna_Tutte_Risposte(Passaggio& s, ElementoPdf& e)
 {
-    if (!apriRisposte(kRisposteDomanda, e))
+    Recordset rs;
+    if (!apriRisposte(s, rs, kRisposteDomanda, e))
         return;
-    disegnaBlocco(s, e, bloccoTutteRisposte(s, e));
+    disegnaBlocco(s, e, bloccoTutteRisposte(s, rs, e));
 }
 
-void Disegna_Risposte_Scelte(StatoDocumento& s, ElementoPdf& e)
+void Disegna_Risposte_Scelte(Passaggio& s, ElementoPdf& e)
 {
-    if (!apriRisposte(kRisposteScelte, e))
+    Recordset rs;
+    if (!apriRisposte(s, rs, kRisposteScelte, e))
         return;
-    disegnaBlocco(s, e, bloccoRisposteScelte(s, e));
+    disegnaBlocco(s, e, bloccoRisposteScelte(s, rs, e));
 }
 
-double Altezza_Testa_Blocco(StatoDocumento& s, ElementoPdf& e)
+double Altezza_Testa_Tabella(Passaggio& s, ElementoPdf& e)
 {
-    if (e.Tipo == Elemento_Tabella) {
-        Tabella t;
-        return leggiTabella(s, e, t) ? testaTabella(s, t, e.y) : 0;
-    }
-    const bool tutte = e.Tipo == Elemento_Tutte_Risposte;
-    if (!(tutte || e.Tipo == Elemento_Risposte_Scelte) || !apriRisposte(tutte ? kRisposteDomanda : kRisposteScelte, e))
-        return 0;
-    const Blocco b = tutte ? bloccoTutteRisposte(s, e) : bloccoRisposteScelte(s, e);
+    Tabella t;
+    return leggiTabella(s, e, t) ? testaTabella(s, t, e.y) : 0;
+}
+
+namespace {
+
+double altezzaTesta(Passaggio& s, const Blocco& b)
+{
     if (b.righe.isEmpty())
         return 0;
     return altezzaFinoA(s, b, b.primaRisposta >= 0 ? b.primaRisposta : int(b.righe.size()) - 1);
+}
+
+} // namespace
+
+double Altezza_Testa_Tutte_Risposte(Passaggio& s, ElementoPdf& e)
+{
+    Recordset rs;
+    return apriRisposte(s, rs, kRisposteDomanda, e) ? altezzaTesta(s, bloccoTutteRisposte(s, rs, e)) : 0;
+}
+
+double Altezza_Testa_Risposte_Scelte(Passaggio& s, ElementoPdf& e)
+{
+    Recordset rs;
+    return apriRisposte(s, rs, kRisposteScelte, e) ? altezzaTesta(s, bloccoRisposteScelte(s, rs, e)) : 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/ElementoPdf.h"
-#include "document/StatoDocumento.h"
+#include "document/Passaggio.h"
 
 #include <QString>
 
@@ -18,16 +18,18 @@
 
 // Sets a font by name (size 0 becomes 10 in the caller's variable); an empty
 // name leaves the font in force.
-void Usa_Font(StatoDocumento& s, const QString& nome, int& dim);
+void Usa_Font(Passaggio& s, const QString& nome, int& dim);
 
-void Disegna_Tabella(StatoDocumento& s, ElementoPdf& e);
-void Disegna_Tutte_Risposte(StatoDocumento& s, ElementoPdf& e);
-void Disegna_Risposte_Scelte(StatoDocumento& s, ElementoPdf& e);
+void Disegna_Tabella(Passaggio& s, ElementoPdf& e);
+void Disegna_Tutte_Risposte(Passaggio& s, ElementoPdf& e);
+void Disegna_Risposte_Scelte(Passaggio& s, ElementoPdf& e);
 
 // The height from the element's y down to the end of its first line that must
 // not be left alone (question and first answer line, or question, header and
 // first row), for a heading kept with what follows it. 0 when it prints nothing.
-double Altezza_Testa_Blocco(StatoDocumento& s, ElementoPdf& e);
+double Altezza_Testa_Tabella(Passaggio& s, ElementoPdf& e);
+double Altezza_Testa_Tutte_Risposte(Passaggio& s, ElementoPdf& e);
+double Altezza_Testa_Risposte_Scelte(Passaggio& s, ElementoPdf& e);
 
 // The ticked and the empty box beside check-box and option answers.
 extern const char* const Immagine_Casella_Segnata;

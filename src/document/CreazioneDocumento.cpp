@@ -1,132 +1,61 @@
 #include "document/CreazioneDocumento.h"
-#include "document/PaginaModifiche.h"
 
-#include "data/ConnessioneTenuta.h"
-#include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
-#include "data/StatoApplicazione.h"
+#include "data/Sessione.h"
 #include "data/VerificheFirma.h"
-#include "document/FileApplicazione.h"
 #include "document/InfoDocumento.h"
 #include "document/OperazioniPagina.h"
 #include "document/PaginaDaRivedere.h"
+#include "document/PaginaModifiche.h"
+#include "document/Passaggio.h"
 #include "document/RenderingPagina.h"
 #include "document/SelezionePagine.h"
 #include "system/DocumentoAperto.h"
 #include "system/Ui.h"
 
-#include <QFileInfo>
-
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-bool File_Pieno(const QString& percorso)
-{
-    const QFileInfo f(percorso);
-    return f.isFile() && f.size() > 0;
-}
 
 Esito Errore_Creazione(const QString& motivo)
 {
     return Esito::Fallito(QStringLiteral("Errore nella creazione del documento") + kCrLf + motivo, Ui::vbCritical);
 }
 
-// Draws every selected page; the failure when the pass broke off.
-Esito Disegna_Pagine(StatoDocumento& s)
+// The file the passes write.
+QString File_Uscita(const Valori_Globali& valori, const RichiestaDocumento& r)
 {
-    try {
-        Scrivi_Informazioni(s);
-        // A draft says first what must be put right before it can be signed.
-        if (s.Bozza)
-            Disegna_Da_Rivedere(s, Verifiche_Da_Rivedere());
-        for (const PaginaDocumento& p : Pagine_Documento()) {
-            if (!p.Da_Stampare)
-                continue;
-            Disegna_Pagina(s, p.ID_PAGINA_PDF);
-            if (s.pdf->fallito())
-                break;
-            ui().DoEvents(); // keep the window painted between pages
-        }
-        Disegna_Pagina_Modifiche(s);
-    } catch (const ErroreDatabase& e) {
-        Chiudi_Database();
-        return Errore_Creazione(e.descrizione());
-    }
-    Chiudi_Database();
-    if (s.pdf->fallito())
-        return Errore_Creazione(s.pdf->errore());
-    return Esito::Riuscito();
+    return r.File.isEmpty() ? File_Documento(valori, r.Bozza) : r.File;
 }
-
-} // namespace
-
-QString File_Documento(bool Bozza)
-{
-    const Module1& g = G();
-    const QString bozza = Bozza && g.Stato_Esecuzioni[0] ? QStringLiteral("_BOZZA") : QString();
-    return Cartella_Documenti() + QStringLiteral("VELAR_") + g.Versione_Questionario + bozza + QStringLiteral(".PDF");
-}
-
-QString Cartella_Documenti()
-{
-    const Module1& g = G();
-    return g.Cartella_Documenti.isEmpty() ? g.Percorso_Applicazione : g.Cartella_Documenti;
-}
-
-StatoDocumento& Stato_Documento()
-{
-    return Stato_Applicazione().Parte<StatoDocumento>();
-}
-
-namespace {
-
-// The file this pass writes.
-QString File_Uscita(bool Bozza)
-{
-    const QString& altro = Stato_Documento().File_Uscita;
-    return altro.isEmpty() ? File_Documento(Bozza) : altro;
-}
-
-} // namespace
-
-bool Documento_Aperto(bool Bozza)
-{
-    return File_Aperto(File_Uscita(Bozza));
-}
-
-namespace {
 
 // The document in another program's hands is refused: nothing is written.
-Esito Rifiuta_Se_Aperto(bool Bozza)
+Esito Rifiuta_Se_Aperto(const Valori_Globali& valori, const RichiestaDocumento& r)
 {
     // Asked for on the command line the file is named by the command and by its callers
     // (a shell, a timeout), which the check would take for a viewer; it is replaced whole anyway.
-    if (!Stato_Documento().File_Uscita.isEmpty() || !Documento_Aperto(Bozza))
+    if (!r.File.isEmpty() || !File_Aperto(File_Uscita(valori, r)))
         return Esito::Riuscito();
     return Esito::Fallito(QStringLiteral("Impossibile creare il documento se è aperto.") + kCrLf
                               + QStringLiteral("Chiudere il documento e riprovare"),
                           Ui::vbCritical);
 }
 
-Esito Passaggio(bool Conta_Pagine, bool Bozza);
-
 // The final document is what the holder signs: not while a blocking check fails.
-Esito Rifiuta_Se_Da_Rivedere()
+Esito Rifiuta_Se_Da_Rivedere(Sessione& sessione)
 {
-    if (Esito aperto = Connetti_Database(); !aperto)
+    if (Esito aperto = sessione.Apri(); !aperto)
         return aperto;
     QList<VerificaFirma> bloccanti;
     try {
-        for (const VerificaFirma& v : Verifiche_Da_Rivedere())
+        for (const VerificaFirma& v : Verifiche_Da_Rivedere(sessione.Connessione()))
             if (v.bloccante)
                 bloccanti << v;
     } catch (const ErroreDatabase& e) {
-        Chiudi_Database();
+        sessione.Chiudi();
         return Errore_Creazione(e.descrizione());
     }
-    Chiudi_Database();
+    sessione.Chiudi();
     if (bloccanti.isEmpty())
         return Esito::Riuscito();
     return Esito::Fallito(QStringLiteral("Il documento definitivo non può essere creato: da rivedere") + kCrLf
@@ -134,51 +63,58 @@ Esito Rifiuta_Se_Da_Rivedere()
                           Ui::vbExclamation);
 }
 
-} // namespace
-
-bool Genera_PDF(bool Conta_Pagine, bool Bozza)
+// Draws every selected page; the failure when the pass broke off. Database errors go to the caller.
+Esito Disegna_Pagine(Passaggio& s)
 {
-    Esito esito = Rifiuta_Se_Aperto(Bozza);
-    if (esito) {
-        ConnessioneTenuta tenuta;
-        esito = Passaggio(Conta_Pagine, Bozza);
+    Scrivi_Informazioni(s);
+    // A draft says first what must be put right before it can be signed.
+    if (s.Bozza)
+        Disegna_Da_Rivedere(s, Verifiche_Da_Rivedere(s.sessione.Connessione()));
+    for (const PaginaDocumento& p : s.Pagine) {
+        if (!p.Da_Stampare)
+            continue;
+        Disegna_Pagina(s, p.ID_PAGINA_PDF);
+        if (s.pdf->fallito())
+            break;
+        ui().DoEvents(); // keep the window painted between pages
     }
-    return esito.Mostra();
+    Disegna_Pagina_Modifiche(s);
+    if (s.pdf->fallito())
+        return Errore_Creazione(s.pdf->errore());
+    return Esito::Riuscito();
 }
 
-namespace {
-
-Esito Passaggio(bool Conta_Pagine, bool Bozza)
+// One rendering pass. The counting pass only measures: the file is written by the
+// drawing pass alone, whole, replacing the previous one at the end.
+Esito Esegui_Passaggio(Passaggio& s, const RichiestaDocumento& r, bool Conta_Pagine)
 {
     ClessidraAttiva clessidra;
-    StatoDocumento& s = Stato_Documento();
-    Inizia_Passaggio(s, Bozza);
+    Inizia_Passaggio(s, r.Bozza);
     if (Conta_Pagine)
         s.pdf->solo_misure();
-    Dimentica_Elenco_File();
-    if (s.pdf->open_file(File_Uscita(Bozza)) == -1) {
+    s.File.Dimentica();
+    const QString file = File_Uscita(s.valori, r);
+    if (s.pdf->open_file(file) == -1) {
         const QString motivo = s.pdf->errore();
         s.pdf.reset();
         return Esito::Fallito(QStringLiteral("Errore nella creazione del documento")
-                                  + (motivo.isEmpty() ? QString() : kCrLf + File_Uscita(Bozza) + QStringLiteral(": ") + motivo),
+                                  + (motivo.isEmpty() ? QString() : kCrLf + file + QStringLiteral(": ") + motivo),
                               Ui::vbOKOnly);
     }
 
     // A database that does not open is its own explanation; the pass then leaves no file behind.
-    if (Esito aperto = Connetti_Database(); !aperto) {
+    if (Esito aperto = s.sessione.Apri(); !aperto) {
         s.pdf.reset();
         return aperto;
     }
+    Esito disegnate = Esito::Riuscito();
     try {
-        Seleziona_Pagine();
-    } catch (const ErroreDatabase& e) {
-        Chiudi_Database();
-        s.pdf.reset();
-        return Errore_Creazione(e.descrizione());
-    }
-    Esito disegnate = Connetti_Database();
-    if (disegnate)
+        s.Pagine = Seleziona_Pagine(s.sessione);
         disegnate = Disegna_Pagine(s);
+    } catch (const ErroreDatabase& e) {
+        disegnate = Errore_Creazione(e.descrizione());
+    }
+    s.sessione.Chiudi();
     if (!disegnate) {
         s.pdf.reset();
         return disegnate;
@@ -205,71 +141,51 @@ Esito Passaggio(bool Conta_Pagine, bool Bozza)
 }
 
 // Both passes on one connection: the statements prepared by the first serve the second.
-// It is let go before the outcome is shown: nothing is held while the user reads a message.
-Esito Passaggi(bool Bozza)
+// It is let go before the outcome goes back: nothing is held while the user reads a message.
+Esito Passaggi(Passaggio& s, const RichiestaDocumento& r)
 {
-    ConnessioneTenuta tenuta;
-    Esito esito = Passaggio(true, Bozza);
-    if (esito && Stato_Documento().Totale_Pagine == 0)
+    Sessione::Tenuta tenuta(s.sessione);
+    Esito esito = Esegui_Passaggio(s, r, true);
+    if (esito && s.Totale_Pagine == 0)
         esito = Esito::Fallito(QStringLiteral("Il documento non è stato creato: nessuna pagina corrisponde alle "
                                               "risposte del questionario."),
                                Ui::vbExclamation);
     if (esito)
-        esito = Passaggio(false, Bozza);
+        esito = Esegui_Passaggio(s, r, false);
     return esito;
 }
 
 } // namespace
 
-int Crea_Documento(bool Bozza)
+QString File_Documento(const Valori_Globali& valori, bool Bozza)
 {
-    StatoDocumento& s = Stato_Documento();
-    s.Totale_Pagine = 0;
-    s.Pagine_Capitoli.clear();
-    s.Voci_Indice.clear();
+    const QString bozza = Bozza && valori.Stato_Esecuzioni[0] ? QStringLiteral("_BOZZA") : QString();
+    return Cartella_Documenti(valori) + QStringLiteral("VELAR_") + valori.Versione_Questionario + bozza
+        + QStringLiteral(".PDF");
+}
+
+QString Cartella_Documenti(const Valori_Globali& valori)
+{
+    return valori.Cartella_Documenti.isEmpty() ? valori.Percorso_Applicazione : valori.Cartella_Documenti;
+}
+
+EsitoDocumento Crea_Documento(Sessione& sessione, const Valori_Globali& valori, const RichiestaDocumento& richiesta)
+{
+    Passaggio s(sessione, valori);
+    s.Titolo_Modifiche = richiesta.Titolo_Modifiche;
+    s.Modifiche = richiesta.Modifiche;
+    if (richiesta.Elementi)
+        s.Elementi = richiesta.Elementi;
     // Looked at once for both passes: the question is asked of every running program.
-    Esito esito = Rifiuta_Se_Aperto(Bozza);
-    if (esito && !Bozza)
-        esito = Rifiuta_Se_Da_Rivedere();
+    Esito esito = Rifiuta_Se_Aperto(valori, richiesta);
+    if (esito && !richiesta.Bozza)
+        esito = Rifiuta_Se_Da_Rivedere(sessione);
     if (esito)
-        esito = Passaggi(Bozza);
-    // One message for the whole creation; a pass that failed leaves no new document.
-    if (!esito.Mostra())
-        return 0;
-    return s.Totale_Pagine;
-}
-
-int Crea_Documento_In(const QString& file, bool Bozza)
-{
-    StatoDocumento& s = Stato_Documento();
-    s.File_Uscita = file;
-    const int pagine = Crea_Documento(Bozza);
-    s.File_Uscita.clear();
-    return pagine;
-}
-
-Esito Apri_Documento(bool Bozza)
-{
-    const QString file = File_Documento(Bozza);
-    return File_Pieno(file) ? Apri_Nel_Visualizzatore(file) : Esito::Riuscito();
-}
-
-Esito Apri_Nel_Visualizzatore(const QString& file)
-{
-    if (ui().Apri_Con_Desktop(file))
-        return Esito::Riuscito();
-    return Esito::Fallito(Ui::Messaggio_Lettore_Mancante(), Ui::vbCritical);
-}
-
-void Conferma_Creazione()
-{
-    if (!File_Pieno(File_Documento(false)))
-        return;
-    // Nothing leaves the office by a hasty Enter: "No" is the default answer.
-    const int risposta = ui().MsgBox(QStringLiteral("Documento DPS creato correttamente") + kCrLf + kCrLf
-                                         + QStringLiteral("Inviare il profilo dello studio al servizio dati? "
-                                                          "Prima dell'invio verrà mostrato cosa viene inviato."),
-                                     int(Ui::vbYesNo) | Ui::vbQuestion | Ui::vbDefaultButton2);
-    if (risposta == Ui::vbYes)
-        ui().Mostra_Profilo();
+        esito = Passaggi(s, richiesta);
+    // One outcome for the whole creation; a pass that failed leaves no new document.
+    EsitoDocumento fatto;
+    fatto.Risultato = esito;
+    fatto.Pagine = esito ? s.Totale_Pagine : 0;
+    fatto.Avvisi = s.Avvisi;
+    return fatto;
 }

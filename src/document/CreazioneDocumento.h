@@ -1,44 +1,48 @@
 #pragma once
 
-#include "document/StatoDocumento.h"
 #include "system/Esito.h"
 
 #include <QString>
+#include <QStringList>
 
-// Making the document: the two rendering passes and opening the file in the viewer.
+class RegistroElementi;
+class Sessione;
+struct Valori_Globali;
 
-// "VELAR_" + version + ".PDF" in the application folder. A draft made once the
+// Making the document: the two rendering passes, the first only counting pages for the
+// index, the second writing the file, which replaces the previous one only when whole.
+
+// "VELAR_" + version + ".PDF" in the documents' folder. A draft made once the
 // questionnaire is executed goes to "VELAR_" + version + "_BOZZA.PDF" instead,
 // so that it never replaces the registered document.
-QString File_Documento(bool Bozza = false);
+QString File_Documento(const Valori_Globali& valori, bool Bozza = false);
 // The folder the documents go to, ending in "/": the user's when one was set, else the program's.
-QString Cartella_Documenti();
+QString Cartella_Documenti(const Valori_Globali& valori);
 
-// The state of the passes; its Totale_Pagine is the total of the last counting pass.
-StatoDocumento& Stato_Documento();
+// What is asked: a draft or the final document, and where it goes.
+struct RichiestaDocumento {
+    bool Bozza = false;
+    QString File; // empty: its own file (File_Documento)
+    // For a final document: the changes since the last revision, on a page of their own
+    // after the others under this title; none when empty.
+    QString Titolo_Modifiche;
+    QStringList Modifiche;
+    // The kinds of element it draws; none: the program's (RegistroElementi::Predefinito).
+    const RegistroElementi* Elementi = nullptr;
+};
 
-// Makes the document (counting pass, then drawing pass); the page total, 0
-// when nothing was made (the reason has been shown). Success is announced by
-// the caller, which knows what the user asked for.
-int Crea_Documento(bool Bozza);
+// What came of it, for the caller to show: a failure in the program's own words, the
+// pages made (0: no document was made, and the previous file is as it was), and what
+// is to be said after a document made all the same.
+struct [[nodiscard]] EsitoDocumento {
+    Esito Risultato = Esito::Riuscito();
+    int Pagine = 0;
+    QStringList Avvisi;
 
-// The document written to `file` instead, for the command line.
-int Crea_Documento_In(const QString& file, bool Bozza);
+    explicit operator bool() const { return bool(Risultato) && Pagine > 0; }
+};
 
-// One rendering pass; false when it refused to start or failed. The counting
-// pass only measures: the file is written by the drawing pass alone, whole,
-// replacing the previous one at the end.
-bool Genera_PDF(bool Conta_Pagine, bool Bozza);
-
-// Opens the document in the viewer when it exists and is not empty.
-Esito Apri_Documento(bool Bozza);
-
-// Opens a file in the desktop's viewer; when none can, the failure says that one must be
-// installed, for the caller to show.
-Esito Apri_Nel_Visualizzatore(const QString& file);
-
-// Another program has the document in hand.
-bool Documento_Aperto(bool Bozza = false);
-
-// Announces a registered document made and offers to send the profile.
-void Conferma_Creazione();
+// Makes the document on the session (opened and closed here; nothing is held when it
+// returns). It refuses a document another program holds open, and a final one while a
+// blocking check fails; no page selected is a failure too. It asks nothing and shows nothing.
+EsitoDocumento Crea_Documento(Sessione& sessione, const Valori_Globali& valori, const RichiestaDocumento& richiesta);

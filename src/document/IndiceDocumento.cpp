@@ -1,6 +1,7 @@
 #include "document/IndiceDocumento.h"
 
-#include "data/Module1.h"
+#include "data/Recordset.h"
+#include "data/Sessione.h"
 #include "document/BlocchiRisposte.h"
 #include "document/OperazioniPagina.h"
 #include "document/RenderingPagina.h"
@@ -14,12 +15,12 @@ constexpr double kSpazioPrimaSezione = 0.2;  // and above each section
 constexpr double kSpazioNumero = 8;          // between the leaders and the page numbers
 
 // The chapters the selected pages hold, in order, their elements' conditions applied.
-QList<VoceIndice> vociDelDocumento()
+QList<VoceIndice> vociDelDocumento(Passaggio& s)
 {
     // One reading of every element: the index is made once per document.
     QHash<int, QList<ElementoPdf>> perPagina;
-    Recordset& rs = G().Rs_Documento;
-    rs.Open(QStringLiteral("select * from pdf_dati order by ordine"), G().Connessione);
+    Recordset rs;
+    rs.Open(QStringLiteral("select * from pdf_dati order by ordine"), s.sessione.Connessione());
     for (; !rs.Eof(); rs.MoveNext()) {
         ElementoPdf e = ElementoPdf::Leggi(rs);
         if (!e.voce_indice.isEmpty())
@@ -27,11 +28,11 @@ QList<VoceIndice> vociDelDocumento()
     }
     rs.Close();
     QList<VoceIndice> voci;
-    for (const PaginaDocumento& pagina : Pagine_Documento()) {
+    for (const PaginaDocumento& pagina : s.Pagine) {
         if (!pagina.Da_Stampare)
             continue;
         for (ElementoPdf e : perPagina.value(pagina.ID_PAGINA_PDF)) {
-            Applica_Condizioni(e);
+            Applica_Condizioni(s, e);
             if (e.Tipo != Elemento_Non_Stampato)
                 voci << VoceIndice{e.ID, e.voce_indice, e.livello_indice};
         }
@@ -39,14 +40,14 @@ QList<VoceIndice> vociDelDocumento()
     return voci;
 }
 
-int testoY(StatoDocumento& s)
+int testoY(Passaggio& s)
 {
     return Arrotonda(s.pdf->get_value(QStringLiteral("texty"), 0));
 }
 
 } // namespace
 
-void Segna_Capitolo(StatoDocumento& s, const ElementoPdf& e)
+void Segna_Capitolo(Passaggio& s, const ElementoPdf& e)
 {
     if (e.voce_indice.isEmpty())
         return;
@@ -61,11 +62,11 @@ void Segna_Capitolo(StatoDocumento& s, const ElementoPdf& e)
     p.set_parameter(QStringLiteral("openmode"), QStringLiteral("bookmarks"));
 }
 
-void Disegna_Indice(StatoDocumento& s, ElementoPdf& e)
+void Disegna_Indice(Passaggio& s, ElementoPdf& e)
 {
     PdfLib& p = *s.pdf;
     if (s.Voci_Indice.isEmpty())
-        s.Voci_Indice = vociDelDocumento();
+        s.Voci_Indice = vociDelDocumento(s);
     const double destra = qMin(e.left + e.Width, Margine_Destro);
     s.Y_Corrente = testoY(s);
     p.set_text_pos(e.left, s.Y_Corrente);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/ElementoPdf.h"
-#include "document/StatoDocumento.h"
+#include "document/Passaggio.h"
 
 // The chapters of the document: the page where each starts, its bookmark, and
 // the index that lists them with their page numbers.
@@ -15,8 +15,8 @@
 // conditions hold, in document order, so both passes give it the same lines.
 
 // Records the page of the element's chapter and adds its bookmark.
-void Segna_Capitolo(StatoDocumento& s, const ElementoPdf& e);
+void Segna_Capitolo(Passaggio& s, const ElementoPdf& e);
 
 // Type 13: one line per chapter from the line in hand: its title in the first font
 // (sections in the second, indented), leaders and its page number at the right edge.
-void Disegna_Indice(StatoDocumento& s, ElementoPdf& e);
+void Disegna_Indice(Passaggio& s, ElementoPdf& e);

@@ -3,24 +3,26 @@
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
+#include "data/Recordset.h"
+#include "data/Sessione.h"
 #include "data/Valori.h"
 #include "system/Ui.h"
 
 namespace {
 
-QString variabile(const QString& nome, const QString& predefinito)
+QString variabile(Passaggio& s, const QString& nome, const QString& predefinito)
 {
-    const QString valore = Leggi_Variabile(nome, QString()).simplified();
+    const QString valore = Leggi_Variabile(s.sessione.Connessione(), s.valori, nome, QString()).simplified();
     return valore.isEmpty() ? predefinito : valore;
 }
 
 // The text typed for the answer with that id; "" when there is none.
-QString testoRisposta(int id)
+QString testoRisposta(Passaggio& s, int id)
 {
     if (id <= 0)
         return {};
-    Recordset& rs = G().Rs_Secondario;
-    rs.Open(QStringLiteral("SELECT * FROM RISPOSTE WHERE RISPOSTA_ID = ?"), G().Connessione, {id});
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM RISPOSTE WHERE RISPOSTA_ID = ?"), s.sessione.Connessione(), {id});
     const QString testo = rs.Eof() ? QString() : rs.Testo(QStringLiteral("TESTO_RISPOSTA")).simplified();
     rs.Close();
     return testo;
@@ -28,24 +30,24 @@ QString testoRisposta(int id)
 
 } // namespace
 
-QString Creatore_Documento()
+QString Creatore_Documento(const Valori_Globali& valori)
 {
     return Ui::Titolo_Applicazione() + QStringLiteral(" %1.%2, questionario %3")
                                            .arg(VELAR_VERSION_MAJOR)
                                            .arg(VELAR_VERSION_MINOR)
-                                           .arg(G().Versione_Questionario);
+                                           .arg(valori.Versione_Questionario);
 }
 
-void Scrivi_Informazioni(StatoDocumento& s)
+void Scrivi_Informazioni(Passaggio& s)
 {
     PdfLib& p = *s.pdf;
     s.Titolo_Documento =
-        variabile(QStringLiteral("PDF_TITOLO"), QStringLiteral("Documento programmatico sulla sicurezza"));
+        variabile(s, QStringLiteral("PDF_TITOLO"), QStringLiteral("Documento programmatico sulla sicurezza"));
     p.set_info(QStringLiteral("Title"), s.Titolo_Documento);
     p.set_info(QStringLiteral("Subject"),
-               variabile(QStringLiteral("PDF_SOGGETTO"),
+               variabile(s, QStringLiteral("PDF_SOGGETTO"),
                          QStringLiteral("Misure di sicurezza per la protezione dei dati personali")));
-    p.set_info(QStringLiteral("Creator"), Creatore_Documento());
-    const int autore = qRound(Valore_Numerico(Leggi_Variabile(QStringLiteral("PDF_AUTORE"), QString())));
-    p.set_info(QStringLiteral("Author"), testoRisposta(autore));
+    p.set_info(QStringLiteral("Creator"), Creatore_Documento(s.valori));
+    const int autore = qRound(Valore_Numerico(Leggi_Variabile(s.sessione.Connessione(), s.valori, QStringLiteral("PDF_AUTORE"), QString())));
+    p.set_info(QStringLiteral("Author"), testoRisposta(s, autore));
 }

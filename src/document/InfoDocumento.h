@@ -1,12 +1,14 @@
 #pragma once
 
-#include "document/StatoDocumento.h"
+#include "document/Passaggio.h"
+
+struct Valori_Globali;
 
 // The document information of the PDF: its title and subject (VARIABILI_GENERALI
 // PDF_TITOLO and PDF_SOGGETTO, with the DPS's own as defaults), its author (the
 // text of the answer that PDF_AUTORE names: the office's name; none without it),
 // the program and questionnaire versions as creator. Needs the database open.
-void Scrivi_Informazioni(StatoDocumento& s);
+void Scrivi_Informazioni(Passaggio& s);
 
 // "VELAR Vozud <program version>, questionario <questionnaire version>".
-QString Creatore_Documento();
+QString Creatore_Documento(const Valori_Globali& valori);

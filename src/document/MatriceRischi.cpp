@@ -1,6 +1,7 @@
 #include "document/MatriceRischi.h"
 
-#include "data/Module1.h"
+#include "data/Recordset.h"
+#include "data/Sessione.h"
 #include "data/Valori.h"
 #include "document/BlocchiRisposte.h"
 #include "document/OperazioniPagina.h"
@@ -16,11 +17,11 @@ constexpr double kMargineInferiore = 25;
 constexpr double kLato = 10;          // of a legend's square
 constexpr double kDistanzaLegenda = 18;
 
-QList<FasciaRischio> leggiFasce(const QString& sql)
+QList<FasciaRischio> leggiFasce(Connessione& c, const QString& sql)
 {
     QList<FasciaRischio> fasce;
-    Recordset& rs = G().Rs_Secondario;
-    rs.Open(sql, G().Connessione);
+    Recordset rs;
+    rs.Open(sql, c);
     for (; !rs.Eof(); rs.MoveNext()) {
         FasciaRischio f;
         f.minimo = Valore_Intero(rs.Testo(0));
@@ -37,24 +38,24 @@ QList<FasciaRischio> leggiFasce(const QString& sql)
 }
 
 // The names of an axis's levels, lowest first; none without a statement.
-QStringList leggiNomi(const QString& sql)
+QStringList leggiNomi(Connessione& c, const QString& sql)
 {
     QStringList nomi;
     if (sql.trimmed().isEmpty())
         return nomi;
-    Recordset& rs = G().Rs_Secondario;
-    rs.Open(sql, G().Connessione);
+    Recordset rs;
+    rs.Open(sql, c);
     for (; !rs.Eof() && rs.FieldCount() >= 1; rs.MoveNext())
         nomi << rs.Testo(0).trimmed();
     rs.Close();
     return nomi;
 }
 
-QList<PuntoRischio> leggiPunti(const QString& sql)
+QList<PuntoRischio> leggiPunti(Connessione& c, const QString& sql)
 {
     QList<PuntoRischio> punti;
-    Recordset& rs = G().Rs_Secondario;
-    rs.Open(sql, G().Connessione);
+    Recordset rs;
+    rs.Open(sql, c);
     for (; !rs.Eof() && rs.FieldCount() >= 3; rs.MoveNext())
         punti << PuntoRischio{rs.Testo(0), Valore_Intero(rs.Testo(1)), Valore_Intero(rs.Testo(2))};
     rs.Close();
@@ -68,7 +69,7 @@ void colore(PdfLib& p, const QString& tipo, int r, int g, int b)
 }
 
 // Text centred on x with its baseline at y.
-void alCentro(StatoDocumento& s, const QString& testo, double x, double y)
+void alCentro(Passaggio& s, const QString& testo, double x, double y)
 {
     s.pdf->set_text_pos(x - Larghezza_Testo(s, testo) / 2, y);
     s.pdf->show(testo);
@@ -107,17 +108,17 @@ QString Numeri_Nella_Cella(const QList<PuntoRischio>& punti, int probabilita, in
     return numeri.join(QStringLiteral(", "));
 }
 
-void Disegna_Matrice_Rischi(StatoDocumento& s, ElementoPdf& e)
+void Disegna_Matrice_Rischi(Passaggio& s, ElementoPdf& e)
 {
     const QStringList parti = e.testo.split(QLatin1Char('|'));
     if (parti.size() < 2)
         return;
-    const QList<PuntoRischio> punti = leggiPunti(parti[0]);
-    const QList<FasciaRischio> fasce = leggiFasce(parti[1]);
+    const QList<PuntoRischio> punti = leggiPunti(s.sessione.Connessione(), parti[0]);
+    const QList<FasciaRischio> fasce = leggiFasce(s.sessione.Connessione(), parti[1]);
     const QString asseVerticale = parti.value(2, QStringLiteral("Probabilità")).trimmed();
     const QString asseOrizzontale = parti.value(3, QStringLiteral("Impatto")).trimmed();
-    const QStringList nomiRighe = leggiNomi(parti.value(4));
-    const QStringList nomiColonne = leggiNomi(parti.value(5));
+    const QStringList nomiRighe = leggiNomi(s.sessione.Connessione(), parti.value(4));
+    const QStringList nomiColonne = leggiNomi(s.sessione.Connessione(), parti.value(5));
 
     PdfLib& p = *s.pdf;
     Usa_Font(s, e.nome_font, e.dim_font);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/ElementoPdf.h"
-#include "document/StatoDocumento.h"
+#include "document/Passaggio.h"
 
 #include <QList>
 #include <QString>
@@ -25,7 +25,7 @@
 // from the left edge, `Width` wide with its row numbers; when it does not fit above
 // the bottom margin it goes to the next page. Numbers and titles in the first font,
 // the threats' numbers in the second (the first when it has none).
-void Disegna_Matrice_Rischi(StatoDocumento& s, ElementoPdf& e);
+void Disegna_Matrice_Rischi(Passaggio& s, ElementoPdf& e);
 
 // What the drawing reads from the two statements, kept apart for the tests.
 struct FasciaRischio {

@@ -29,7 +29,7 @@ QString senzaBianchiAiLati(const QString& t)
     return t.mid(a, b - a);
 }
 
-void scriviRiga(StatoDocumento& s, const QString& riga, int& font, int& Y, int& n, const QString& nome, int& dim,
+void scriviRiga(Passaggio& s, const QString& riga, int& font, int& Y, int& n, const QString& nome, int& dim,
                 bool Bozza)
 {
     Controlla_Fine_Pagina(s, font, Y, n, nome, dim, Bozza);
@@ -66,7 +66,7 @@ bool Riga_Entra(double h, int y)
     return h <= y - kMargineInferiore + 1e-9;
 }
 
-void Inizia_Passaggio(StatoDocumento& s, bool Bozza)
+void Inizia_Passaggio(Passaggio& s, bool Bozza)
 {
     s.pdf = std::make_unique<PdfLib>(s.Risorse);
     s.Pagina_Corrente = 0;
@@ -79,7 +79,7 @@ void Inizia_Passaggio(StatoDocumento& s, bool Bozza)
     s.Segnalibro_Capitolo = 0;
 }
 
-void Pagina_Seguente(StatoDocumento& s)
+void Pagina_Seguente(Passaggio& s)
 {
     int y = 0;
     Chiudi_Pagina(s, s.Numero_Pagina);
@@ -87,7 +87,7 @@ void Pagina_Seguente(StatoDocumento& s)
     ++s.Numero_Pagina;
 }
 
-bool Fine_Passaggio(StatoDocumento& s, QString* Errore_Passaggio)
+bool Fine_Passaggio(Passaggio& s, QString* Errore_Passaggio)
 {
     if (!s.pdf)
         return false;
@@ -107,7 +107,7 @@ bool Fine_Passaggio(StatoDocumento& s, QString* Errore_Passaggio)
     return ok;
 }
 
-void Nuova_Pagina(StatoDocumento& s, bool Bozza, int& Y)
+void Nuova_Pagina(Passaggio& s, bool Bozza, int& Y)
 {
     PdfLib& p = *s.pdf;
     // Only a blank page can still be open here; finish it rather than nest pages.
@@ -121,7 +121,7 @@ void Nuova_Pagina(StatoDocumento& s, bool Bozza, int& Y)
     Q_UNUSED(Bozza);
 }
 
-void Chiudi_Pagina(StatoDocumento& s, int n)
+void Chiudi_Pagina(Passaggio& s, int n)
 {
     // A blank page stays open for the caller to reuse; no page, nothing to finish.
     if (s.Pagina_Vuota || !s.pdf->pagina_aperta())
@@ -132,7 +132,7 @@ void Chiudi_Pagina(StatoDocumento& s, int n)
     s.pdf->end_page();
 }
 
-void Scrivi_Pie_Pagina(StatoDocumento& s, int n)
+void Scrivi_Pie_Pagina(Passaggio& s, int n)
 {
     PdfLib& p = *s.pdf;
     const int font = p.findfont(kFontDecorazioni, kCodifica, 0);
@@ -150,7 +150,7 @@ void Scrivi_Pie_Pagina(StatoDocumento& s, int n)
     p.show_boxed(pagina, kMargineSinistro, -817, larghezza, kAltezzaPagina, QStringLiteral("right"), QString());
 }
 
-void Scrivi_Filigrana(StatoDocumento& s)
+void Scrivi_Filigrana(Passaggio& s)
 {
     PdfLib& p = *s.pdf;
     // Over the content and see-through: nothing on the page can hide it, and it hides nothing.
@@ -169,7 +169,7 @@ void Scrivi_Filigrana(StatoDocumento& s)
         p.setfont(fontInUso, dimInUso);
 }
 
-void Imposta_Font(StatoDocumento& s, const QString& nome, int& dim, int& font, int& altezza)
+void Imposta_Font(Passaggio& s, const QString& nome, int& dim, int& font, int& altezza)
 {
     if (nome.isEmpty())
         return;
@@ -183,7 +183,7 @@ void Imposta_Font(StatoDocumento& s, const QString& nome, int& dim, int& font, i
                            + dim * p.get_value(QStringLiteral("descender"), font)));
 }
 
-void Controlla_Fine_Pagina(StatoDocumento& s, int& font, int& Y, int& n, const QString& nome, int& dim, bool Bozza)
+void Controlla_Fine_Pagina(Passaggio& s, int& font, int& Y, int& n, const QString& nome, int& dim, bool Bozza)
 {
     PdfLib& p = *s.pdf;
     const int misura = fontDiMisura(p, font);
@@ -195,7 +195,7 @@ void Controlla_Fine_Pagina(StatoDocumento& s, int& font, int& Y, int& n, const Q
         Salta_Pagina(s, font, Y, n, nome, dim, Bozza);
 }
 
-void Salta_Pagina(StatoDocumento& s, int& font, int& Y, int& n, const QString& nome, int& dim, bool Bozza)
+void Salta_Pagina(Passaggio& s, int& font, int& Y, int& n, const QString& nome, int& dim, bool Bozza)
 {
     PdfLib& p = *s.pdf;
     const int misura = fontDiMisura(p, font);
@@ -240,7 +240,7 @@ QStringList Pezzi_Testo(const QString& testo)
     return pezzi;
 }
 
-double Larghezza_Testo(StatoDocumento& s, const QString& testo, int font, double dim)
+double Larghezza_Testo(Passaggio& s, const QString& testo, int font, double dim)
 {
     PdfLib& p = *s.pdf;
     const int f = fontDiMisura(p, font);
@@ -249,13 +249,13 @@ double Larghezza_Testo(StatoDocumento& s, const QString& testo, int font, double
     return p.stringwidth(testo, f, dim);
 }
 
-QStringList A_Capo(StatoDocumento& s, const QString& riga, double primaRiga, double larghezza, int font, double dim)
+QStringList A_Capo(Passaggio& s, const QString& riga, double primaRiga, double larghezza, int font, double dim)
 {
     return aCapo(riga, primaRiga, qMax(larghezza, kLarghezzaMinima),
                  [&](const QString& t) { return Larghezza_Testo(s, t, font, dim); });
 }
 
-void Mostra_Testo(StatoDocumento& s, const QString& testo, int& font, int& Y, int& n, const QString& nome, int& dim,
+void Mostra_Testo(Passaggio& s, const QString& testo, int& font, int& Y, int& n, const QString& nome, int& dim,
                   bool Bozza)
 {
     PdfLib& p = *s.pdf;
@@ -267,7 +267,7 @@ void Mostra_Testo(StatoDocumento& s, const QString& testo, int& font, int& Y, in
         scriviRiga(s, righe[i], font, Y, n, nome, dim, Bozza);
 }
 
-void Scrivi_Testo_Righe(StatoDocumento& s, const QString& testo, int& font, int& Y, int& n, const QString& nome,
+void Scrivi_Testo_Righe(Passaggio& s, const QString& testo, int& font, int& Y, int& n, const QString& nome,
                         int& dim, bool Bozza)
 {
     PdfLib& p = *s.pdf;

@@ -32,7 +32,7 @@ QString riga(const VerificaFirma& v)
 
 } // namespace
 
-void Disegna_Da_Rivedere(StatoDocumento& s, const QList<VerificaFirma>& verifiche)
+void Disegna_Da_Rivedere(Passaggio& s, const QList<VerificaFirma>& verifiche)
 {
     if (verifiche.isEmpty())
         return;

@@ -9,7 +9,7 @@ const QString kTesto = QStringLiteral("Arial");
 
 } // namespace
 
-void Disegna_Pagina_Modifiche(StatoDocumento& s)
+void Disegna_Pagina_Modifiche(Passaggio& s)
 {
     if (s.Bozza || s.Modifiche.isEmpty() || !s.pdf || s.pdf->fallito())
         return;

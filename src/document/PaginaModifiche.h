@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/StatoDocumento.h"
+#include "document/Passaggio.h"
 
 // The page of the changes since the last revision, drawn after the document's own pages of a
 // final document when the pass carries them (StatoDocumento::Modifiche); nothing otherwise.
-void Disegna_Pagina_Modifiche(StatoDocumento& s);
+void Disegna_Pagina_Modifiche(Passaggio& s);

@@ -1,15 +1,12 @@
 #include "document/RenderingPagina.h"
 
-#include "data/Module1.h"
+#include "data/Recordset.h"
+#include "data/Sessione.h"
 #include "data/Valori.h"
 #include "document/BlocchiRisposte.h"
-#include "document/FileApplicazione.h"
 #include "document/IndiceDocumento.h"
-#include "document/MatriceRischi.h"
 #include "document/OperazioniPagina.h"
-#include "system/Ui.h"
-
-#include <QFileInfo>
+#include "document/RegistroElementi.h"
 
 namespace {
 
@@ -18,13 +15,13 @@ constexpr double kAltezzaPagina = 842;
 constexpr double kMargineInferiore = 25;
 constexpr double kCimaTesto = 800;
 
-int testoY(StatoDocumento& s)
+int testoY(Passaggio& s)
 {
     return Arrotonda(s.pdf->get_value(QStringLiteral("texty"), 0));
 }
 
 // Finishes the page in hand when the template changes; a page still blank is reused.
-void cambiaPagina(StatoDocumento& s, int idPagina)
+void cambiaPagina(Passaggio& s, int idPagina)
 {
     if (idPagina == s.Pagina_Corrente)
         return;
@@ -39,35 +36,7 @@ void cambiaPagina(StatoDocumento& s, int idPagina)
     }
 }
 
-} // namespace
-
-void Applica_Condizioni(ElementoPdf& e)
-{
-    Recordset& rs = G().Rs_Secondario;
-    if (e.DIPENDE_DA_DOMANDA > 0) {
-        rs.Open(QStringLiteral("SELECT * FROM DOMANDE WHERE DOMANDA_ID = ?"), G().Connessione, {e.DIPENDE_DA_DOMANDA});
-        if (rs.Eof() || rs.Booleano(QStringLiteral("DOMANDA_SELEZIONATA")) != e.DOMANDA_SELEZIONATA)
-            e.Tipo = Elemento_Non_Stampato;
-        rs.Close();
-    }
-    if (e.DIPENDE_DA_RISPOSTA > 0) {
-        rs.Open(QStringLiteral("SELECT * FROM RISPOSTE WHERE RISPOSTA_ID = ?"), G().Connessione,
-                {e.DIPENDE_DA_RISPOSTA});
-        if (!rs.Eof() && rs.Booleano(QStringLiteral("RISPOSTA_SELEZIONATA")) == e.RISPOSTA_SELEZIONATA) {
-            e.Testo_Risposta = rs.Testo(QStringLiteral("Testo_Risposta"));
-            if (e.testo.contains(QStringLiteral("{RISPOSTA}")))
-                e.Testo_Risposta = Accorda_Numero(QString(e.testo).replace(QStringLiteral("{RISPOSTA}"), e.Testo_Risposta),
-                                                  e.Testo_Risposta);
-        } else {
-            e.Tipo = Elemento_Non_Stampato;
-        }
-        rs.Close();
-    }
-}
-
-namespace {
-
-void applicaPredefiniti(StatoDocumento& s, ElementoPdf& e)
+void applicaPredefiniti(Passaggio& s, ElementoPdf& e)
 {
     if (e.Width == 0)
         e.Width = kLarghezzaPagina;
@@ -89,156 +58,25 @@ void applicaPredefiniti(StatoDocumento& s, ElementoPdf& e)
     }
 }
 
-void testoNelRiquadro(StatoDocumento& s, const ElementoPdf& e, const QString& testo, double y)
-{
-    s.pdf->show_boxed(testo, e.left, y, e.Width, e.Height, e.modo, QString());
-    s.Pagina_Vuota = false;
-}
-
-// A box whose lower part lies under the bottom margin: what does not fit above the
-// margin goes on at the top of the next pages, in the same box width.
-void testoCheSegue(StatoDocumento& s, ElementoPdf& e, const QString& testo, double y)
-{
-    PdfLib& p = *s.pdf;
-    double cima = y + e.Height;
-    if (y >= kMargineInferiore || cima <= kMargineInferiore) {
-        testoNelRiquadro(s, e, testo, y);
-        return;
-    }
-    QString resto = testo;
-    for (;;) {
-        const int avanzo = p.show_boxed(resto, e.left, kMargineInferiore, e.Width, cima - kMargineInferiore, e.modo,
-                                        QString());
-        s.Pagina_Vuota = false;
-        // Nothing more, or nothing fits even on a whole page: stop.
-        if (avanzo <= 0 || (avanzo >= resto.size() && cima >= kCimaTesto) || p.fallito())
-            break;
-        resto = resto.right(avanzo);
-        Pagina_Seguente(s);
-        Usa_Font(s, e.nome_font, e.dim_font);
-        cima = kCimaTesto;
-    }
-}
-
-void rigaOrizzontale(StatoDocumento& s, const ElementoPdf& e)
-{
-    PdfLib& p = *s.pdf;
-    double y = e.y + kAltezzaPagina; // a positive top is a distance from the top edge
-    if (e.y == 2) {                  // top -2: on the line in hand
-        s.Y_Corrente = testoY(s);
-        y = s.Y_Corrente;
-    }
-    p.moveto(e.left, y);
-    p.lineto(e.left + e.Width, y);
-    p.stroke();
-    s.Pagina_Vuota = false;
-}
-
-void immagine(StatoDocumento& s, const ElementoPdf& e)
-{
-    PdfLib& p = *s.pdf;
-    const QString percorso = (G().Percorso_Applicazione + e.testo).toUpper();
-    bool bmp = false;
-    const QString tipo = Tipo_Immagine(percorso, &bmp);
-    if (bmp) {
-        ui().MsgBox(QStringLiteral("Formato BMP non supportato"), Ui::vbCritical);
-        return;
-    }
-    if (tipo.isEmpty())
-        return;
-    const QString file = Trova_File(G().Percorso_Applicazione, e.testo);
-    if (file.isEmpty() || QFileInfo(file).size() == 0)
-        return;
-    // A file the library cannot read is skipped as a missing one.
-    const int img = p.open_image_file(tipo, file, QString(), 0);
-    if (img <= 0)
-        return;
-    const double h = p.get_value(QStringLiteral("imageheight"), img);
-    if (e.Tipo == Elemento_Immagine_Nel_Testo) {
-        s.Y_Corrente = testoY(s) - 20;
-        p.place_image(img, e.left, s.Y_Corrente - h, 1);
-        p.close_image(img);
-        p.set_text_pos(50, s.Y_Corrente - h - 20);
-    } else {
-        p.place_image(img, e.left, e.y - h, 1);
-        p.close_image(img);
-    }
-    s.Pagina_Vuota = false;
-}
-
-// A flowing text governed by an answer takes the answer's text in place of "{RISPOSTA}".
-QString testoConRisposta(const ElementoPdf& e)
-{
-    return e.DIPENDE_DA_RISPOSTA > 0 && e.testo.contains(QStringLiteral("{RISPOSTA}")) ? e.Testo_Risposta : e.testo;
-}
-
-double dimensioneDi(StatoDocumento& s, const ElementoPdf& e)
-{
-    if (!e.nome_font.isEmpty())
-        return e.dim_font == 0 ? 10 : e.dim_font;
-    return s.pdf->dimensione_in_uso() > 0 ? s.pdf->dimensione_in_uso() : 10;
-}
-
-// Lines of a text written from x with the font in force.
-int righeDi(StatoDocumento& s, const QString& testo, double larghezza)
-{
-    int righe = 0;
-    for (const QString& pezzo : Pezzi_Testo(testo))
-        righe += int(A_Capo(s, pezzo, larghezza, larghezza).size());
-    return righe;
-}
-
-// The height a flowing element takes from the line in hand; 0 for the others.
-double altezzaPropria(StatoDocumento& s, const ElementoPdf& e)
-{
-    const double d = dimensioneDi(s, e);
-    switch (e.Tipo) {
-    case Elemento_A_Capo:
-        return d;
-    case Elemento_Testo_Righe:
-        return e.testo.isEmpty() ? 0 : (1 + righeDi(s, e.testo, Margine_Destro - e.left)) * d;
-    case Elemento_Testo_Dalla_Riga:
-        return righeDi(s, QString(e.testo).replace(QLatin1Char('\n'), QLatin1Char(' ')), e.Width) * d + 0.2 * d;
-    default:
-        return 0;
-    }
-}
-
 // The height, below the element before them, of what must not be parted from it:
 // line feeds, then the first line of text or the head of a question block.
-double altezzaSeguente(StatoDocumento& s, const QList<ElementoPdf>& seguenti)
+double altezzaSeguente(Passaggio& s, const QList<ElementoPdf>& seguenti)
 {
     double h = 0;
     for (ElementoPdf f : seguenti) {
-        Applica_Condizioni(f);
+        Applica_Condizioni(s, f);
         if (f.left == -1)
             f.left = 50;
-        const double d = dimensioneDi(s, f);
-        switch (f.Tipo) {
-        case Elemento_Non_Stampato:
-            continue;
-        case Elemento_A_Capo:
-            h += d;
-            continue;
-        case Elemento_Testo_Righe:
-            if (f.testo.isEmpty())
-                continue;
-            return h + 2.4 * d;
-        case Elemento_Testo_Dalla_Riga:
-            return h + 1.2 * d;
-        case Elemento_Tabella:
-        case Elemento_Tutte_Risposte:
-        case Elemento_Risposte_Scelte:
-            return f.top == 0 ? h + 25 + Altezza_Testa_Blocco(s, f) : h;
-        default:
+        const ElementoDocumento::Da_Tenere t = s.Elementi->Di(f.Tipo).Seguito(s, f);
+        h += t.altezza;
+        if (t.basta)
             return h;
-        }
     }
     return h;
 }
 
 // Begins the next page, the font in force kept (the watermark sets its own).
-void saltaPagina(StatoDocumento& s)
+void saltaPagina(Passaggio& s)
 {
     PdfLib& p = *s.pdf;
     const int font = p.font_in_uso();
@@ -249,11 +87,11 @@ void saltaPagina(StatoDocumento& s)
 }
 
 // A heading that would end the page goes to the next one with what follows it.
-void tieniConSeguenti(StatoDocumento& s, ElementoPdf& e, const QList<ElementoPdf>& seguenti)
+void tieniConSeguenti(Passaggio& s, const ElementoDocumento& tipo, ElementoPdf& e, const QList<ElementoPdf>& seguenti)
 {
     if (!e.con_successivo || s.Pagina_Vuota || !s.pdf->pagina_aperta())
         return;
-    const double proprio = altezzaPropria(s, e);
+    const double proprio = tipo.Altezza_Propria(s, e);
     if (proprio <= 0)
         return;
     if (testoY(s) - proprio - altezzaSeguente(s, seguenti) >= kMargineInferiore)
@@ -263,14 +101,12 @@ void tieniConSeguenti(StatoDocumento& s, ElementoPdf& e, const QList<ElementoPdf
 }
 
 // A question block starting a chapter is moved before its page is recorded.
-void segnaCapitolo(StatoDocumento& s, ElementoPdf& e)
+void segnaCapitolo(Passaggio& s, const ElementoDocumento& tipo, ElementoPdf& e)
 {
     if (e.voce_indice.isEmpty())
         return;
-    const bool blocco = e.Tipo == Elemento_Tabella || e.Tipo == Elemento_Tutte_Risposte
-        || e.Tipo == Elemento_Risposte_Scelte;
-    if (blocco && !s.Pagina_Vuota) {
-        const double h = Altezza_Testa_Blocco(s, e);
+    if (!s.Pagina_Vuota) {
+        const double h = tipo.Altezza_Testa(s, e);
         if (h > 0 && e.y - h < kMargineInferiore) {
             saltaPagina(s);
             e.y = int(kCimaTesto);
@@ -281,108 +117,54 @@ void segnaCapitolo(StatoDocumento& s, ElementoPdf& e)
 
 } // namespace
 
-QString Tipo_Immagine(const QString& percorso, bool* bmp)
+void Applica_Condizioni(Passaggio& s, ElementoPdf& e)
 {
-    const QString p = percorso.toUpper();
-    const QString fine3 = p.right(3);
-    const QString fine4 = p.right(4);
-    if (bmp)
-        *bmp = fine3 == u"BMP";
-    if (fine3 == u"JPG" || (fine3 == u"PEG" && fine4 == u"JPEG"))
-        return QStringLiteral("jpeg");
-    if (fine3 == u"PNG")
-        return QStringLiteral("png");
-    if (fine3 == u"GIF")
-        return QStringLiteral("gif");
-    if (fine3 == u"IFF" && fine4 == u"TIFF")
-        return QStringLiteral("tiff");
-    return {};
+    Connessione& c = s.sessione.Connessione();
+    Recordset rs;
+    if (e.DIPENDE_DA_DOMANDA > 0) {
+        rs.Open(QStringLiteral("SELECT * FROM DOMANDE WHERE DOMANDA_ID = ?"), c, {e.DIPENDE_DA_DOMANDA});
+        if (rs.Eof() || rs.Booleano(QStringLiteral("DOMANDA_SELEZIONATA")) != e.DOMANDA_SELEZIONATA)
+            e.Tipo = Elemento_Non_Stampato;
+        rs.Close();
+    }
+    if (e.DIPENDE_DA_RISPOSTA > 0) {
+        rs.Open(QStringLiteral("SELECT * FROM RISPOSTE WHERE RISPOSTA_ID = ?"), c, {e.DIPENDE_DA_RISPOSTA});
+        if (!rs.Eof() && rs.Booleano(QStringLiteral("RISPOSTA_SELEZIONATA")) == e.RISPOSTA_SELEZIONATA) {
+            e.Testo_Risposta = rs.Testo(QStringLiteral("Testo_Risposta"));
+            if (e.testo.contains(QStringLiteral("{RISPOSTA}")))
+                e.Testo_Risposta = Accorda_Numero(QString(e.testo).replace(QStringLiteral("{RISPOSTA}"), e.Testo_Risposta),
+                                                  e.Testo_Risposta);
+        } else {
+            e.Tipo = Elemento_Non_Stampato;
+        }
+        rs.Close();
+    }
 }
 
-void Disegna_Elemento(StatoDocumento& s, ElementoPdf& e)
+void Disegna_Elemento(Passaggio& s, ElementoPdf& e)
 {
     Disegna_Elemento(s, e, {});
 }
 
-void Disegna_Elemento(StatoDocumento& s, ElementoPdf& e, const QList<ElementoPdf>& seguenti)
+void Disegna_Elemento(Passaggio& s, ElementoPdf& e, const QList<ElementoPdf>& seguenti)
 {
-    PdfLib& p = *s.pdf;
     cambiaPagina(s, e.id_pagina_pdf);
-    Applica_Condizioni(e);
+    Applica_Condizioni(s, e);
     applicaPredefiniti(s, e);
     Usa_Font(s, e.nome_font, e.dim_font);
-    if (e.Tipo != Elemento_Non_Stampato) {
-        tieniConSeguenti(s, e, seguenti);
-        segnaCapitolo(s, e);
+    const ElementoDocumento& tipo = s.Elementi->Di(e.Tipo);
+    if (tipo.Stampato()) {
+        tieniConSeguenti(s, tipo, e, seguenti);
+        segnaCapitolo(s, tipo, e);
     }
-
-    switch (e.Tipo) {
-    case Elemento_Testo:
-        testoNelRiquadro(s, e, e.testo, e.y);
-        s.Y_Corrente = testoY(s);
-        break;
-    case Elemento_Riga:
-        rigaOrizzontale(s, e);
-        break;
-    case Elemento_Risposta:
-        testoCheSegue(s, e, e.Testo_Risposta, e.y);
-        break;
-    case Elemento_Risposta_In_Linea:
-        Mostra_Testo(s, QLatin1Char(' ') + e.Testo_Risposta + QLatin1Char(' '), s.Font_Corrente, s.Y_Corrente,
-                     s.Numero_Pagina, e.nome_font, e.dim_font, s.Bozza);
-        s.Pagina_Vuota = false;
-        break;
-    case Elemento_Tabella:
-        Disegna_Tabella(s, e);
-        break;
-    case Elemento_Tutte_Risposte:
-        Disegna_Tutte_Risposte(s, e);
-        break;
-    case Elemento_Risposte_Scelte:
-        Disegna_Risposte_Scelte(s, e);
-        break;
-    case Elemento_Testo_In_Linea:
-        Mostra_Testo(s, QLatin1Char(' ') + e.testo + QLatin1Char(' '), s.Font_Corrente, s.Y_Corrente,
-                     s.Numero_Pagina, e.nome_font, e.dim_font, s.Bozza);
-        s.Pagina_Vuota = false;
-        break;
-    case Elemento_A_Capo:
-        p.continue_text(QString());
-        Controlla_Fine_Pagina(s, s.Font_Corrente, s.Y_Corrente, s.Numero_Pagina, e.nome_font, e.dim_font, s.Bozza);
-        break;
-    case Elemento_Testo_Dalla_Riga: // the box starts at the line in hand, whatever its top
-        s.Y_Corrente = testoY(s);
-        testoCheSegue(s, e, testoConRisposta(e), s.Y_Corrente - kAltezzaPagina);
-        break;
-    case Elemento_Testo_Righe:
-        s.Y_Corrente = testoY(s);
-        p.set_text_pos(e.left, s.Y_Corrente);
-        if (!e.testo.isEmpty()) {
-            p.show(QString());
-            p.continue_text(QString());
-            Scrivi_Testo_Righe(s, testoConRisposta(e), s.Font_Corrente, s.Y_Corrente, s.Numero_Pagina, e.nome_font, e.dim_font,
-                               s.Bozza);
-        }
-        break;
-    case Elemento_Immagine_Nel_Testo:
-    case Elemento_Immagine:
-        immagine(s, e);
-        break;
-    case Elemento_Indice:
-        Disegna_Indice(s, e);
-        break;
-    case Elemento_Matrice_Rischi:
-        Disegna_Matrice_Rischi(s, e);
-        break;
-    default:
-        break;
-    }
+    tipo.Disegna(s, e);
 }
 
-void Disegna_Pagina(StatoDocumento& s, int idPagina)
+void Disegna_Pagina(Passaggio& s, int idPagina)
 {
-    Recordset& rs = G().Rs_Documento;
-    rs.Open(QStringLiteral("select * from pdf_dati where id_pagina_pdf = ? order by ordine"), G().Connessione, {idPagina});
+    Recordset rs;
+    rs.Open(QStringLiteral("select * from pdf_dati where id_pagina_pdf = ? order by ordine"), s.sessione.Connessione(),
+            {idPagina});
     // Read whole first: a heading kept with what follows looks ahead at the next elements.
     QList<ElementoPdf> elementi;
     for (; !rs.Eof(); rs.MoveNext())

@@ -71,6 +71,12 @@ RisorsePdf::RisorsePdf()
 
 RisorsePdf::~RisorsePdf() = default;
 
+std::shared_ptr<RisorsePdf> RisorsePdf::Del_Processo()
+{
+    static const std::shared_ptr<RisorsePdf> risorse = std::make_shared<RisorsePdf>();
+    return risorse;
+}
+
 const RisorsePdf::Font* RisorsePdf::font(const QString& file, const QByteArray& standard)
 {
     const QString chiave = file.isEmpty() ? QString::fromLatin1(standard) : file;

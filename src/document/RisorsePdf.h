@@ -20,6 +20,9 @@ public:
     RisorsePdf(const RisorsePdf&) = delete;
     RisorsePdf& operator=(const RisorsePdf&) = delete;
 
+    // The one every pass of the process shares.
+    static std::shared_ptr<RisorsePdf> Del_Processo();
+
     struct Font {
         void* font = nullptr; // HPDF_Font of the measuring document, for widths
         double capheight = 0;

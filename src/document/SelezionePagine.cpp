@@ -1,33 +1,18 @@
 #include "document/SelezionePagine.h"
 
-#include "data/Database.h"
-#include "data/Module1.h"
-#include "data/StatoApplicazione.h"
+#include "data/Recordset.h"
+#include "data/Sessione.h"
 
 #include <QString>
 
 namespace {
 
-// The module's memory in the application state.
-struct Pagine_Selezionate {
-    QList<PaginaDocumento> elenco;
-};
-
-} // namespace
-
-QList<PaginaDocumento>& Pagine_Documento()
-{
-    return Stato_Applicazione().Parte<Pagine_Selezionate>().elenco;
-}
-
-namespace {
-
 // The stored state of a question or answer equals the one the page asks for;
 // a question or answer that does not exist drops the page.
-bool Stato_Uguale(const QString& sql, int id, const char* colonna, bool atteso)
+bool Stato_Uguale(Connessione& c, const QString& sql, int id, const char* colonna, bool atteso)
 {
-    Recordset& rs = G().Rs_Secondario;
-    rs.Open(sql, G().Connessione, {id});
+    Recordset rs;
+    rs.Open(sql, c, {id});
     const bool uguale = !rs.Eof() && rs.Booleano(QString::fromLatin1(colonna)) == atteso;
     rs.Close();
     return uguale;
@@ -35,15 +20,12 @@ bool Stato_Uguale(const QString& sql, int id, const char* colonna, bool atteso)
 
 } // namespace
 
-void Seleziona_Pagine()
+QList<PaginaDocumento> Seleziona_Pagine(Sessione& sessione)
 {
-    QList<PaginaDocumento>& pagine = Pagine_Documento();
-    pagine = {PaginaDocumento{}};
-    if (!Apri_Database())
-        return;
-
-    Recordset& rs = G().Rs_Principale;
-    rs.Open(QStringLiteral("select * from pdf_pagine order by ordine "), G().Connessione);
+    Connessione& c = sessione.Connessione();
+    QList<PaginaDocumento> pagine{PaginaDocumento{}};
+    Recordset rs;
+    rs.Open(QStringLiteral("select * from pdf_pagine order by ordine "), c);
     bool primo = true;
     for (; !rs.Eof(); rs.MoveNext()) {
         PaginaDocumento p;
@@ -55,10 +37,10 @@ void Seleziona_Pagine()
         p.Da_Stampare = true;
         // Without a governing question the answer is never looked at.
         if (p.dipende_da_domanda > 0) {
-            p.Da_Stampare = Stato_Uguale(QStringLiteral("SElect * from domande where domanda_id = ?"),
+            p.Da_Stampare = Stato_Uguale(c, QStringLiteral("SElect * from domande where domanda_id = ?"),
                                          p.dipende_da_domanda, "DOMANDA_SELEZIONATA", p.domanda_selezionata);
             if (p.dipende_da_risposta > 0 && p.Da_Stampare)
-                p.Da_Stampare = Stato_Uguale(QStringLiteral("Select * from Risposte where Risposta_id = ?"),
+                p.Da_Stampare = Stato_Uguale(c, QStringLiteral("Select * from Risposte where Risposta_id = ?"),
                                              p.dipende_da_risposta, "RISPOSTA_SELEZIONATA", p.risposta_selezionata);
         }
         if (primo)
@@ -68,5 +50,5 @@ void Seleziona_Pagine()
         primo = false;
     }
     rs.Close();
-    Chiudi_Database();
+    return pagine;
 }

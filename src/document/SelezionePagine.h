@@ -12,11 +12,10 @@ struct PaginaDocumento {
     bool domanda_selezionata = false;
 };
 
-// The page templates in their order, as the last Seleziona_Pagine left them
-// (element 0 is the first record).
-QList<PaginaDocumento>& Pagine_Documento();
+class Sessione;
 
-// Rebuilds Pagine_Documento from pdf_pagine and the stored question and answer
-// states; opens and closes the database itself. When the database cannot be
-// opened the list holds one empty record, which prints nothing.
-void Seleziona_Pagine();
+// The page templates of pdf_pagine in their order, each with its print flag from the
+// stored question and answer states. The session must be open; database errors go to
+// the caller as ErroreDatabase. Without templates the list holds one empty record,
+// which prints nothing.
+QList<PaginaDocumento> Seleziona_Pagine(Sessione& sessione);

@@ -1,6 +1,7 @@
 // The questionnaire the program ships: its data hold together, offices of different kinds can
 // answer it through the engine, the risk levels follow the ratings, and the document then has
 // every chapter it should.
+#include "DocumentoMostrato.h"
 #include "FakeUi.h"
 #include "PagineDocumento.h"
 #include "StrumentiPdf.h"
@@ -420,9 +421,14 @@ QList<int> Percorri(FakeUi& fake, const Copione& copione = {})
 // Every page the answers select shows its first heading in the document's text.
 void Ogni_Pagina_Ha_Il_Suo_Titolo(const QString& testo, const std::function<QStringList(const QString&)>& righe)
 {
-    Seleziona_Pagine();
+    if (!Connetti_Database()) {
+        ADD_FAILURE() << "the questionnaire does not open";
+        return;
+    }
+    const QList<PaginaDocumento> selezionate = Seleziona_Pagine(Sessione_Programma());
+    Chiudi_Database();
     int pagine = 0;
-    for (const PaginaDocumento& p : Pagine_Documento()) {
+    for (const PaginaDocumento& p : selezionate) {
         if (!p.Da_Stampare)
             continue;
         ++pagine;
@@ -437,11 +443,11 @@ void Ogni_Pagina_Ha_Il_Suo_Titolo(const QString& testo, const std::function<QStr
 
 QString QuestionarioSpedito::Documento_Controllato(const char* variabile)
 {
-    if (Crea_Documento(false) <= 0) {
+    if (Crea_Documento_Mostrato(false) <= 0) {
         ADD_FAILURE() << "no document";
         return {};
     }
-    const QString pdf = File_Documento();
+    const QString pdf = File_Documento(G());
     EXPECT_EQ(controlloQpdf(pdf), QString());
     if (!qEnvironmentVariableIsEmpty(variabile))
         QFile::copy(pdf, qEnvironmentVariable(variabile));
@@ -461,8 +467,8 @@ TEST_F(QuestionarioSpedito, UnoStudioSoloSuCartaArrivaAllaFineEOttieneIlDocument
     for (int saltata : {11, 15, 16, 31, 34})
         EXPECT_FALSE(percorso.contains(saltata)) << saltata;
 
-    ASSERT_GT(Crea_Documento(false), 0) << fake.lastMessage().toStdString();
-    const QString pdf = File_Documento();
+    ASSERT_GT(Crea_Documento_Mostrato(false), 0) << fake.lastMessage().toStdString();
+    const QString pdf = File_Documento(G());
     EXPECT_EQ(controlloQpdf(pdf), QString());
     Conserva(pdf, "solo-carta.pdf");
     const QString testo = testoDelPdf(pdf).simplified();
@@ -727,9 +733,9 @@ TEST_F(QuestionarioSpedito, UnMedicoCheLavoraDaSoloFirmaUnDocumentoSenzaPersonal
     for (int saltata : {12, 13, 14})
         EXPECT_FALSE(percorso.contains(saltata)) << saltata;
     EXPECT_EQ(Leggi_Verifiche_Da_Rivedere().size(), 0);
-    ASSERT_GT(Crea_Documento(false), 0) << fake.lastMessage().toStdString();
-    Conserva(File_Documento(), "medico-solo.pdf");
-    const QString testo = testoDelPdf(File_Documento()).simplified();
+    ASSERT_GT(Crea_Documento_Mostrato(false), 0) << fake.lastMessage().toStdString();
+    Conserva(File_Documento(G()), "medico-solo.pdf");
+    const QString testo = testoDelPdf(File_Documento(G())).simplified();
     EXPECT_TRUE(testo.contains(QStringLiteral("Nello studio tratta dati 1 persona, titolare compreso."))) << testo.toStdString();
     EXPECT_TRUE(testo.contains(QStringLiteral("Nello studio opera soltanto il titolare")));
     for (const char* estraneo : {"1 persone", "Chi tratta dati sotto l'autorità del titolare", "Le persone autorizzate sono",
@@ -786,8 +792,8 @@ TEST_F(QuestionarioSpedito, UnoStudioDentisticoDiSettePersoneFirmaSoloCioCheEVer
     ASSERT_TRUE(fake.messages.isEmpty());
     const QList<VerificaFirma> verifiche = Leggi_Verifiche_Da_Rivedere();
     EXPECT_TRUE(verifiche.isEmpty()) << verifiche.value(0).messaggio.toStdString();
-    ASSERT_GT(Crea_Documento(false), 0) << fake.lastMessage().toStdString();
-    const QString pdf = File_Documento();
+    ASSERT_GT(Crea_Documento_Mostrato(false), 0) << fake.lastMessage().toStdString();
+    const QString pdf = File_Documento(G());
     EXPECT_EQ(controlloQpdf(pdf), QString());
     Conserva(pdf, "studio-dentistico.pdf");
     const QString testo = testoDelPdf(pdf).simplified();
@@ -826,15 +832,15 @@ TEST_F(QuestionarioSpedito, SoloCartaConRicetteElettronicheChiedeComeRisolvere)
     EXPECT_TRUE(percorso.contains(11));
     EXPECT_FALSE(percorso.contains(15));
     EXPECT_EQ(valore("SELECT STRUMENTI FROM TRATTAMENTI WHERE CODICE = 'PRESCRIZIONI'"), "Solo computer");
-    EXPECT_EQ(Crea_Documento(false), 0);
+    EXPECT_EQ(Crea_Documento_Mostrato(false), 0);
     EXPECT_TRUE(fake.lastMessage().contains(QStringLiteral("Ricette elettroniche, certificati e referti")))
         << fake.lastMessage().toStdString();
     fake.messages.clear();
 
     // The count behind the question is no part of the text: the sentence ends as written.
-    ASSERT_GT(Crea_Documento(true), 0);
-    const QString testo = testoDelPdf(File_Documento()).simplified();
-    const QString prima = testoPagina(File_Documento(true), 1).simplified();
+    ASSERT_GT(Crea_Documento_Mostrato(true), 0);
+    const QString testo = testoDelPdf(File_Documento(G())).simplified();
+    const QString prima = testoPagina(File_Documento(G(), true), 1).simplified();
     EXPECT_TRUE(prima.contains(QStringLiteral("Da rivedere prima della firma"))) << prima.toStdString();
     EXPECT_TRUE(prima.contains(QStringLiteral("Ricette elettroniche, certificati e referti"))) << prima.toStdString();
     const QString frase = QStringLiteral("nessun computer tratta dati personali.");
@@ -937,12 +943,12 @@ TEST_F(QuestionarioSpedito, UnQuestionarioSenzaRisposteDaSoloUnaBozza)
     for (const VerificaFirma& v : Leggi_Verifiche_Da_Rivedere())
         falliti << v.id;
     EXPECT_EQ(falliti, QList<int>({1, 8}));
-    EXPECT_EQ(Crea_Documento(false), 0);
+    EXPECT_EQ(Crea_Documento_Mostrato(false), 0);
     EXPECT_TRUE(fake.lastMessage().startsWith(QStringLiteral("Il documento definitivo non può essere creato")))
         << fake.lastMessage().toStdString();
     fake.messages.clear();
-    EXPECT_GT(Crea_Documento(true), 0);
-    EXPECT_TRUE(testoPagina(File_Documento(true), 1).contains(QStringLiteral("Il questionario non è completo")));
+    EXPECT_GT(Crea_Documento_Mostrato(true), 0);
+    EXPECT_TRUE(testoPagina(File_Documento(G(), true), 1).contains(QStringLiteral("Il questionario non è completo")));
 }
 
 TEST_F(QuestionarioSpedito, IlLivelloDiRischioSegueLeValutazioni)

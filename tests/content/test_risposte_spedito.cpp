@@ -1,6 +1,7 @@
 // Answers files replayed through the questionnaire the program ships: the offices of the
 // fixtures reach the closing page, an export brought into a fresh copy gives the same
 // document, and a refused answer leaves the questionnaire as it was.
+#include "DocumentoMostrato.h"
 #include "FakeUi.h"
 #include "StrumentiPdf.h"
 #include "TempAppFolder.h"
@@ -63,9 +64,9 @@ std::string Da_Rivedere()
 // The document's text with the dates of the day it was made taken out.
 QString Testo_Documento()
 {
-    EXPECT_GT(Crea_Documento(false), 0) << Da_Rivedere();
+    EXPECT_GT(Crea_Documento_Mostrato(false), 0) << Da_Rivedere();
     static const QRegularExpression data(QStringLiteral("\\d\\d/\\d\\d/\\d\\d\\d\\d"));
-    return testoDelPdf(File_Documento()).replace(data, QStringLiteral("<data>"));
+    return testoDelPdf(File_Documento(G())).replace(data, QStringLiteral("<data>"));
 }
 
 QByteArray Impronta(const QString& file)

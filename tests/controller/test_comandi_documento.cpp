@@ -1,4 +1,5 @@
 // The document buttons of the main window, routed by its controller: make, open, register.
+#include "controller/ComandiDocumento.h"
 #include "controller/ControlloPrincipale.h"
 #include "controller/Revisione.h"
 #include "controller/StatoEsecuzione.h"
@@ -122,7 +123,7 @@ TEST_F(ComandiDocumento, TheMarkerNeedsADocumentThatIsNotEmpty)
     EXPECT_TRUE(fake.opened.isEmpty());
     EXPECT_FALSE(marcato());
     pagineSemplici(1);
-    ASSERT_GT(Crea_Documento(false), 0);
+    ASSERT_GT(Crea_Documento_Mostrando({}), 0);
     EXPECT_TRUE(Registra_Esecuzione());
     EXPECT_TRUE(marcato());
 }

@@ -44,7 +44,7 @@ protected:
     {
         fake.answers << Ui::vbNo << Ui::vbNo;
         controllo.Command6_Click(0);
-        ASSERT_TRUE(QFileInfo::exists(File_Documento(false))) << fake.lastMessage().toStdString();
+        ASSERT_TRUE(QFileInfo::exists(File_Documento(G(), false))) << fake.lastMessage().toStdString();
     }
 
     TempAppFolder app{true};
@@ -56,7 +56,7 @@ TEST_F(ModificheRevisione, IlDocumentoSeguenteDiceCosaECambiato)
 {
     ASSERT_TRUE(ImportaRisposte(Medico()).Importa().Riuscita);
     creaDefinitivo();
-    EXPECT_FALSE(testoDelPdf(File_Documento(false)).contains(QStringLiteral("Modifiche rispetto alla revisione")))
+    EXPECT_FALSE(testoDelPdf(File_Documento(G(), false)).contains(QStringLiteral("Modifiche rispetto alla revisione")))
         << "the first document has no earlier revision";
     ASSERT_TRUE(controllo.Nuova_Revisione(false));
     const QString archivio = Revisione::Ultima_Revisione(nullptr);
@@ -74,9 +74,9 @@ TEST_F(ModificheRevisione, IlDocumentoSeguenteDiceCosaECambiato)
     ASSERT_TRUE(r.Riuscita) << r.Testo().toStdString();
     creaDefinitivo();
     if (!qEnvironmentVariableIsEmpty("VELAR_PDF_MODIFICHE"))
-        QFile::copy(File_Documento(false), qEnvironmentVariable("VELAR_PDF_MODIFICHE"));
+        QFile::copy(File_Documento(G(), false), qEnvironmentVariable("VELAR_PDF_MODIFICHE"));
 
-    const QString testo = testoDelPdf(File_Documento(false)).simplified();
+    const QString testo = testoDelPdf(File_Documento(G(), false)).simplified();
     const int pagina = testo.indexOf(QStringLiteral("Modifiche rispetto alla revisione del ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     ASSERT_GE(pagina, 0) << testo.right(2000).toStdString();
     const QString modifiche = testo.mid(pagina);

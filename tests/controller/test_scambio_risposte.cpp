@@ -70,7 +70,7 @@ TEST_F(ScambioRisposteTest, UnFileIllegibileOUnQuestionarioEseguitoNonCambianoNu
     EXPECT_FALSE(ScambioRisposte::Importa(motore, rotto));
     EXPECT_TRUE(fake.lastMessage().startsWith(QStringLiteral("Il file non è un file di risposte"))) << fake.lastMessage().toStdString();
 
-    QFile documento(File_Documento(false));
+    QFile documento(File_Documento(G(), false));
     ASSERT_TRUE(documento.open(QIODevice::WriteOnly));
     documento.write("%PDF-1.4\n");
     documento.close();

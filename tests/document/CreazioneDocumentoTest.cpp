@@ -22,7 +22,7 @@ const QString kAperto =
 TEST_F(CreazioneDocumento, TheSmallQuestionnaireMakesItsDocument)
 {
     risposteDate();
-    ASSERT_EQ(Crea_Documento(false), 5) << fake.lastMessage().toStdString();
+    ASSERT_EQ(creaDocumento(false), 5) << fake.lastMessage().toStdString();
     EXPECT_EQ(controlloQpdf(file), QString());
     const char* attesi[][2] = {{"Ambulatorio Rossi", "Pagina 1 di 5"},
                                {"Altro: Medicina dello sport", "Pagina 2 di 5"},
@@ -43,14 +43,14 @@ TEST_F(CreazioneDocumento, TheSmallQuestionnaireMakesItsDocument)
 TEST_F(CreazioneDocumento, EveryFooterKnowsTheTotalAndADraftIsWatermarkedOnEveryPage)
 {
     pagineSemplici(7);
-    ASSERT_EQ(Crea_Documento(true), 7);
+    ASSERT_EQ(creaDocumento(true), 7);
     EXPECT_TRUE(fake.messages.isEmpty()); // a draft announces nothing
     for (int i = 1; i <= 7; ++i) {
         const QString t = testoPagina(file, i);
         EXPECT_TRUE(t.contains(QStringLiteral("Pagina %1 di 7    ").arg(i).trimmed())) << t.toStdString();
         EXPECT_EQ(t.count("BOZZA"), 3) << i;
     }
-    ASSERT_EQ(Crea_Documento(false), 7);
+    ASSERT_EQ(creaDocumento(false), 7);
     for (int i = 1; i <= 7; ++i)
         EXPECT_FALSE(testoPagina(file, i).contains("BOZZA")) << i;
 }
@@ -62,7 +62,7 @@ TEST_F(CreazioneDocumento, ABrokenDatabaseLeavesNoFileBehind)
     ASSERT_TRUE(db.open(QIODevice::WriteOnly | QIODevice::Truncate));
     db.write(QByteArray(4096, 'x'));
     db.close();
-    EXPECT_EQ(Crea_Documento(false), 0);
+    EXPECT_EQ(creaDocumento(false), 0);
     EXPECT_EQ(fake.messages.size(), 1);
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_EQ(QDir(app.path()).entryList({"VELAR_*"}), QStringList());
@@ -72,7 +72,7 @@ TEST_F(CreazioneDocumento, ABrokenDatabaseLeavesNoFileBehind)
 TEST_F(CreazioneDocumento, ADocumentOpenElsewhereIsNotRewritten)
 {
     pagineSemplici(1);
-    ASSERT_GT(Crea_Documento(false), 0);
+    ASSERT_GT(creaDocumento(false), 0);
     fake.messages.clear();
     const QByteArray prima = [this] { QFile f(file); f.open(QIODevice::ReadOnly); return f.readAll(); }();
     struct Caso {
@@ -101,7 +101,7 @@ TEST_F(CreazioneDocumento, ADocumentOpenElsewhereIsNotRewritten)
                 QThread::msleep(20);
         }
         EXPECT_TRUE(visto) << c.come;
-        EXPECT_EQ(Crea_Documento(false), 0) << c.come;
+        EXPECT_EQ(creaDocumento(false), 0) << c.come;
         EXPECT_EQ(fake.lastMessage(), kAperto) << c.come;
         EXPECT_EQ(fake.messages.last().buttonsAndIcon, Ui::vbCritical);
         p.kill();
@@ -122,22 +122,24 @@ TEST_F(CreazioneDocumento, ADocumentOpenElsewhereIsNotRewritten)
 TEST_F(CreazioneDocumento, TheQuestionnaireIsClosedWhileTheOutcomeIsShown)
 {
     struct UiCheGuarda : FakeUi {
+        Connessione* connessione = nullptr;
         QList<int> statiAlMessaggio;
         int MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title) override
         {
-            statiAlMessaggio << G().Connessione.State();
+            statiAlMessaggio << connessione->State();
             return FakeUi::MsgBox(prompt, buttonsAndIcon, title);
         }
     } ui;
+    ui.connessione = &sessione.Connessione();
     setUi(&ui);
     pagineSemplici(0);
-    EXPECT_EQ(Crea_Documento(false), 0);
+    EXPECT_EQ(creaDocumento(false), 0);
     pagineSemplici(1);
-    EXPECT_EQ(Genera_PDF(false, false), true);
+    EXPECT_GT(creaDocumento(false), 0);
     setUi(&fake);
     EXPECT_EQ(ui.lastMessage().left(32), QStringLiteral("Il documento non è stato creato:"));
     EXPECT_EQ(ui.statiAlMessaggio, QList<int>{0});
-    EXPECT_EQ(G().Connessione.State(), 0) << "closed after a pass of its own too";
+    EXPECT_EQ(sessione.Connessione().State(), 0) << "closed after a document made too";
 }
 
 // An answer of a megabyte, the office's name that also signs the file's information: the
@@ -152,11 +154,34 @@ TEST_F(CreazioneDocumento, AMegabyteAnswerIsPrintedWhole)
     app.exec(QStringLiteral("UPDATE RISPOSTE SET TESTO_RISPOSTA = '%1' WHERE RISPOSTA_ID = 101;"
                             "INSERT INTO VARIABILI_GENERALI (NOME, VALORE) VALUES ('PDF_AUTORE', '101');")
                  .arg(lungo));
-    const int pagine = Crea_Documento(false);
+    const int pagine = creaDocumento(false);
     ASSERT_GT(pagine, 5) << fake.lastMessage().toStdString();
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastMessage().toStdString();
     EXPECT_EQ(controlloQpdf(file), QString());
     const QString testo = testoDelPdf(file);
     EXPECT_TRUE(testo.contains("INIZIO"));
     EXPECT_TRUE(testo.contains("FINE"));
+}
+
+// The engine asks and shows nothing: what came of it is in the outcome, for the caller.
+TEST_F(CreazioneDocumento, TheOutcomeCarriesTheFailureOrThePagesAndNothingIsShown)
+{
+    pagineSemplici(0);
+    const EsitoDocumento vuoto = Crea_Documento(sessione, valori, RichiestaDocumento{});
+    EXPECT_FALSE(vuoto);
+    EXPECT_EQ(vuoto.Pagine, 0);
+    EXPECT_TRUE(vuoto.Risultato.Messaggio().startsWith(QStringLiteral("Il documento non è stato creato:")));
+    EXPECT_EQ(vuoto.Risultato.Icona(), int(Ui::vbExclamation));
+    EXPECT_FALSE(QFileInfo::exists(file));
+
+    pagineSemplici(3);
+    RichiestaDocumento altrove;
+    altrove.File = app.file(QStringLiteral("altrove.pdf"));
+    const EsitoDocumento fatto = Crea_Documento(sessione, valori, altrove);
+    EXPECT_TRUE(fatto) << fatto.Risultato.Messaggio().toStdString();
+    EXPECT_EQ(fatto.Pagine, 3);
+    EXPECT_EQ(numeroPagine(altrove.File), 3);
+    EXPECT_FALSE(QFileInfo::exists(file)) << "the file asked for, not the document's own";
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastMessage().toStdString();
+    EXPECT_EQ(sessione.Connessione().State(), 0);
 }

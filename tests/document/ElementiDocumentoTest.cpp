@@ -1,5 +1,7 @@
 #include "document/CreazioneDocumento.h"
-#include "document/RenderingPagina.h"
+#include "document/ElementoImmagine.h"
+#include "document/Passaggio.h"
+#include "document/RegistroElementi.h"
 
 #include "PagineDocumento.h"
 #include "ProvaDocumento.h"
@@ -155,4 +157,44 @@ TEST_F(ElementiDocumento, TableRowsRunOntoANewPageUnderARepeatedHeader)
     const QString tutto = testoPagina(file, 1) + testoPagina(file, 2);
     for (int i = 1; i <= 60; ++i)
         EXPECT_EQ(tutto.count(QStringLiteral("voce %1").arg(i, 2, 10, QLatin1Char('0'))), 1) << i;
+}
+
+// A new kind is one class and one registration: a registry that adds it draws it where
+// it stands, with what it measures kept with the heading before it; the program's own
+// registry, which does not know it, draws nothing in its place and still makes the document.
+TEST_F(ElementiDocumento, ANewKindIsOneClassAndOneRegistration)
+{
+    struct Timbro : ElementoDocumento {
+        double Altezza_Propria(Passaggio&, const ElementoPdf&) const override { return 0; }
+        Da_Tenere Seguito(Passaggio&, const ElementoPdf&) const override { return {700, true}; }
+        void Disegna(Passaggio& s, ElementoPdf& e) const override
+        {
+            s.pdf->show_boxed(QStringLiteral("TIMBRO ") + e.testo, e.left, e.y, e.Width, 20, QStringLiteral("left"),
+                              QString());
+            s.Pagina_Vuota = false;
+        }
+    };
+    RegistroElementi registro;
+    registro.Registra_Predefiniti();
+    registro.Registra(99, std::make_unique<Timbro>());
+
+    // A heading near the foot of the page, kept with the stamp that follows it.
+    modelli(pagina(1, 1)
+            + elemento({.pagina = 1, .ordine = 1, .tipo = 10, .testo = QStringLiteral("riga\r\n").repeated(40), .top = -1})
+            + elemento({.pagina = 1, .ordine = 2, .tipo = 10, .testo = "Intestazione"})
+            + elemento({.pagina = 1, .ordine = 3, .tipo = 99, .testo = "dello studio", .top = -400}));
+    app.exec(QStringLiteral("UPDATE pdf_dati SET con_successivo = 1 WHERE ordine = 2"));
+    RichiestaDocumento richiesta;
+    richiesta.Elementi = &registro;
+    const EsitoDocumento fatto = Crea_Documento(sessione, valori, richiesta);
+    ASSERT_TRUE(fatto) << fatto.Risultato.Messaggio().toStdString();
+    EXPECT_EQ(fatto.Pagine, 2);
+    EXPECT_FALSE(testoPagina(file, 1).contains("Intestazione")) << "kept with the stamp, on the next page";
+    inOrdine(2, {"Intestazione", "TIMBRO dello studio"});
+
+    const EsitoDocumento senza = Crea_Documento(sessione, valori, RichiestaDocumento{});
+    ASSERT_TRUE(senza);
+    EXPECT_EQ(senza.Pagine, 1) << "nothing asks for room after the heading";
+    EXPECT_FALSE(testoDelPdf(file).contains("TIMBRO"));
+    EXPECT_TRUE(fake.messages.isEmpty());
 }

@@ -226,7 +226,7 @@ TEST_F(Impaginazione, HeadingsNeverEndAPage)
         bool spinto = false;
         for (int righe = 67; righe <= 75; ++righe) {
             modelli(pagina(1, 1) + riempitivo(righe) + c.elementi);
-            ASSERT_GE(Crea_Documento(false), 1) << c.caso;
+            ASSERT_GE(creaDocumento(false), 1) << c.caso;
             const QStringList pagine = pagineDi(file);
             const int qui = paginaCon(pagine, c.titolo);
             ASSERT_GT(qui, 0) << c.caso << " " << righe;
@@ -239,7 +239,7 @@ TEST_F(Impaginazione, HeadingsNeverEndAPage)
     bool solo = false;
     for (int righe = 67; righe <= 75 && !solo; ++righe) {
         modelli(pagina(1, 1) + riempitivo(righe) + QString(conSuccessivo).replace("con_successivo = 1", "con_successivo = 0"));
-        ASSERT_GE(Crea_Documento(false), 1);
+        ASSERT_GE(creaDocumento(false), 1);
         solo = ultimaRiga(pagineDi(file)[0]) == QStringLiteral("Capitolo di prova");
     }
     EXPECT_TRUE(solo);
@@ -350,7 +350,7 @@ TEST_F(Impaginazione, DocumentInformationNamesTheOfficeAndTheVersions)
     EXPECT_EQ(m.captured(3).toInt(), QDate::currentDate().year());
     // Without the variables: the default title, no author.
     app.exec(QStringLiteral("DELETE FROM VARIABILI_GENERALI WHERE NOME LIKE 'PDF_%';"));
-    ASSERT_EQ(Crea_Documento(false), 1);
+    ASSERT_EQ(creaDocumento(false), 1);
     const QString predefinite = informazioniPdf(file);
     EXPECT_TRUE(predefinite.contains(QStringLiteral("Title:           Documento programmatico sulla sicurezza\n")));
     EXPECT_FALSE(predefinite.contains(QStringLiteral("Author:")));

@@ -88,7 +88,7 @@ protected:
 TEST_F(MatriceNelDocumento, CellsColouredByBandThreatsByNumberLegendBeside)
 {
     modelli(pagina(1, 1) + matrice(10));
-    ASSERT_EQ(Crea_Documento(false), 1);
+    ASSERT_EQ(creaDocumento(false), 1);
     EXPECT_EQ(controlloQpdf(file), QString());
     const QString t = testoPagina(file, 1);
     for (const char* testo : {"Probabilità", "Impatto", "Basso (1-3)", "Medio (4-6)", "Alto (7-9)", "Molto alto (10-16)",
@@ -122,7 +122,7 @@ TEST_F(MatriceNelDocumento, AxesNameTheirLevelsInWords)
             + elemento({.ordine = 10, .tipo = 14, .testo = testo, .font = QStringLiteral("Arial"), .dim = 9,
                         .font2 = QStringLiteral("Arial Bold"), .dim2 = 10, .left = 50, .width = 330})
             + elemento({.ordine = 20, .tipo = 10, .testo = QStringLiteral("Dopo la matrice")}));
-    ASSERT_EQ(Crea_Documento(false), 1);
+    ASSERT_EQ(creaDocumento(false), 1);
     EXPECT_EQ(controlloQpdf(file), QString());
     const QString t = testoPagina(file, 1).simplified();
     for (const char* atteso : {"4 - Quasi certo", "1 - Improbabile", "Limitato", "Significativo", "Grave e duraturo", "Impatto"})
@@ -139,7 +139,7 @@ TEST_F(MatriceNelDocumento, AMatrixThatDoesNotFitGoesToTheNextPageAndTextFollows
         righe += QStringLiteral("Riga %1\r\n").arg(i);
     modelli(pagina(1, 1) + elemento({.ordine = 5, .tipo = 10, .testo = righe}) + matrice(10)
             + elemento({.ordine = 20, .tipo = 10, .testo = QStringLiteral("Dopo la matrice")}));
-    ASSERT_EQ(Crea_Documento(false), 2);
+    ASSERT_EQ(creaDocumento(false), 2);
     EXPECT_EQ(controlloQpdf(file), QString());
     EXPECT_FALSE(testoPagina(file, 1).contains(QStringLiteral("Probabilità")));
     const QString seconda = testoPagina(file, 2);
@@ -151,7 +151,7 @@ TEST_F(MatriceNelDocumento, WithoutItsSecondStatementNothingIsDrawn)
 {
     modelli(pagina(1, 1) + elemento({.ordine = 1, .tipo = 0, .testo = QStringLiteral("Titolo"), .top = 60, .width = 495})
             + elemento({.ordine = 10, .tipo = 14, .testo = QStringLiteral("SELECT N, P, I FROM T_PUNTI")}));
-    ASSERT_EQ(Crea_Documento(false), 1);
+    ASSERT_EQ(creaDocumento(false), 1);
     EXPECT_FALSE(testoPagina(file, 1).contains(QStringLiteral("Impatto")));
 }
 

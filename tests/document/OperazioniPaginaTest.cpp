@@ -1,5 +1,8 @@
 #include "document/OperazioniPagina.h"
 
+#include "data/Module1.h"
+#include "data/Sessione.h"
+
 #include "PagineDocumento.h"
 #include "StrumentiPdf.h"
 
@@ -29,11 +32,13 @@ TEST(Altezza, LineHeightAndTheBottomMarginOfTheWorkedExample)
     EXPECT_TRUE(Riga_Entra(h, 40));
 }
 
-class Passaggio : public ::testing::Test {
+class UnPassaggio : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString file = dir.filePath(QStringLiteral("VELAR_20240101.PDF"));
-    StatoDocumento s;
+    Sessione sessione{QString()};
+    Valori_Globali valori;
+    ::Passaggio s{sessione, valori};
     int font = 0;
     int dim = 10;
     QString nome = QStringLiteral("Arial");
@@ -63,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(Passaggio, TextIsWrittenLineByLineAtItsCrLfBreaks)
+TEST_F(UnPassaggio, TextIsWrittenLineByLineAtItsCrLfBreaks)
 {
     struct Caso {
         const char* testo;
@@ -92,7 +97,7 @@ TEST_F(Passaggio, TextIsWrittenLineByLineAtItsCrLfBreaks)
         EXPECT_TRUE(testo.contains(QString::fromLatin1(c.letto))) << c.letto;
 }
 
-TEST_F(Passaggio, TheBottomMarginBreaksToANewPageAtTheSameLeftEdge)
+TEST_F(UnPassaggio, TheBottomMarginBreaksToANewPageAtTheSameLeftEdge)
 {
     inizia();
     s.Totale_Pagine = 2;
@@ -122,7 +127,7 @@ TEST_F(Passaggio, TheBottomMarginBreaksToANewPageAtTheSameLeftEdge)
 
 // A counting pass, then the drawing pass with the total in every footer.
 // 77 lines fit on the first page, 75 on the others: 480 lines take 7 pages.
-TEST_F(Passaggio, FootersCarryTheTotalOfTheCountingPass)
+TEST_F(UnPassaggio, FootersCarryTheTotalOfTheCountingPass)
 {
     QString lungo;
     for (int i = 1; i <= 480; ++i)
@@ -148,7 +153,7 @@ TEST_F(Passaggio, FootersCarryTheTotalOfTheCountingPass)
 
 // The footer lies between the margins: the running title from the left one, the page
 // number up to the right one; a title too long for the room is shortened, never overlapping.
-TEST_F(Passaggio, TheFooterStaysInsideTheMargins)
+TEST_F(UnPassaggio, TheFooterStaysInsideTheMargins)
 {
     const struct {
         QString titolo;
@@ -191,7 +196,7 @@ TEST_F(Passaggio, TheFooterStaysInsideTheMargins)
 
 // A draft's mark is drawn last on each page and see-through: nothing the page holds covers
 // it, and it covers nothing.
-TEST_F(Passaggio, TheDraftMarkLiesOverTheContentSeeThrough)
+TEST_F(UnPassaggio, TheDraftMarkLiesOverTheContentSeeThrough)
 {
     inizia(true);
     paginaConFont();
@@ -214,7 +219,7 @@ TEST_F(Passaggio, TheDraftMarkLiesOverTheContentSeeThrough)
     EXPECT_EQ(pdf.mid(stato).count(" Tj"), 3) << "then the three marks, and nothing after them";
 }
 
-TEST_F(Passaggio, PassEdgesLeaveNoPageUnfinishedAndNoFooterOutsideAPage)
+TEST_F(UnPassaggio, PassEdgesLeaveNoPageUnfinishedAndNoFooterOutsideAPage)
 {
     // The blank flag of an earlier pass does not leak into the next one.
     s.Pagina_Vuota = true;
@@ -237,7 +242,7 @@ TEST_F(Passaggio, PassEdgesLeaveNoPageUnfinishedAndNoFooterOutsideAPage)
     EXPECT_TRUE(finisci().contains(QStringLiteral("Pagina 1 di 1")));
 }
 
-TEST_F(Passaggio, BreaksKeepAFontWhenTheCallerHasNoName)
+TEST_F(UnPassaggio, BreaksKeepAFontWhenTheCallerHasNoName)
 {
     inizia();
     paginaConFont();
@@ -256,7 +261,7 @@ TEST_F(Passaggio, BreaksKeepAFontWhenTheCallerHasNoName)
     EXPECT_TRUE(finisci().contains(QStringLiteral("giù")));
 }
 
-TEST_F(Passaggio, ABreakOnAPageStillBlankReusesIt)
+TEST_F(UnPassaggio, ABreakOnAPageStillBlankReusesIt)
 {
     inizia();
     paginaConFont();

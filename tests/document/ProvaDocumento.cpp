@@ -3,7 +3,7 @@
 #include "StrumentiPdf.h"
 
 #include "data/Module1.h"
-#include "document/CreazioneDocumento.h"
+#include "DocumentoMostrato.h"
 
 namespace {
 
@@ -19,6 +19,8 @@ ProvaDocumento::ProvaDocumento()
     // The settings store lives under HOME: keep this test's marker away from everyone else's.
     qputenv("HOME", QFile::encodeName(casa.path()));
     G().Versione_Questionario = QStringLiteral("20240101");
+    valori.Percorso_Applicazione = app.path();
+    valori.Versione_Questionario = QStringLiteral("20240101");
     file = app.file(QStringLiteral("VELAR_20240101.PDF"));
 }
 
@@ -27,10 +29,15 @@ void ProvaDocumento::modelli(const QString& sql) const
     app.exec(QStringLiteral("DELETE FROM pdf_dati; DELETE FROM pdf_pagine; ") + sql);
 }
 
-int ProvaDocumento::crea(const QString& sql) const
+int ProvaDocumento::creaDocumento(bool bozza)
+{
+    return Crea_Documento_Mostrato(bozza, sessione, valori);
+}
+
+int ProvaDocumento::crea(const QString& sql)
 {
     modelli(sql);
-    const int n = Crea_Documento(false);
+    const int n = creaDocumento(false);
     if (n > 0) {
         EXPECT_EQ(controlloQpdf(file), QString());
     }

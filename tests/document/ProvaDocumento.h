@@ -1,6 +1,8 @@
 #pragma once
 
 #include "FakeUi.h"
+#include "data/Module1.h"
+#include "data/Sessione.h"
 #include "TempAppFolder.h"
 
 #include <QString>
@@ -36,13 +38,17 @@ protected:
     QTemporaryDir casa;
     ScopedFakeUi fake;
     TempAppFolder app{true};
+    Sessione sessione{app.dbPath()};
+    Valori_Globali valori;
     QString file;
 
     ProvaDocumento();
 
     void modelli(const QString& sql) const; // empties pdf_pagine and pdf_dati first, then runs sql
     // Makes the final document from these templates, checked by qpdf; its page count.
-    int crea(const QString& sql) const;
+    int crea(const QString& sql);
+    // Makes the document on this test's session and settings as the program's buttons do; its page count.
+    int creaDocumento(bool bozza);
     static QString pagina(int id, int ordine, int domanda = 0, int risposta = 0, bool domandaSel = false,
                           bool rispostaSel = false);
     static QString elemento(const Elemento& e);

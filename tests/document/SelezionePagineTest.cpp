@@ -1,5 +1,7 @@
 #include "document/SelezionePagine.h"
 
+#include "data/Sessione.h"
+
 #include "FakeUi.h"
 #include "TempAppFolder.h"
 
@@ -50,8 +52,9 @@ TEST(SelezionePagine, PrintFlagsFollowTheStoredStates)
     }
     app.exec(sql);
 
-    Seleziona_Pagine();
-    const QList<PaginaDocumento>& pagine = Pagine_Documento();
+    Sessione sessione(app.dbPath());
+    ASSERT_TRUE(sessione.Apri());
+    const QList<PaginaDocumento> pagine = Seleziona_Pagine(sessione);
     ASSERT_EQ(pagine.size(), std::size(casi));
     for (qsizetype i = 0; i < pagine.size(); ++i) {
         const int numero = int(std::size(casi) - i); // last inserted comes first
@@ -68,8 +71,10 @@ TEST(SelezionePagine, NoTemplatesLeaveOneRecordThatPrintsNothing)
     ScopedFakeUi fake;
     TempAppFolder app;
     app.exec(QStringLiteral("DELETE FROM pdf_pagine;"));
-    Seleziona_Pagine();
-    ASSERT_EQ(Pagine_Documento().size(), 1);
-    EXPECT_FALSE(Pagine_Documento()[0].Da_Stampare);
-    EXPECT_EQ(Pagine_Documento()[0].ID_PAGINA_PDF, 0);
+    Sessione sessione(app.dbPath());
+    ASSERT_TRUE(sessione.Apri());
+    const QList<PaginaDocumento> pagine = Seleziona_Pagine(sessione);
+    ASSERT_EQ(pagine.size(), 1);
+    EXPECT_FALSE(pagine[0].Da_Stampare);
+    EXPECT_EQ(pagine[0].ID_PAGINA_PDF, 0);
 }

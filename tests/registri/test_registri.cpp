@@ -1,6 +1,7 @@
 // The registers kept after signing: deadlines counted as the law counts them, the three answers
 // that decide what is due, what is refused before saving, the storage in Q.LYT (an older one
 // included) and the printed register of the document.
+#include "DocumentoMostrato.h"
 #include "FakeUi.h"
 #include "StrumentiPdf.h"
 #include "TempAppFolder.h"
@@ -255,8 +256,8 @@ TEST(Violazioni, UnaViolazioneRegistrataEntraNelDocumentoColSuoTermine)
     Violazione v = scoperta(QDateTime(QDate(2026, 12, 13), QTime(10, 30)));
     ASSERT_TRUE(registro.Salva(v, QDateTime(QDate(2026, 12, 13), QTime(11, 0))));
     Chiudi_Database();
-    ASSERT_GT(Crea_Documento(true), 0);
-    const QString testo = testoDelPdf(File_Documento()).simplified();
+    ASSERT_GT(Crea_Documento_Mostrato(true), 0);
+    const QString testo = testoDelPdf(File_Documento(G())).simplified();
     EXPECT_TRUE(testo.contains(QStringLiteral("Smarrita una"))) << testo.toStdString();
     EXPECT_TRUE(testo.contains(QStringLiteral("16/12/2026 alle 10:30")));
     EXPECT_FALSE(testo.contains(QStringLiteral("Nessuna violazione è stata annotata")));

@@ -3,6 +3,8 @@
 // flows across a page break, the footers, the draft watermark and the four
 // image types. Two passes, as the document is made: count, then draw.
 
+#include "data/Module1.h"
+#include "data/Sessione.h"
 #include "document/OperazioniPagina.h"
 
 #include <QCoreApplication>
@@ -51,7 +53,7 @@ QStringList immagini(const QString& cartella)
     return percorsi;
 }
 
-void disegna(StatoDocumento& s, const QStringList& percorsi)
+void disegna(Passaggio& s, const QStringList& percorsi)
 {
     PdfLib& p = *s.pdf;
     int font = 0;
@@ -142,7 +144,9 @@ int main(int argc, char** argv)
     QTemporaryDir cartella;
     const QStringList percorsi = immagini(cartella.path());
 
-    StatoDocumento s;
+    Sessione sessione{QString()}; // the sheet reads nothing from a questionnaire
+    const Valori_Globali valori;
+    Passaggio s(sessione, valori);
     for (bool conta : {true, false}) {
         Inizia_Passaggio(s, true);
         if (s.pdf->open_file(uscita) == -1) {

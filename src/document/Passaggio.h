@@ -1,7 +1,9 @@
 #pragma once
 
+#include "document/FileApplicazione.h"
 #include "document/PdfLib.h"
 #include "document/RisorsePdf.h"
+#include "document/SelezionePagine.h"
 
 #include <QHash>
 #include <QList>
@@ -10,6 +12,10 @@
 
 #include <memory>
 
+class RegistroElementi;
+class Sessione;
+struct Valori_Globali;
+
 // A chapter of the document, as the index lists it and the bookmarks show it.
 struct VoceIndice {
     int elemento = 0; // the element that starts it
@@ -17,9 +23,20 @@ struct VoceIndice {
     int livello = 1;  // 1 chapter, 2 section
 };
 
-// The state of a rendering pass, carried from element to element, and the
-// page total that outlives the pass (the counting pass sets it for the next).
-struct StatoDocumento {
+// A rendering pass, handed to every element: where it writes (page, position, font),
+// what it has counted (the page total, the chapters' pages, which the counting pass
+// leaves for the drawing pass), and what it reads from (the session, the settings, the
+// pages selected, the kinds of element). One lives for both passes of a document.
+class Passaggio {
+public:
+    Passaggio(Sessione& sessione, const Valori_Globali& valori);
+    Passaggio(const Passaggio&) = delete;
+    Passaggio& operator=(const Passaggio&) = delete;
+
+    Sessione& sessione;
+    const Valori_Globali& valori;
+    const RegistroElementi* Elementi; // the kinds of element it draws
+
     std::unique_ptr<PdfLib> pdf; // exists only during a pass
     int Pagina_Corrente = 0;     // id of the page template being drawn
     int Numero_Pagina = 0;       // number of the page being drawn
@@ -29,17 +46,23 @@ struct StatoDocumento {
     bool Pagina_Vuota = false;   // the page in hand carries nothing but its watermark
     int Totale_Pagine = 0;       // pages of the last counting pass
     bool Bozza = false;          // draft: every page carries the watermark
+    QList<PaginaDocumento> Pagine; // the page templates of this document, as Seleziona_Pagine left them
     // Where each chapter starts, by its element: recorded by every pass, read by the
     // index, which comes before the chapters and so uses the counting pass's pages.
     QHash<int, int> Pagine_Capitoli;
     QList<VoceIndice> Voci_Indice; // the chapters of this document, in order (read when an index is first drawn)
     int Segnalibro_Capitolo = 0;   // the bookmark sections go under
-    QString File_Uscita;           // where the document goes instead of its own file
     QString Titolo_Documento;      // the running title in every footer
     // The changes since the last revision, for a final document: a page of its own after the
     // others with this title; none when empty.
     QString Titolo_Modifiche;
     QStringList Modifiche;
     // Fonts and pictures read once, for every pass of every document.
-    std::shared_ptr<RisorsePdf> Risorse = std::make_shared<RisorsePdf>();
+    std::shared_ptr<RisorsePdf> Risorse;
+    // The application folder's files the templates name, listed once a pass.
+    FileApplicazione File;
+
+    // What the caller says once the document is made, as each pass found it.
+    QStringList Avvisi;
+    void Avvisa(const QString& testo);
 };
