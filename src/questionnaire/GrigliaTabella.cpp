@@ -27,9 +27,10 @@ void GrigliaTabella::Carica_Tabella(const QString& file_layout)
     else if (Leggi_Layout_Griglia(G().Percorso_Applicazione + nome, layout, &errore))
         m_modello.Collega(layout, &errore);
     if (!errore.isEmpty())
-        ui().MsgBox(QStringLiteral("Impossibile mostrare la tabella di questa domanda: il file di impostazione \"")
-                        + nome + QStringLiteral("\" non è utilizzabile (") + errore + QStringLiteral(")."),
-                    Ui::vbExclamation);
+        m_modello.Riferisci(
+            Esito::Fallito(QStringLiteral("Impossibile mostrare la tabella di questa domanda: il file di impostazione \"")
+                               + nome + QStringLiteral("\" non è utilizzabile (") + errore + QStringLiteral(")."),
+                           Ui::vbExclamation));
     f.GridEX1.Visible = true;
 }
 
@@ -45,9 +46,9 @@ bool GrigliaTabella::Leggi_Origine(const QString& origine_dati, const QString& c
             righe << riga;
         }
     } catch (const ErroreDatabase& e) {
-        ui().MsgBox(QStringLiteral("Impossibile leggere l'elenco dei valori della colonna '") + colonna
-                        + QStringLiteral("':\r\n") + e.descrizione(),
-                    Ui::vbExclamation);
+        m_modello.Riferisci(Esito::Fallito(QStringLiteral("Impossibile leggere l'elenco dei valori della colonna '")
+                                               + colonna + QStringLiteral("':\r\n") + e.descrizione(),
+                                           Ui::vbExclamation));
         return false;
     }
     return true;

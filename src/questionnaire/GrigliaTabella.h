@@ -15,8 +15,8 @@ public:
     const ModelloGriglia& Modello() const { return m_modello; }
 
     // Loads the layout file of the application folder and binds the grid to its table; shows
-    // the grid. A missing or broken file, or a table that does not match, is reported and
-    // leaves the grid empty, so that no other question's rows are ever edited here.
+    // the grid. A missing or broken file, or a table that does not match, is reported (the
+    // model's avviso) and leaves the grid empty, so that no other question's rows are ever edited here.
     void Carica_Tabella(const QString& file_layout);
     // Column set-up for answer i: creates its hidden Combo1 and prepares the columns named
     // by its caption from its Origine_dati. Needs an open connection.

@@ -32,10 +32,11 @@ public:
         return (buttonsAndIcon & 7) == vbYesNo ? vbNo : vbOK;
     }
     // What the engine reports rather than shows ends the replay as a message does.
-    void Ascolta(ModelloGriglia& modello)
+    void Ascolta(Questionario& q)
     {
-        QObject::connect(&modello, &ModelloGriglia::avviso, &m_contesto,
-                         [this](const Esito& esito) { MsgBox(esito.Messaggio(), esito.Icona(), QString()); });
+        const auto riporta = [this](const Esito& esito) { MsgBox(esito.Messaggio(), esito.Icona(), QString()); };
+        QObject::connect(&q, &Questionario::avviso, &m_contesto, riporta);
+        QObject::connect(&q.Pannello().Griglia().Modello(), &ModelloGriglia::avviso, &m_contesto, riporta);
     }
     bool Conferma_Warning(const QString&, const QString& caption) override
     {
@@ -181,7 +182,7 @@ RapportoImportazione ImportaRisposte::Ripeti(Questionario& q)
 {
     RapportoImportazione r;
     UiImportazione cattura(r.Dichiarazioni);
-    cattura.Ascolta(q.Pannello().Griglia().Modello());
+    cattura.Ascolta(q);
     if (const Esito conteggio = q.Conta_Domande(); !conteggio) {
         r.Errore = conteggio.Messaggio();
         return r;

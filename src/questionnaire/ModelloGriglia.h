@@ -67,6 +67,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+    // What the grid's engine has to tell about this table goes out with the model's own reports.
+    void Riferisci(const Esito& esito) { Q_EMIT avviso(esito); }
+
 Q_SIGNALS:
     // A read or a write failed (what the user is to be told, in the program's words). Emitted
     // from inside the model's call, fetchMore included: whoever shows it waits for that call to end.

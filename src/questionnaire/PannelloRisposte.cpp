@@ -5,7 +5,6 @@
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
 #include "data/Valori.h"
-#include "system/Ui.h"
 
 #include <algorithm>
 
@@ -172,9 +171,10 @@ void PannelloRisposte::Carica_Elenco(int i, const DatiRisposta& r)
         }
     } catch (const ErroreDatabase& e) {
         f.Combo1(i).Lista.clear();
-        ui().MsgBox(QStringLiteral("Impossibile caricare l'elenco della risposta '") + r.Caption_risposta
-                        + QStringLiteral("':\r\n") + e.descrizione(),
-                    Ui::vbCritical);
+        if (Avvisa)
+            Avvisa(Esito::Fallito(QStringLiteral("Impossibile caricare l'elenco della risposta '") + r.Caption_risposta
+                                      + QStringLiteral("':\r\n") + e.descrizione(),
+                                  Ui::vbCritical));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "questionnaire/GrigliaTabella.h"
 #include "questionnaire/MisuraTesto.h"
 #include "questionnaire/RispostaPannello.h"
+#include "system/Esito.h"
 
 #include <QDate>
 
@@ -36,6 +37,7 @@ public:
 
     MisuraTesto TextWidth;                 // replaceable: the window's font in the application
     std::function<QDate()> Oggi;           // replaceable: "today" for the "{DATA}" default
+    std::function<void(const Esito&)> Avvisa; // where what the panel has to tell goes (its engine's avviso)
 
     // Layout counters of the question on screen.
     int Passi_Scorrimento = 1;

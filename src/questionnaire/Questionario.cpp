@@ -38,6 +38,14 @@ struct Questionario::DatiDomanda {
 Questionario::Questionario()
     : m_pannello(m_form)
 {
+    m_pannello.Avvisa = [this](const Esito& esito) { Riferisci(esito); };
+}
+
+bool Questionario::Riferisci(const Esito& esito, const QString& titolo)
+{
+    if (!esito && !esito.Messaggio().isEmpty())
+        Q_EMIT avviso(esito, titolo);
+    return bool(esito);
 }
 
 Esito Questionario::Conta_Domande()
@@ -241,7 +249,7 @@ void Questionario::Mostra_Domanda(int domanda_id, bool avanti)
         Domanda_Corrente = domanda_id;
         m_pannello.resetta_controlli();
         m_pannello.Inizia_Layout();
-        if (!Apri_Database()) {
+        if (!Riferisci(Connetti_Database())) {
             m_fotografia = Fotografia_Risposte();
             return;
         }
@@ -252,7 +260,8 @@ void Questionario::Mostra_Domanda(int domanda_id, bool avanti)
         try {
             lettura = Leggi_Domanda(domanda_id, avanti, forza, d);
         } catch (const ErroreDatabase& e) {
-            ui().MsgBox(QStringLiteral("Errore nella lettura della domanda:\r\n") + e.descrizione(), Ui::vbCritical);
+            Riferisci(Esito::Fallito(QStringLiteral("Errore nella lettura della domanda:\r\n") + e.descrizione(),
+                                     Ui::vbCritical));
         }
         if (lettura == Lettura::Salta && avanti && d.prossima == -1) {
             // The questionnaire ends after a skipped last question: straight to the summary.
@@ -261,9 +270,9 @@ void Questionario::Mostra_Domanda(int domanda_id, bool avanti)
             Chiudi_Database();
             if (visti.contains({d.prossima, d.prossimaAvanti})) {
                 forza = true;
-                ui().MsgBox(QStringLiteral("I dati del questionario contengono un ciclo di domande da saltare: "
-                                           "viene mostrata l'ultima domanda raggiunta."),
-                            Ui::vbExclamation);
+                Riferisci(Esito::Fallito(QStringLiteral("I dati del questionario contengono un ciclo di domande da "
+                                                        "saltare: viene mostrata l'ultima domanda raggiunta."),
+                                         Ui::vbExclamation));
             } else {
                 domanda_id = d.prossima;
                 avanti = d.prossimaAvanti;
@@ -443,14 +452,16 @@ bool Questionario::Verifica_Risposta(int domanda_id)
 {
     Modifica modifica(*this);
     Q_UNUSED(domanda_id)
-    return ::Verifica_Risposta(m_form, m_pannello.Risposte());
+    return Riferisci(::Verifica_Risposta(m_form, m_pannello.Risposte()));
 }
 
 bool Questionario::Salva_Risposta(int domanda_id)
 {
     Modifica modifica(*this);
-    return ::Salva_Risposta(m_form, m_pannello.Risposte(), domanda_id, Formato_Domanda_Corrente, Domanda_Successiva,
-                           m_pannello.Griglia().Righe());
+    QString titolo;
+    const Esito esito = ::Salva_Risposta(m_form, m_pannello.Risposte(), domanda_id, Formato_Domanda_Corrente,
+                                         Domanda_Successiva, m_pannello.Griglia().Righe(), &titolo);
+    return Riferisci(esito, titolo);
 }
 
 void Questionario::Check1_Click(int index)

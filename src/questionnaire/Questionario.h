@@ -8,8 +8,10 @@
 #include <QSet>
 
 // The wizard engine: the form state of the questionnaire section and the procedures
-// that act on it. It never touches a widget; QuestionarioView mirrors Form() each time
-// the engine announces a change.
+// that act on it. It never touches a widget and shows no message: QuestionarioView mirrors
+// Form() each time the engine announces a change and shows what it reports (avviso; the grid
+// of a table question reports through its model). Questions asked in the middle of a step
+// (a declaration) go through the Ui, never while a transaction is open.
 class Questionario : public QObject {
     Q_OBJECT
 public:
@@ -90,6 +92,9 @@ Q_SIGNALS:
     void cambiato();
     // A question marked new was answered: Domande_Nuove lost it.
     void nuoveCambiate();
+    // Something the user is to be told (a refused answer, a question that cannot be read), with
+    // the title of its box ("" for the application's).
+    void avviso(const Esito& esito, const QString& titolo);
 
 private:
     // Marks a procedure that changes the controls; the outermost one announces the change.
@@ -116,6 +121,8 @@ private:
     void Carica_Risposte(int domanda_id);
     void Mostra_Stato_Riepilogo();
     bool Verifica_E_Salva();
+    // Reports a failure that has something to say; gives back whether it succeeded.
+    bool Riferisci(const Esito& esito, const QString& titolo = QString());
     // What the answers on screen hold, to tell later whether the user changed them.
     QStringList Fotografia_Risposte() const;
 

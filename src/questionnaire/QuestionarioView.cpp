@@ -247,6 +247,10 @@ QuestionarioView::QuestionarioView(Questionario& engine, QWidget* parent)
     w.DaRivedere->hide();
     // The engine says when its controls change; the view copies them then.
     connect(&m_engine, &Questionario::cambiato, this, &QuestionarioView::Aggiorna);
+    // What the engine reports is shown as it is reported: the engine asks nothing meanwhile.
+    connect(&m_engine, &Questionario::avviso, this, [](const Esito& esito, const QString& titolo) {
+        ui().MsgBox(esito.Messaggio(), esito.Icona(), titolo);
+    });
     Aggiorna();
 }
 

@@ -14,8 +14,12 @@
 
 namespace {
 
-// A refusal that ends the saving before anything is written: the user has been told why.
-struct Rifiuto {};
+// A refusal that ends the saving before anything is written, with what the user is to be told
+// (nothing when the user refused a declaration).
+struct Rifiuto {
+    Esito esito;
+    QString titolo;
+};
 
 QString Id(int id)
 {
@@ -72,7 +76,7 @@ void Metti_Focus(FormQuestionario& f, int i)
 
 // The user reads what to do; the statements and the typed text go to standard error for
 // whoever maintains the questionnaire.
-void Segnala_Azione_Fallita(int risposta_id, const QString& caption, const QString& azioni, const QString& testo,
+Esito Azione_Fallita(int risposta_id, const QString& caption, const QString& azioni, const QString& testo,
                             const QString& descrizione, bool colpaDelTesto)
 {
     std::cerr << "velar-vozud: azioni della risposta " << risposta_id << " non eseguite: "
@@ -82,8 +86,9 @@ void Segnala_Azione_Fallita(int risposta_id, const QString& caption, const QStri
         ? QStringLiteral("In questa risposta va scritto un numero, solo cifre: correggere il testo e premere di nuovo \">\".")
         : QStringLiteral("Il questionario contiene un errore che impedisce di registrarla; le risposte già "
                          "registrate restano salve. Se il problema si ripete, rivolgersi all'assistenza del programma.");
-    ui().MsgBox(QStringLiteral("La risposta '") + caption + QStringLiteral("' non è stata registrata.\r\n") + consiglio,
-                Ui::vbCritical);
+    return Esito::Fallito(QStringLiteral("La risposta '") + caption + QStringLiteral("' non è stata registrata.\r\n")
+                              + consiglio,
+                          Ui::vbCritical);
 }
 
 // One answer of the question as it will be stored, decided from the panel before anything is written.
@@ -145,9 +150,8 @@ QList<Scelta> Scelte_Confermate(FormQuestionario& f, const QList<RispostaPannell
             const QString fuori = Fuori_Limiti(r->Formato, s.testo, r->Valore_Minimo, r->Valore_Massimo);
             if (!fuori.isEmpty()) {
                 rs.Close();
-                ui().MsgBox(fuori, Ui::vbCritical, QStringLiteral("Risposta non valida"));
                 Metti_Focus(f, i);
-                throw Rifiuto();
+                throw Rifiuto{Esito::Fallito(fuori, Ui::vbCritical), QStringLiteral("Risposta non valida")};
             }
             const QString dichiarazione = rs.Testo(QStringLiteral("Risposta_Warning"));
             if (!dichiarazione.isEmpty())
@@ -161,7 +165,7 @@ QList<Scelta> Scelte_Confermate(FormQuestionario& f, const QList<RispostaPannell
     // Only answers that passed every check are declared: nobody confirms what will not be kept.
     for (const auto& [dichiarazione, caption] : std::as_const(dichiarazioni))
         if (!ui().Conferma_Warning(dichiarazione, caption))
-            throw Rifiuto();
+            throw Rifiuto{Esito::Fallito(QString()), QString()};
     return scelte;
 }
 
@@ -232,24 +236,26 @@ void Annulla(Connessione& db)
 
 } // namespace
 
-bool Salva_Risposta(FormQuestionario& f, const QList<RispostaPannello>& risposte, int domanda_id,
-                    int formato_domanda, int& domanda_successiva, int righe_tabella)
+Esito Salva_Risposta(FormQuestionario& f, const QList<RispostaPannello>& risposte, int domanda_id,
+                     int formato_domanda, int& domanda_successiva, int righe_tabella, QString* titolo)
 {
-    if (!Apri_Database())
-        return false;
+    if (Esito aperto = Connetti_Database(); !aperto)
+        return aperto;
     Connessione& db = G().Connessione;
     // Everything the user is asked comes first; the transaction holds only the writes.
     QList<Scelta> scelte;
     if (formato_domanda != Domanda_Tabella) {
         try {
             scelte = Scelte_Confermate(f, risposte, domanda_id);
-        } catch (const Rifiuto&) {
+        } catch (const Rifiuto& r) {
             Chiudi_Database();
-            return false;
+            if (titolo)
+                *titolo = r.titolo;
+            return r.esito;
         } catch (const ErroreDatabase& e) {
             Chiudi_Database();
-            ui().MsgBox(QStringLiteral("Errore nel salvataggio della domanda:\r\n") + e.descrizione(), Ui::vbCritical);
-            return false;
+            return Esito::Fallito(QStringLiteral("Errore nel salvataggio della domanda:\r\n") + e.descrizione(),
+                                  Ui::vbCritical);
         }
     }
     int salto = 0;
@@ -262,18 +268,17 @@ bool Salva_Risposta(FormQuestionario& f, const QList<RispostaPannello>& risposte
         db.CommitTrans();
     } catch (const AzioneFallita& a) {
         Annulla(db);
-        Segnala_Azione_Fallita(a.scelta.risposta_id, a.scelta.caption, a.scelta.azioni, a.scelta.testo, a.descrizione,
-                               a.colpaDelTesto);
         if (a.colpaDelTesto)
             Metti_Focus(f, a.scelta.indice);
-        return false;
+        return Azione_Fallita(a.scelta.risposta_id, a.scelta.caption, a.scelta.azioni, a.scelta.testo, a.descrizione,
+                              a.colpaDelTesto);
     } catch (const ErroreDatabase& e) {
         Annulla(db);
-        ui().MsgBox(QStringLiteral("Errore nel salvataggio della domanda:\r\n") + e.descrizione(), Ui::vbCritical);
-        return false;
+        return Esito::Fallito(QStringLiteral("Errore nel salvataggio della domanda:\r\n") + e.descrizione(),
+                              Ui::vbCritical);
     }
     Chiudi_Database();
     if (salto > 0)
         domanda_successiva = salto;
-    return true;
+    return Esito::Riuscito();
 }

@@ -4,7 +4,6 @@
 #include "data/Module1.h"
 #include "data/Valori.h"
 #include "questionnaire/FormQuestionario.h"
-#include "system/Ui.h"
 
 namespace {
 
@@ -16,13 +15,12 @@ class Esame {
 public:
     explicit Esame(FormQuestionario& form) : f(form) {}
 
-    bool Errore(const QString& messaggio, const QString& array, int i, bool richiedeAbilitato = true)
+    Esito Errore(const QString& messaggio, const QString& array, int i, bool richiedeAbilitato = true)
     {
-        ui().MsgBox(messaggio, Ui::vbCritical);
         const Controllo& c = array == QLatin1String("Text1") ? f.Text1(i) : f.Combo1(i);
         if (c.Visible && (c.Enabled || !richiedeAbilitato))
             f.Segnala_Campo(array, i);
-        return false;
+        return Esito::Fallito(messaggio, Ui::vbCritical);
     }
 
     FormQuestionario& f;
@@ -51,7 +49,7 @@ QString Troppo_Lunga(short formato)
         + (formato == Formato_Testo_Lungo ? QString::number(Lunghezza_Testo_Lungo) : G().Max_Len_Risposte);
 }
 
-bool Verifica(FormQuestionario& f, const QList<RispostaPannello>& risposte)
+Esito Verifica(FormQuestionario& f, const QList<RispostaPannello>& risposte)
 {
     Esame esame(f);
     const double maxLen = Valore_Numerico(G().Max_Len_Risposte);
@@ -98,9 +96,8 @@ bool Verifica(FormQuestionario& f, const QList<RispostaPannello>& risposte)
             break;
         case Risposta_Elenco:
             if (t.isEmpty() && r.Necessaria == Richiesta::Sempre) {
-                ui().MsgBox(kRispostaMancante + QLatin1Char(' '), Ui::vbCritical);
                 f.Segnala_Campo(combo1, i);
-                return false;
+                return Esito::Fallito(kRispostaMancante + QLatin1Char(' '), Ui::vbCritical);
             }
             if (!t.isEmpty() && formatoErrato)
                 return esame.Errore(Formato_Errato(kFormato, formato), combo1, i, false);
@@ -131,22 +128,19 @@ bool Verifica(FormQuestionario& f, const QList<RispostaPannello>& risposte)
     }
 
     if (opzioneRichiesta && !opzioneScelta) {
-        ui().MsgBox(QStringLiteral("E' necessario selezionare almeno una opzione"), Ui::vbCritical);
-        return false;
+        return Esito::Fallito(QStringLiteral("E' necessario selezionare almeno una opzione"), Ui::vbCritical);
     }
     const double massimo = Valore_Numerico(f.Max_Risp.Text);
     if (massimo > 0 && conteggio > massimo) {
-        ui().MsgBox(QStringLiteral("E' possibile selezionare un massimo di ") + Risposte(massimo),
-                    Ui::vbCritical);
-        return false;
+        return Esito::Fallito(QStringLiteral("E' possibile selezionare un massimo di ") + Risposte(massimo),
+                              Ui::vbCritical);
     }
     const double minimo = Valore_Numerico(f.Min_Risp.Text);
     if (minimo > 0 && conteggio < minimo) {
-        ui().MsgBox(QStringLiteral("E' necessario selezionare almeno ") + Risposte(minimo),
-                    Ui::vbCritical);
-        return false;
+        return Esito::Fallito(QStringLiteral("E' necessario selezionare almeno ") + Risposte(minimo),
+                              Ui::vbCritical);
     }
-    return true;
+    return Esito::Riuscito();
 }
 
 } // namespace
@@ -165,12 +159,11 @@ bool Verifica_formato_risposta(const QString& testo, short formato)
     }
 }
 
-bool Verifica_Risposta(FormQuestionario& f, const QList<RispostaPannello>& risposte)
+Esito Verifica_Risposta(FormQuestionario& f, const QList<RispostaPannello>& risposte)
 {
     try {
         return Verifica(f, risposte);
     } catch (...) {
-        ui().MsgBox(QStringLiteral("Errore nella verifica della domanda"), Ui::vbCritical);
-        return false;
+        return Esito::Fallito(QStringLiteral("Errore nella verifica della domanda"), Ui::vbCritical);
     }
 }

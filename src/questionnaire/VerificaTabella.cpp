@@ -7,26 +7,26 @@
 #include "data/Valori.h"
 #include "questionnaire/FormQuestionario.h"
 #include "questionnaire/GrigliaTabella.h"
-#include "system/Ui.h"
 
 namespace {
 
-bool Rifiuta(const QString& messaggio)
+// The refusal goes out with the grid's reports: the grid is what the user must put right.
+bool Rifiuta(GrigliaTabella& griglia, const QString& messaggio)
 {
-    ui().MsgBox(messaggio, Ui::vbCritical);
+    griglia.Modello().Riferisci(Esito::Fallito(messaggio, Ui::vbCritical));
     return false;
 }
 
 // A count against the question's bounds (0: none); the refusal says what is done and counted,
 // in the singular for one ("1 riga", "2 righe").
-bool Nei_Limiti(int conteggio, double minimo, double massimo, const QString& azione, const QString& una,
-                const QString& molte)
+bool Nei_Limiti(GrigliaTabella& griglia, int conteggio, double minimo, double massimo, const QString& azione,
+                const QString& una, const QString& molte)
 {
     auto quante = [&](double n) { return Numero_In_Testo(n) + u' ' + (n == 1 ? una : molte); };
     if (massimo > 0 && conteggio > massimo)
-        return Rifiuta(QStringLiteral("E' possibile ") + azione + QStringLiteral(" un massimo di ") + quante(massimo));
+        return Rifiuta(griglia, QStringLiteral("E' possibile ") + azione + QStringLiteral(" un massimo di ") + quante(massimo));
     if (minimo > 0 && conteggio < minimo)
-        return Rifiuta(QStringLiteral("E' necessario ") + azione + QStringLiteral(" almeno ") + quante(minimo));
+        return Rifiuta(griglia, QStringLiteral("E' necessario ") + azione + QStringLiteral(" almeno ") + quante(minimo));
     return true;
 }
 
@@ -64,7 +64,7 @@ bool Verifica_Righe_Tabella(GrigliaTabella& griglia, const QList<DefinizioneColo
     const int totale = griglia.Righe();
     const double massimo = Valore_Numerico(max_risp);
     const double minimo = Valore_Numerico(min_risp);
-    if (!selezione && !Nei_Limiti(totale, minimo, massimo, QStringLiteral("inserire"), QStringLiteral("riga"),
+    if (!selezione && !Nei_Limiti(griglia, totale, minimo, massimo, QStringLiteral("inserire"), QStringLiteral("riga"),
                                           QStringLiteral("righe")))
         return false;
     if (totale > 0)
@@ -92,22 +92,22 @@ bool Verifica_Righe_Tabella(GrigliaTabella& griglia, const QList<DefinizioneColo
                 if (testo.isEmpty() && d && d->Obbligatoria) {
                     // The cell itself is named and made current.
                     griglia.Colonna_Corrente = c + 1;
-                    return Rifiuta(QStringLiteral("Inserire un valore nella colonna '") + col.Intestazione
+                    return Rifiuta(griglia, QStringLiteral("Inserire un valore nella colonna '") + col.Intestazione
                                    + QStringLiteral("' della riga ") + QString::number(r + 1));
                 }
                 // A date that does not exist (31/02) is refused as in any other date answer.
                 if (!testo.isEmpty() && d && d->Formato == Formato_Data && !E_Data_Italiana(testo)) {
                     griglia.Colonna_Corrente = c + 1;
-                    return Rifiuta(QStringLiteral("Data non valida nella colonna '") + col.Intestazione
+                    return Rifiuta(griglia, QStringLiteral("Data non valida nella colonna '") + col.Intestazione
                                    + QStringLiteral("': scrivere una data esistente nel formato GG/MM/AAAA"));
                 }
             }
         }
         if (unaPerRiga && spunte == 0)
-            return Rifiuta(QStringLiteral("E' necessario selezionare una opzione"));
+            return Rifiuta(griglia, QStringLiteral("E' necessario selezionare una opzione"));
     }
 
-    return !selezione || Nei_Limiti(selezioni, minimo, massimo, QStringLiteral("selezionare"),
+    return !selezione || Nei_Limiti(griglia, selezioni, minimo, massimo, QStringLiteral("selezionare"),
                                                QStringLiteral("risposta"), QStringLiteral("risposte"));
 }
 
@@ -116,8 +116,10 @@ bool Verifica_Risposta_tabella(GrigliaTabella& griglia, FormQuestionario& f, int
     // A value that could not be written must not pass as answered.
     if (!griglia.Conferma_Modifica())
         return false;
-    if (!Apri_Database())
+    if (Esito aperto = Connetti_Database(); !aperto) {
+        griglia.Modello().Riferisci(aperto);
         return false;
+    }
     QList<DefinizioneColonna> definizioni;
     Module1& g = G();
     try {
@@ -132,7 +134,7 @@ bool Verifica_Risposta_tabella(GrigliaTabella& griglia, FormQuestionario& f, int
         rs.Close();
     } catch (const ErroreDatabase& e) {
         Chiudi_Database();
-        return Rifiuta(QStringLiteral("Errore nella verifica della domanda:\r\n") + e.descrizione());
+        return Rifiuta(griglia, QStringLiteral("Errore nella verifica della domanda:\r\n") + e.descrizione());
     }
     Chiudi_Database();
     if (Verifica_Righe_Tabella(griglia, definizioni, f.Max_Risp.Text, f.Min_Risp.Text))

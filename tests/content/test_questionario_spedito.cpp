@@ -393,7 +393,12 @@ QList<int> Percorri(FakeUi& fake, const Copione& copione = {})
 {
     Questionario q;
     q.Pannello().TextWidth = [](const QString& text) { return int(text.size()) * 100; };
-    q.Conta_Domande();
+    // No view here: what the engine reports is shown as the views would show it.
+    QObject::connect(&q, &Questionario::avviso,
+                     [](const Esito& esito, const QString& titolo) { ui().MsgBox(esito.Messaggio(), esito.Icona(), titolo); });
+    QObject::connect(&q.Pannello().Griglia().Modello(), &ModelloGriglia::avviso,
+                     [](const Esito& esito) { (void)esito.Mostra(); });
+    (void)q.Conta_Domande();
     q.Mostra_Domanda(1, true);
     Compilatore compilatore(q, copione);
     QList<int> percorso;

@@ -124,7 +124,7 @@ TEST_F(NuovaVersioneTest, LeRispostePrecedentiPassanoNellaNuovaEDomandeNuoveSono
     // "Nuova" beside the counter until the question is answered.
     Questionario q;
     q.Domande_Nuove = NuovaVersione::Domande_Nuove();
-    q.Conta_Domande();
+    (void)q.Conta_Domande();
     q.Mostra_Domanda(7, true);
     const QString contatore = QStringLiteral("Domanda %1 di %2").arg(valore("SELECT NUMERO FROM DOMANDE WHERE DOMANDA_ID = 7"), numero);
     EXPECT_EQ(q.Form().LabelContatore.Caption, contatore + QStringLiteral(" · Nuova"));

@@ -19,13 +19,20 @@ public:
         q.Pannello().Oggi = [] { return QDate(2026, 3, 7); };
         G().Max_Len_Risposte = QStringLiteral("100");
         G().Numero_Domande = 7;
-        // Without a view, what the grid reports is shown here, as the view would show it.
+        // Without a view, what the engine and its grid report is shown here, as the views would show it.
+        QObject::connect(&q, &Questionario::avviso, &senzaVista, [](const Esito& esito, const QString& titolo) {
+            ui().MsgBox(esito.Messaggio(), esito.Icona(), titolo);
+        });
         QObject::connect(&q.Pannello().Griglia().Modello(), &ModelloGriglia::avviso, &senzaVista,
                          [](const Esito& esito) { (void)esito.Mostra(); });
     }
 
-    // A test with a view lets the view show the reports.
-    void mostraConVista() { QObject::disconnect(&q.Pannello().Griglia().Modello(), nullptr, &senzaVista, nullptr); }
+    // A test with a view lets the views show the reports.
+    void mostraConVista()
+    {
+        QObject::disconnect(&q, nullptr, &senzaVista, nullptr);
+        QObject::disconnect(&q.Pannello().Griglia().Modello(), nullptr, &senzaVista, nullptr);
+    }
 
     // One value read through the program's own connection.
     static QString valore(const QString& sql)

@@ -381,7 +381,7 @@ TEST_F(MostraDomandaTest, EachOperationAnnouncesItsChangeOnce)
 {
     int annunci = 0;
     QObject::connect(&q, &Questionario::cambiato, [&] { ++annunci; });
-    q.Conta_Domande();
+    (void)q.Conta_Domande();
     EXPECT_EQ(annunci, 0);
     q.Mostra_Domanda(3, true);
     EXPECT_EQ(annunci, 1);

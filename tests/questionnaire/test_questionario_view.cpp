@@ -118,7 +118,7 @@ TEST_F(QuestionarioViewTest, ScrollBarMovesTheWindow)
 TEST_F(QuestionarioViewTest, WalkToTheClosingPageAndBack)
 {
     QFile::copy(TempAppFolder::sourceDir() + "/appdata/C.lyt", app.file("C.lyt"));
-    q.Conta_Domande();
+    (void)q.Conta_Domande();
     q.Mostra_Domanda(1, true);
     QList<bool> evidenziata;
     QObject::connect(view.get(), &QuestionarioView::fineEvidenziata, [&](bool on) { evidenziata << on; });
@@ -197,7 +197,7 @@ TEST_F(QuestionarioViewTest, KeyboardAloneWalksToTheClosingPage)
     for (const char* nome : {"prova_postazioni.json", "prova_incaricati.json"})
         QFile::copy(TempAppFolder::sourceDir() + "/tests/fixtures/qlyt/" + nome, app.file(nome));
     QFile::copy(TempAppFolder::sourceDir() + "/appdata/C.lyt", app.file("C.lyt"));
-    q.Conta_Domande();
+    (void)q.Conta_Domande();
     q.Mostra_Domanda(1, true);
     view->Aggiorna();
     auto fuoco = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };

@@ -104,6 +104,25 @@ TEST_F(SalvaRispostaTest, LimitsPerFormat)
     }
 }
 
+// The engine shows nothing itself: a refused answer is reported, with its title, for the view to show.
+TEST_F(SalvaRispostaTest, ARefusalIsReportedNotShown)
+{
+    mostraConVista();
+    QList<std::pair<QString, QString>> avvisi;
+    QObject::connect(&q, &Questionario::avviso, &senzaVista, [&avvisi](const Esito& esito, const QString& titolo) {
+        avvisi.append({esito.Messaggio(), titolo});
+    });
+    app.exec("UPDATE RISPOSTE SET FORMATO = 2, Valore_Massimo = '10' WHERE RISPOSTA_ID = 702");
+    q.Mostra_Domanda(7, true);
+    f.Text1(1).Text = "nota";
+    f.Text1(2).Text = "11";
+    EXPECT_FALSE(salva());
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastMessage().toStdString();
+    ASSERT_EQ(avvisi.size(), 1);
+    EXPECT_EQ(avvisi[0].first, "Valore massimo risposta 10");
+    EXPECT_EQ(avvisi[0].second, "Risposta non valida");
+}
+
 TEST_F(SalvaRispostaTest, DeclarationConfirmedEachTimeOrNothingKept)
 {
     app.exec("UPDATE DOMANDE SET DOMANDA_SELEZIONATA = 1 WHERE DOMANDA_ID = 5");
