@@ -36,11 +36,15 @@ QString Creatore_Documento()
                                            .arg(G().Versione_Questionario);
 }
 
+QString Titolo_Del_Documento()
+{
+    return variabile(QStringLiteral("PDF_TITOLO"), QStringLiteral("Documento programmatico sulla sicurezza"));
+}
+
 void Scrivi_Informazioni(StatoDocumento& s)
 {
     PdfLib& p = *s.pdf;
-    s.Titolo_Documento =
-        variabile(QStringLiteral("PDF_TITOLO"), QStringLiteral("Documento programmatico sulla sicurezza"));
+    s.Titolo_Documento = Titolo_Del_Documento();
     p.set_info(QStringLiteral("Title"), s.Titolo_Documento);
     p.set_info(QStringLiteral("Subject"),
                variabile(QStringLiteral("PDF_SOGGETTO"),

@@ -8,5 +8,8 @@
 // the program and questionnaire versions as creator. Needs the database open.
 void Scrivi_Informazioni(StatoDocumento& s);
 
+// The title the PDF carries (PDF_TITOLO, or the DPS's own). Needs the database open.
+QString Titolo_Del_Documento();
+
 // "VELAR Vozud <program version>, questionario <questionnaire version>".
 QString Creatore_Documento();
