@@ -86,6 +86,14 @@ FrmMain::FrmMain(QWidget* parent)
     PictureMain = new QWidget(this);
     PictureMain->setObjectName(QStringLiteral("PictureMain"));
     PictureMain->setAutoFillBackground(true);
+    LabelTitolo = new QLabel(this);
+    LabelTitolo->setObjectName(QStringLiteral("LabelTitolo"));
+    LabelTitolo->setStyleSheet(QStringLiteral("QLabel { color: #7fa9dc; }"));
+    {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(10);
+        LabelTitolo->setFont(font);
+    }
     Crea_Sezione_Documentazione();
     PictureQuestionario = new QuestionarioView(m_controllo.Motore(), PictureMain);
     PictureQuestionario->hide();
@@ -105,6 +113,8 @@ FrmMain::FrmMain(QWidget* parent)
         for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (!w->isWindow())
                 w->setDisabled(inCorso);
+        if (!inCorso) // an update may bring another title
+            Mostra_Titolo_Documento();
     });
 }
 
@@ -288,7 +298,15 @@ bool FrmMain::Carica()
     if (misure && misure->ingrandita)
         setWindowState(windowState() | Qt::WindowMaximized);
     Posiziona_Controlli();
-    return m_controllo.Carica();
+    if (!m_controllo.Carica())
+        return false;
+    Mostra_Titolo_Documento();
+    return true;
+}
+
+void FrmMain::Mostra_Titolo_Documento()
+{
+    LabelTitolo->setText(m_controllo.Titolo_Documento());
 }
 
 void FrmMain::Posiziona_Controlli()
@@ -299,6 +317,7 @@ void FrmMain::Posiziona_Controlli()
     const int dx = larghezza - kMainWidth;
     const int dy = altezza - kMainHeight;
     PictureMain->setGeometry(TwipsRect(kMainLeft, kMainTop, larghezza, altezza));
+    LabelTitolo->setGeometry(PictureMain->x(), PictureMain->geometry().bottom() + 7, PictureMain->width(), 16);
     PictureDoc->resize(PictureMain->size());
     PictureQuestionario->resize(PictureMain->size());
     RichTextBox1->setGeometry(TwipsRect(0, 0, larghezza - 40, kRigaRisposte - 65 + dy));
@@ -499,6 +518,10 @@ void FrmMain::paintEvent(QPaintEvent*)
     banda.setColorAt(1, QColor(0x0c, 0x2b, 0x5e));
     painter.fillRect(QRect(0, 0, width(), Twips(1350)), banda);
     painter.drawPixmap(0, 0, Immagini::Immagine(QStringLiteral("sfondo"), minimumSize(), devicePixelRatioF()));
+    // The content area's frame follows the area as the window grows.
+    painter.setPen(QPen(QColor(0x3d, 0x6c, 0xb0), 1));
+    const QRect area = PictureMain->geometry();
+    painter.drawRect(QRect(area.x() - 3, area.y() - 3, area.width() + 5, area.height() + 6));
 }
 
 void FrmMain::closeEvent(QCloseEvent* event)

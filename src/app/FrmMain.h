@@ -53,6 +53,7 @@ private:
     void Stampa_Documentazione();
     void Salva_Copia_Documento();
     void Evidenzia_Fine(bool evidenziata);
+    void Mostra_Titolo_Documento();
 
     ControlloPrincipale m_controllo;
     QToolButton* PictureCommand[3] = {};
@@ -60,6 +61,7 @@ private:
     QLabel* Image1 = nullptr;
     QToolButton* Image2 = nullptr;
     QWidget* PictureMain = nullptr;
+    QLabel* LabelTitolo = nullptr;    // under the content area: the title the document carries
     QWidget* PictureDoc = nullptr;
     QuestionarioView* PictureQuestionario = nullptr;
     QTextEdit* RichTextBox1 = nullptr;

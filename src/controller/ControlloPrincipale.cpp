@@ -8,6 +8,7 @@
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
 #include "document/CreazioneDocumento.h"
+#include "document/InfoDocumento.h"
 #include "inventory/Inventario.h"
 #include "inventory/RapportoInventario.h"
 #include "online/Aggiornamento.h"
@@ -145,7 +146,7 @@ void ControlloPrincipale::Command6_Click(int index)
             if (!QFileInfo::exists(File_Documento(G(), false)) && Crea_Documento_Mostrando({}) > 0)
                 Conferma_Creazione();
             Apri_Documento(false).Mostra();
-        } else if (Crea_Definitivo() > 0) {
+        } else if (Conferma_Definitivo() && Crea_Definitivo() > 0) {
             // Recorded before success is announced: a store that cannot be written (a full disk)
             // is said instead, once, and the questionnaire stays open to changes.
             if (const Esito registrato = Registra_Esecuzione(); !registrato) {
@@ -190,6 +191,16 @@ QString ControlloPrincipale::File_Definitivo() const
     return File_Documento(G(), false);
 }
 
+QString ControlloPrincipale::Titolo_Documento()
+{
+    // Read quietly: a caption is no reason to speak of a questionnaire that will not open.
+    if (!Connetti_Database())
+        return {};
+    const QString titolo = Titolo_Del_Documento(G().Connessione, G());
+    Chiudi_Database();
+    return titolo;
+}
+
 ::Esito ControlloPrincipale::Salva_Copia(const QString& destinazione) const
 {
     QFile documento(File_Documento(G(), false));
@@ -203,6 +214,18 @@ QString ControlloPrincipale::File_Definitivo() const
         return ::Esito::Fallito(QStringLiteral("Impossibile salvare la copia del documento nel file:\r\n")
                                 + QDir::toNativeSeparators(destinazione));
     return ::Esito::Riuscito();
+}
+
+// The answers become read-only: a hasty Enter must not do it, so No is the default.
+bool ControlloPrincipale::Conferma_Definitivo()
+{
+    return ui().MsgBox(QStringLiteral("Creare il documento DPS definitivo?\r\n\r\nDopo la creazione le risposte del "
+                                      "questionario non saranno più modificabili. Per cambiarle in seguito premere "
+                                      "\"Nuova revisione\": il documento attuale viene conservato e il questionario "
+                                      "torna modificabile.\r\n\r\nPer vedere il documento senza renderlo definitivo "
+                                      "premere \"Verifica DPS\"."),
+                       int(Ui::vbYesNo) | Ui::vbQuestion | Ui::vbDefaultButton2)
+        == Ui::vbYes;
 }
 
 // A final document after a new revision ends with what changed since the last one.

@@ -44,6 +44,8 @@ public:
     void Command6_Click(int index);
     // Where the final document is written.
     QString File_Definitivo() const;
+    // The title the document carries, for the window's caption; "" when it cannot be read.
+    QString Titolo_Documento();
     // "Salva una copia…": the final document copied to `destinazione`, whole or not at all.
     ::Esito Salva_Copia(const QString& destinazione) const;
     // "Testo unico legislazione": the law's text in the viewer, when it is there.
@@ -91,6 +93,8 @@ private:
     // Where the document went, with the offer to open its folder.
     void Mostra_Percorso(const QString& file);
     void Mostra_Sola_Lettura();
+    // Before the final document: the answers will no longer be editable, and how to change them later.
+    bool Conferma_Definitivo();
     // The final document, with the changes page when an earlier revision is kept; its pages.
     int Crea_Definitivo();
     // The scanner ended: its report is read again.

@@ -10,9 +10,10 @@
 
 namespace {
 
-QString variabile(Passaggio& s, const QString& nome, const QString& predefinito)
+QString variabile(Connessione& connessione, const Valori_Globali& valori, const QString& nome,
+                  const QString& predefinito)
 {
-    const QString valore = Leggi_Variabile(s.sessione.Connessione(), s.valori, nome, QString()).simplified();
+    const QString valore = Leggi_Variabile(connessione, valori, nome, QString()).simplified();
     return valore.isEmpty() ? predefinito : valore;
 }
 
@@ -38,14 +39,19 @@ QString Creatore_Documento(const Valori_Globali& valori)
                                            .arg(valori.Versione_Questionario);
 }
 
+QString Titolo_Del_Documento(Connessione& connessione, const Valori_Globali& valori)
+{
+    return variabile(connessione, valori, QStringLiteral("PDF_TITOLO"),
+                     QStringLiteral("Documento programmatico sulla sicurezza"));
+}
+
 void Scrivi_Informazioni(Passaggio& s)
 {
     PdfLib& p = *s.pdf;
-    s.Titolo_Documento =
-        variabile(s, QStringLiteral("PDF_TITOLO"), QStringLiteral("Documento programmatico sulla sicurezza"));
+    s.Titolo_Documento = Titolo_Del_Documento(s.sessione.Connessione(), s.valori);
     p.set_info(QStringLiteral("Title"), s.Titolo_Documento);
     p.set_info(QStringLiteral("Subject"),
-               variabile(s, QStringLiteral("PDF_SOGGETTO"),
+               variabile(s.sessione.Connessione(), s.valori, QStringLiteral("PDF_SOGGETTO"),
                          QStringLiteral("Misure di sicurezza per la protezione dei dati personali")));
     p.set_info(QStringLiteral("Creator"), Creatore_Documento(s.valori));
     const int autore = qRound(Valore_Numerico(Leggi_Variabile(s.sessione.Connessione(), s.valori, QStringLiteral("PDF_AUTORE"), QString())));

@@ -97,6 +97,12 @@ void PannelloRisposte::Carica_Risposta(int i, int left, int top, const DatiRispo
     label.Width = larghezzaCaption + 500;
     f.LabelVisualizza_textbox(i).Caption = kFalse;
     f.LabelNecessaria(i).Caption = r.Obbligatoria ? kTrue : kFalse;
+    // Read before ">", where the choice is confirmed: the doctor knows what will be declared.
+    // Plain line feeds, as the explanation box gives its text back.
+    if (const QString dichiarazione = r.Risposta_Warning.trimmed(); !dichiarazione.isEmpty())
+        f.TestoDomanda.Text += QStringLiteral("\n\nSelezionando '") + r.Caption_risposta
+            + QStringLiteral("' verrà stampata sul DPS la seguente dichiarazione:\n")
+            + QString(dichiarazione).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 
     // A ticked box reacts as if the user had ticked it: its text box is enabled.
     if (r.Risposta_Selezionata) {

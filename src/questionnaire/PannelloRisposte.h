@@ -26,6 +26,7 @@ struct DatiRisposta {
     QString VALORE_DEFAULT;
     QString Valore_Minimo;
     QString Valore_Massimo;
+    QString Risposta_Warning;   // the declaration the document prints when the answer is chosen
 };
 
 // The answer area of an ordinary question: the answers on screen as typed records, their

@@ -225,6 +225,7 @@ void Questionario::Carica_Risposte(int domanda_id)
         r.VALORE_DEFAULT = rs.Testo(QStringLiteral("VALORE_DEFAULT"));
         r.Valore_Minimo = rs.Testo(QStringLiteral("Valore_Minimo"));
         r.Valore_Massimo = rs.Testo(QStringLiteral("Valore_Massimo"));
+        r.Risposta_Warning = rs.Testo(QStringLiteral("Risposta_Warning"));
         ++indice;
         if (Formato_Domanda_Corrente == Domanda_Tabella) {
             m_pannello.Imposta_Colonna_Tabella(indice, r.Caption_risposta, r.Origine_dati);

@@ -126,8 +126,8 @@ TEST_F(Anno, NuovaRevisioneConservaIlDocumentoELeRisposte)
              "UPDATE DOMANDE SET DOMANDA_SELEZIONATA = 1 WHERE DOMANDA_ID = 1");
     auto w = Avvia();
     ControlloPrincipale& c = w->Controllo_Principale();
-    fake.answers << Ui::vbNo << Ui::vbNo;
-    c.Command6_Click(0); // "Crea DPS": profile and folder offers answered No
+    fake.answers << Ui::vbYes << Ui::vbNo << Ui::vbNo;
+    c.Command6_Click(0); // "Crea DPS": final confirmed, profile and folder offers answered No
     ASSERT_TRUE(Questionario_Eseguito());
     ASSERT_EQ(Revisione::Data_Documento(), QDate::currentDate()) << "the marker records the document's date";
     const QByteArray primo = Contenuto(Documento());
@@ -159,7 +159,7 @@ TEST_F(Anno, NuovaRevisioneConservaIlDocumentoELeRisposte)
         << "last edition's date proposed again as today's";
 
     // The second revision's archive lies beside the first, which stays as it was.
-    fake.answers << Ui::vbNo << Ui::vbNo; // the profile, the folder
+    fake.answers << Ui::vbYes << Ui::vbNo << Ui::vbNo; // final, the profile, the folder
     c.Command6_Click(0);
     ASSERT_TRUE(Questionario_Eseguito());
     const QByteArray secondo = Contenuto(Documento());

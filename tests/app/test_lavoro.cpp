@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -115,6 +116,34 @@ TEST_F(Lavoro, ChiudereConRisposteNonSalvateChiedeSeSalvarle)
     auto w = Avvia();
     EXPECT_TRUE(w->close());
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastMessage().toStdString();
+}
+
+// Under the content area, the title the document carries; the area's frame and the title
+// follow the window as it grows, instead of staying where the design size puts them.
+TEST_F(Lavoro, IlTitoloDelDocumentoEIlBordoSeguonoLArea)
+{
+    app.exec("INSERT INTO VARIABILI_GENERALI (NOME, VALORE) VALUES ('PDF_TITOLO', 'Documento sulla protezione dei dati')");
+    auto w = Avvia();
+    auto* titolo = Trova<QLabel>(w.get(), "LabelTitolo");
+    auto* area = Trova<QWidget>(w.get(), "PictureMain");
+    EXPECT_EQ(titolo->text(), "Documento sulla protezione dei dati");
+    const QColor bordo(0x3d, 0x6c, 0xb0);
+    for (const QSize& aggiunta : {QSize(0, 0), QSize(150, 200)}) {
+        w->resize(w->minimumSize() + aggiunta);
+        QCoreApplication::processEvents();
+        const QRect a = area->geometry();
+        EXPECT_TRUE(titolo->isVisible());
+        EXPECT_EQ(titolo->geometry().top(), a.bottom() + 7) << "under the area";
+        EXPECT_LE(titolo->geometry().bottom(), w->height() - 1) << "inside the window";
+        EXPECT_GE(titolo->width(), titolo->fontMetrics().horizontalAdvance(titolo->text()));
+        const QImage immagine = w->grab().toImage();
+        const qreal d = immagine.devicePixelRatio();
+        auto colore = [&](int x, int y) { return immagine.pixelColor(QPoint(qRound(x * d), qRound(y * d))); };
+        EXPECT_EQ(colore(a.x() - 3, a.bottom() - 5), bordo) << "left edge, at the bottom of the area";
+        EXPECT_EQ(colore(a.right() + 3, a.bottom() - 5), bordo) << "right edge";
+        EXPECT_EQ(colore(a.right() - 5, a.bottom() + 4), bordo) << "bottom edge, at the right of the area";
+        EXPECT_EQ(colore(a.right() - 5, a.y() - 3), bordo) << "top edge";
+    }
 }
 
 TEST_F(Lavoro, LaFinestraCresceEConservaLeSueMisure)

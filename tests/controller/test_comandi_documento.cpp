@@ -37,20 +37,26 @@ protected:
     }
 };
 
+const QString kDefinitivo = QStringLiteral("Creare il documento DPS definitivo?\r\n\r\nDopo la creazione le risposte del "
+                                           "questionario non saranno più modificabili. Per cambiarle in seguito premere "
+                                           "\"Nuova revisione\": il documento attuale viene conservato e il questionario "
+                                           "torna modificabile.\r\n\r\nPer vedere il documento senza renderlo definitivo "
+                                           "premere \"Verifica DPS\".");
 const QString kConferma = QStringLiteral("Documento DPS creato correttamente\r\n\r\nInviare il profilo dello studio al servizio "
                                          "dati? Prima dell'invio verrà mostrato cosa viene inviato.");
 
 TEST_F(ComandiDocumento, CreaDpsOpensRegistersAndTurnsTheWindowReadOnly)
 {
     pagineSemplici(1);
-    fake.answers.enqueue(Ui::vbYes);
-    fake.answers.enqueue(Ui::vbYes);
+    fake.answers << Ui::vbYes << Ui::vbYes << Ui::vbYes; // final, the profile, the folder
     controllo.Command6_Click(0);
     // Last, where the document is, with its folder opened on request.
     const QString percorso = QStringLiteral("Il documento è nel file:\r\n") + QFileInfo(file).absoluteFilePath()
         + QStringLiteral("\r\n\r\nAprire la cartella che lo contiene?");
-    EXPECT_EQ(testi(), (QStringList{kConferma, percorso}));
-    EXPECT_EQ(fake.messages.first().buttonsAndIcon, int(Ui::vbYesNo) | Ui::vbQuestion | Ui::vbDefaultButton2)
+    EXPECT_EQ(testi(), (QStringList{kDefinitivo, kConferma, percorso}));
+    EXPECT_EQ(fake.messages[0].buttonsAndIcon, int(Ui::vbYesNo) | Ui::vbQuestion | Ui::vbDefaultButton2)
+        << "nothing turns read-only by a hasty Enter";
+    EXPECT_EQ(fake.messages[1].buttonsAndIcon, int(Ui::vbYesNo) | Ui::vbQuestion | Ui::vbDefaultButton2)
         << "nothing is sent by a hasty Enter";
     EXPECT_EQ(fake.messages.last().buttonsAndIcon, int(Ui::vbYesNo) | Ui::vbQuestion);
     EXPECT_EQ(fake.profileShown, 1);
@@ -73,10 +79,24 @@ TEST_F(ComandiDocumento, CreaDpsOpensRegistersAndTurnsTheWindowReadOnly)
     EXPECT_EQ(testi().count(kConferma), 2);
 }
 
+// Declined, the final document is not made: no file, no marker, the questionnaire stays open.
+TEST_F(ComandiDocumento, CreaDpsAsksBeforeTheAnswersBecomeReadOnly)
+{
+    pagineSemplici(1);
+    fake.answers.enqueue(Ui::vbNo);
+    controllo.Command6_Click(0);
+    EXPECT_EQ(testi(), QStringList{kDefinitivo});
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_FALSE(marcato());
+    EXPECT_TRUE(fake.opened.isEmpty());
+    EXPECT_FALSE(chiamate.contains("disabilita"));
+    EXPECT_EQ(controllo.Motore().Form().Command6[0].Caption, QStringLiteral("Crea DPS"));
+}
+
 TEST_F(ComandiDocumento, ADraftNeverReplacesTheRegisteredDocument)
 {
     pagineSemplici(2);
-    fake.answers << Ui::vbNo << Ui::vbNo; // the profile, the folder
+    fake.answers << Ui::vbYes << Ui::vbNo << Ui::vbNo; // final, the profile, the folder
     controllo.Command6_Click(0);
     const QByteArray definitivo = [this] { QFile f(file); f.open(QIODevice::ReadOnly); return f.readAll(); }();
     G().Stato_Esecuzioni[0] = true;
@@ -95,7 +115,7 @@ TEST_F(ComandiDocumento, NoViewerIsReportedAndTheRegistrationStillHappens)
 {
     pagineSemplici(1);
     fake.openSucceeds = false;
-    fake.answers << Ui::vbNo << Ui::vbNo; // the profile, the folder
+    fake.answers << Ui::vbYes << Ui::vbNo << Ui::vbNo; // final, the profile, the folder
     controllo.Command6_Click(0);
     ASSERT_GE(fake.messages.size(), 2);
     EXPECT_EQ(fake.messages[fake.messages.size() - 2].text, Ui::Messaggio_Lettore_Mancante());
@@ -107,7 +127,7 @@ TEST_F(ComandiDocumento, AFolderThatCannotBeOpenedIsReported)
 {
     pagineSemplici(1);
     fake.openSucceeds = false;
-    fake.answers << Ui::vbNo << Ui::vbYes; // the profile, the folder
+    fake.answers << Ui::vbYes << Ui::vbNo << Ui::vbYes; // final, the profile, the folder
     controllo.Command6_Click(0);
     ASSERT_EQ(fake.opened.last(), QFileInfo(file).absolutePath());
     EXPECT_TRUE(fake.lastMessage().startsWith(QStringLiteral("Impossibile aprire la cartella")));
@@ -134,10 +154,11 @@ TEST_F(ComandiDocumento, AMarkerThatCannotBeRecordedIsSaidOnceAndTheDocumentStay
 {
     pagineSemplici(1);
     ASSERT_TRUE(QDir().mkpath(Percorso_Archivio_Registro()));
+    fake.answers.enqueue(Ui::vbYes); // final
     controllo.Command6_Click(0);
-    ASSERT_EQ(fake.messages.size(), 1) << testi().join(" | ").toStdString();
-    const QString& testo = fake.messages[0].text;
-    EXPECT_EQ(fake.messages[0].buttonsAndIcon, Ui::vbCritical);
+    ASSERT_EQ(fake.messages.size(), 2) << testi().join(" | ").toStdString();
+    const QString& testo = fake.messages[1].text;
+    EXPECT_EQ(fake.messages[1].buttonsAndIcon, Ui::vbCritical);
     EXPECT_TRUE(testo.contains(QFileInfo(file).absoluteFilePath()));
     EXPECT_TRUE(testo.contains("non ha potuto registrarlo come definitivo"));
     EXPECT_TRUE(testo.contains(Percorso_Archivio_Registro()));
@@ -155,7 +176,7 @@ TEST_F(ComandiDocumento, AMarkerThatCannotBeRecordedIsSaidOnceAndTheDocumentStay
 TEST_F(ComandiDocumento, ARevisionEitherHappensWholeOrLeavesEverythingAsItWas)
 {
     pagineSemplici(1);
-    fake.answers << Ui::vbNo << Ui::vbNo; // the profile, the folder
+    fake.answers << Ui::vbYes << Ui::vbNo << Ui::vbNo; // final, the profile, the folder
     controllo.Command6_Click(0);
     ASSERT_TRUE(marcato());
     const QByteArray documento = [this] { QFile f(file); f.open(QIODevice::ReadOnly); return f.readAll(); }();
@@ -196,9 +217,10 @@ TEST_F(ComandiDocumento, ARevisionEitherHappensWholeOrLeavesEverythingAsItWas)
 TEST_F(ComandiDocumento, ADocumentWithoutPagesSaysSoAndMakesNothing)
 {
     modelli(pagina(1, 1, 77) + elemento({.pagina = 1, .testo = "x"}) + pagina(2, 2)); // dropped; no elements
+    fake.answers.enqueue(Ui::vbYes); // final
     controllo.Command6_Click(0);
-    EXPECT_EQ(fake.messages.size(), 1);
-    EXPECT_EQ(fake.messages[0].buttonsAndIcon, Ui::vbExclamation);
+    EXPECT_EQ(fake.messages.size(), 2);
+    EXPECT_EQ(fake.messages[1].buttonsAndIcon, Ui::vbExclamation);
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(fake.opened.isEmpty());
     EXPECT_FALSE(marcato());
@@ -216,7 +238,7 @@ TEST_F(ComandiDocumento, SalvaUnaCopiaDelDocumentoDefinitivo)
     EXPECT_FALSE(QFileInfo::exists(copia));
 
     pagineSemplici(1);
-    fake.answers << Ui::vbNo << Ui::vbNo; // the profile, the folder
+    fake.answers << Ui::vbYes << Ui::vbNo << Ui::vbNo; // final, the profile, the folder
     controllo.Command6_Click(0);
     EXPECT_TRUE(controllo.Motore().Form().Command6[2].Visible);
     EXPECT_EQ(controllo.Motore().Form().Command6[2].Caption, QStringLiteral("Salva una copia…"));

@@ -39,10 +39,10 @@ protected:
     }
     ~ModificheRevisione() override { QFile::remove(Percorso_Archivio_Registro()); }
 
-    // "Crea DPS": the profile is not sent, the folder not opened.
+    // "Crea DPS": made final, the profile is not sent, the folder not opened.
     void creaDefinitivo()
     {
-        fake.answers << Ui::vbNo << Ui::vbNo;
+        fake.answers << Ui::vbYes << Ui::vbNo << Ui::vbNo;
         controllo.Command6_Click(0);
         ASSERT_TRUE(QFileInfo::exists(File_Documento(G(), false))) << fake.lastMessage().toStdString();
     }

@@ -35,13 +35,16 @@ namespace {
 
 const QString kStudio = QStringLiteral("Studio Medico Vozud Rossi");
 
-// Answers every modal window as it appears: a question No, a message OK, a declaration
-// confirmed. Remembers what the message boxes said, what it answered, and every profile
-// window that came up (only a "Sì" to the profile offer opens one).
+// Answers every modal window as it appears: a question No (Sì when it starts with one of
+// `si`), a message OK, a declaration confirmed. Remembers what the message boxes said, what
+// it answered, which questions had No as their default, and every profile window that came
+// up (only a "Sì" to the profile offer opens one).
 class Risponditore : public QObject {
 public:
     QStringList messaggi;
-    QStringList risposte;   // "No" or "OK", one per message box
+    QStringList risposte;   // "Sì", "No" or "OK", one per message box
+    QStringList predefinitoNo;
+    QStringList si;
     int profili = 0;
 
     Risponditore()
@@ -59,6 +62,14 @@ private:
             QAbstractButton* no = box->button(QMessageBox::No);
             QAbstractButton* ok = box->button(QMessageBox::Ok);
             ASSERT_TRUE(no || ok) << "a box with neither No nor OK: " << box->text().toStdString();
+            if (no && box->defaultButton() == no)
+                predefinitoNo << box->text();
+            const bool conSi = std::any_of(si.begin(), si.end(), [box](const QString& s) { return box->text().startsWith(s); });
+            if (conSi && box->button(QMessageBox::Yes)) {
+                risposte << QStringLiteral("Sì");
+                box->button(QMessageBox::Yes)->click();
+                return;
+            }
             risposte << (no ? QStringLiteral("No") : QStringLiteral("OK"));
             (no ? no : ok)->click();
         } else if (w && w->objectName() == QLatin1String("FrmWarning")) {
@@ -263,16 +274,31 @@ TEST_F(EndToEnd, AnswerEverythingCreateTheDpsAndStayReadOnly)
     ASSERT_NE(crea, nullptr);
     EXPECT_EQ(crea->text(), "Crea DPS");
     risponditore.risposte.clear();
+    const QString pdf = G().Percorso_Applicazione + QStringLiteral("VELAR_") + G().Versione_Questionario + QStringLiteral(".PDF");
+    // The question before the answers become read-only; No (its default) makes nothing.
+    const QString definitivo = QStringLiteral("Creare il documento DPS definitivo?");
+    QTest::mouseClick(crea, Qt::LeftButton);
+    QTest::qWait(50);
+    ASSERT_EQ(risponditore.messaggi.size(), 1) << risponditore.messaggi.join(" / ").toStdString();
+    EXPECT_TRUE(risponditore.messaggi[0].startsWith(definitivo));
+    EXPECT_TRUE(risponditore.messaggi[0].contains(QStringLiteral("\"Nuova revisione\"")));
+    EXPECT_EQ(risponditore.predefinitoNo, risponditore.messaggi);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_EQ(crea->text(), "Crea DPS");
+
+    risponditore.messaggi.clear();
+    risponditore.risposte.clear();
+    risponditore.si << definitivo;
     QTest::mouseClick(crea, Qt::LeftButton);
     QTest::qWait(50);
     EXPECT_TRUE(risponditore.messaggi.join('\n').contains(QStringLiteral("Documento DPS creato correttamente")));
     // The profile and folder offers were both answered No (a missing viewer is only told, OK),
     // and No is what the program heard.
+    EXPECT_EQ(risponditore.risposte.count(QStringLiteral("Sì")), 1);
     EXPECT_EQ(risponditore.risposte.count(QStringLiteral("No")), 2) << risponditore.messaggi.join(" / ").toStdString();
     EXPECT_EQ(risponditore.profili, 0) << "a Sì would have opened the profile window";
 
     // The document: sound, with its title page, every chapter, the typed answers, numbered pages.
-    const QString pdf = G().Percorso_Applicazione + QStringLiteral("VELAR_") + G().Versione_Questionario + QStringLiteral(".PDF");
     ASSERT_TRUE(QFileInfo(pdf).size() > 0) << pdf.toStdString();
     QProcess qpdf;
     qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});

@@ -125,6 +125,23 @@ TEST_F(MostraDomandaTest, FirstQuestionShowsTextsCounterAndAnswers)
         EXPECT_EQ(f.Text1(i).Left, 120 + 3300 + 500);
 }
 
+// What an answer will declare is in its question's explanation before ">" asks to confirm it,
+// once however often the question is shown, with the line breaks the explanation box keeps.
+TEST_F(MostraDomandaTest, ADeclarationIsReadOnItsQuestionBeforeItIsChosen)
+{
+    app.exec("UPDATE RISPOSTE SET RISPOSTA_WARNING = 'Il titolare dichiara:' || char(13, 10) || 'copie entro trenta giorni. ' "
+             "WHERE RISPOSTA_ID = 503");
+    for (int volta = 0; volta < 2; ++volta) {
+        q.Mostra_Domanda(5, true);
+        EXPECT_EQ(f.TestoDomanda.Text,
+                  QStringLiteral("Le misure minime chiedono almeno una copia alla settimana.\n\nSelezionando 'Non sono "
+                                 "fatte copie di sicurezza' verrà stampata sul DPS la seguente dichiarazione:\n"
+                                 "Il titolare dichiara:\ncopie entro trenta giorni."));
+    }
+    q.Mostra_Domanda(6, true);
+    EXPECT_EQ(f.TestoDomanda.Text, QStringLiteral("Indicare dove si trovano i supporti.")) << "no declaration, nothing added";
+}
+
 TEST_F(MostraDomandaTest, AnswerControlsPerType)
 {
     ASSERT_TRUE(Apri_Database());
