@@ -34,6 +34,14 @@ for d in libqt6widgets6 libsqlite3-0 libhpdf qt6-qpa-plugins xdg-utils file; do
 done
 
 dpkg-deb -x "$deb" "$out/root"
+# Built hardened: position-independent, relocations read-only and bound at start, stack protected.
+for p in velar-vozud velar-infoscan; do
+    elf="$out/root/usr/lib/velar-vozud/$p"
+    readelf -h "$elf" | grep -q 'Type:.*DYN' || fallito "$p is not position-independent"
+    readelf -lW "$elf" | grep -q GNU_RELRO || fallito "$p has no read-only relocations"
+    readelf -dW "$elf" | grep -qE 'BIND_NOW|FLAGS.*NOW' || fallito "$p binds late"
+    readelf -sW --dyn-syms "$elf" | grep -q __stack_chk_fail || fallito "$p has no stack protector"
+done
 [ "$(readlink "$out/root/usr/bin/velar-vozud")" = ../lib/velar-vozud/velar-vozud ] || fallito "bin link"
 grep -qx 'Exec=velar-vozud' "$out/root/usr/share/applications/velar-vozud.desktop" || fallito "menu command"
 [ "$(sqlite3 "$out/root/usr/share/velar-vozud/Q.LYT" 'SELECT COUNT(*) FROM RISPOSTE WHERE RISPOSTA_SELEZIONATA <> 0')" = 0 ] \
