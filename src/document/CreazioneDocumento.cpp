@@ -49,7 +49,8 @@ Esito Disegna_Pagine(StatoDocumento& s)
                 break;
             ui().DoEvents(); // keep the window painted between pages
         }
-        Disegna_Pagina_Modifiche(s);
+        if (s.Documento.isEmpty())
+            Disegna_Pagina_Modifiche(s);
     } catch (const ErroreDatabase& e) {
         Chiudi_Database();
         return Errore_Creazione(e.descrizione());
@@ -170,7 +171,7 @@ Esito Passaggio(bool Conta_Pagine, bool Bozza)
         return aperto;
     }
     try {
-        Seleziona_Pagine();
+        Seleziona_Pagine(s.Documento);
     } catch (const ErroreDatabase& e) {
         Chiudi_Database();
         s.pdf.reset();
@@ -246,6 +247,42 @@ int Crea_Documento_In(const QString& file, bool Bozza)
     const int pagine = Crea_Documento(Bozza);
     s.File_Uscita.clear();
     return pagine;
+}
+
+QStringList Documenti_Kit()
+{
+    return {QStringLiteral("informativa"), QStringLiteral("autorizzazioni"), QStringLiteral("accordi"),
+            QStringLiteral("violazioni"), QStringLiteral("richieste")};
+}
+
+QString File_Documento_Kit(const QString& nome, bool Bozza)
+{
+    const Module1& g = G();
+    const QString bozza = Bozza && g.Stato_Esecuzioni[0] ? QStringLiteral("_BOZZA") : QString();
+    return Cartella_Documenti() + QStringLiteral("VELAR_") + g.Versione_Questionario + QLatin1Char('_') + nome.toUpper()
+        + bozza + QStringLiteral(".PDF");
+}
+
+int Crea_Documento_Kit(const QString& nome, bool Bozza, const QString& file)
+{
+    StatoDocumento& s = Stato_Documento();
+    // The changes since the last revision belong to the DPS alone.
+    struct Ripristino {
+        StatoDocumento& s;
+        QString titolo = s.Titolo_Modifiche;
+        QStringList modifiche = s.Modifiche;
+        ~Ripristino()
+        {
+            s.Documento.clear();
+            s.File_Uscita.clear();
+            s.Titolo_Modifiche = titolo;
+            s.Modifiche = modifiche;
+        }
+    } ripristino{s};
+    s.Modifiche.clear();
+    s.Documento = nome;
+    s.File_Uscita = file.isEmpty() ? File_Documento_Kit(nome, Bozza) : file;
+    return Crea_Documento(Bozza);
 }
 
 Esito Apri_Documento(bool Bozza)

@@ -25,6 +25,16 @@ int Crea_Documento(bool Bozza);
 // The document written to `file` instead, for the command line.
 int Crea_Documento_In(const QString& file, bool Bozza);
 
+// The documents of the office's kit, made from the same answers beside the DPS.
+QStringList Documenti_Kit();
+// "VELAR_" + version + "_" + NAME + ".PDF" beside the DPS (a draft of an executed
+// questionnaire: "..._BOZZA.PDF").
+QString File_Documento_Kit(const QString& nome, bool Bozza = false);
+// Makes the kit document `nome` into its own file, or into `file` when given; the page
+// total, 0 when nothing was made (the reason has been shown). A final one, as the DPS,
+// only when no blocking check fails.
+int Crea_Documento_Kit(const QString& nome, bool Bozza, const QString& file = QString());
+
 // One rendering pass; false when it refused to start or failed. The counting
 // pass only measures: the file is written by the drawing pass alone, whole,
 // replacing the previous one at the end.

@@ -39,12 +39,19 @@ QString Creatore_Documento()
 void Scrivi_Informazioni(StatoDocumento& s)
 {
     PdfLib& p = *s.pdf;
-    s.Titolo_Documento =
-        variabile(QStringLiteral("PDF_TITOLO"), QStringLiteral("Documento programmatico sulla sicurezza"));
-    p.set_info(QStringLiteral("Title"), s.Titolo_Documento);
-    p.set_info(QStringLiteral("Subject"),
-               variabile(QStringLiteral("PDF_SOGGETTO"),
-                         QStringLiteral("Misure di sicurezza per la protezione dei dati personali")));
+    if (s.Documento.isEmpty()) {
+        s.Titolo_Documento =
+            variabile(QStringLiteral("PDF_TITOLO"), QStringLiteral("Documento programmatico sulla sicurezza"));
+        p.set_info(QStringLiteral("Title"), s.Titolo_Documento);
+        p.set_info(QStringLiteral("Subject"),
+                   variabile(QStringLiteral("PDF_SOGGETTO"),
+                             QStringLiteral("Misure di sicurezza per la protezione dei dati personali")));
+    } else {
+        // A document of the kit has its own title, which is also its subject.
+        s.Titolo_Documento = variabile(QStringLiteral("PDF_TITOLO_") + s.Documento.toUpper(), s.Documento);
+        p.set_info(QStringLiteral("Title"), s.Titolo_Documento);
+        p.set_info(QStringLiteral("Subject"), s.Titolo_Documento);
+    }
     p.set_info(QStringLiteral("Creator"), Creatore_Documento());
     const int autore = qRound(Valore_Numerico(Leggi_Variabile(QStringLiteral("PDF_AUTORE"), QString())));
     p.set_info(QStringLiteral("Author"), testoRisposta(autore));

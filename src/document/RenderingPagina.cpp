@@ -379,6 +379,59 @@ void Disegna_Elemento(StatoDocumento& s, ElementoPdf& e, const QList<ElementoPdf
     }
 }
 
+namespace {
+
+// "{FIELD}" in a text becomes the row's value of that field, in one pass from the left: a
+// value that itself holds braces is never read again. Other braces stay as they are.
+QString Con_Campi(const QString& testo, const Recordset& riga)
+{
+    QString esito;
+    qsizetype da = 0;
+    for (;;) {
+        const qsizetype apre = testo.indexOf(QLatin1Char('{'), da);
+        const qsizetype chiude = apre < 0 ? -1 : testo.indexOf(QLatin1Char('}'), apre + 1);
+        if (chiude < 0)
+            break;
+        const QString nome = testo.mid(apre + 1, chiude - apre - 1);
+        esito += testo.mid(da, apre - da);
+        esito += riga.HasField(nome) ? riga.Testo(nome) : testo.mid(apre, chiude - apre + 1);
+        da = chiude + 1;
+    }
+    return esito + testo.mid(da);
+}
+
+// A row block: the elements after it, up to the next block, drawn once per row of its SELECT
+// ("top" -1: each row from the top of a sheet of its own). No row, nothing of them.
+qsizetype Disegna_Per_Riga(StatoDocumento& s, QList<ElementoPdf>& elementi, qsizetype i)
+{
+    qsizetype fine = i + 1;
+    while (fine < elementi.size() && elementi[fine].Tipo != Elemento_Per_Riga)
+        ++fine;
+    ElementoPdf blocco = elementi[i];
+    const bool fogliPropri = blocco.top == -1;
+    // Without a row, or with its conditions unmet, the block begins no sheet of its own.
+    Applica_Condizioni(blocco);
+    if (blocco.Tipo == Elemento_Non_Stampato)
+        return fine;
+    Recordset righe;
+    righe.Open(blocco.testo, G().Connessione);
+    if (righe.Eof())
+        return fine;
+    Disegna_Elemento(s, elementi[i]); // the page change
+    for (bool prima = true; !righe.Eof() && !s.pdf->fallito(); righe.MoveNext(), prima = false) {
+        if (fogliPropri && !prima && !s.Pagina_Vuota)
+            Pagina_Seguente(s);
+        QList<ElementoPdf> copie = elementi.mid(i + 1, fine - i - 1);
+        for (ElementoPdf& c : copie)
+            c.testo = Con_Campi(c.testo, righe);
+        for (qsizetype j = 0; j < copie.size() && !s.pdf->fallito(); ++j)
+            Disegna_Elemento(s, copie[j], copie[j].con_successivo ? copie.mid(j + 1) : QList<ElementoPdf>());
+    }
+    return fine;
+}
+
+} // namespace
+
 void Disegna_Pagina(StatoDocumento& s, int idPagina)
 {
     Recordset& rs = G().Rs_Documento;
@@ -388,6 +441,12 @@ void Disegna_Pagina(StatoDocumento& s, int idPagina)
     for (; !rs.Eof(); rs.MoveNext())
         elementi << ElementoPdf::Leggi(rs);
     rs.Close();
-    for (qsizetype i = 0; i < elementi.size() && !s.pdf->fallito(); ++i)
+    for (qsizetype i = 0; i < elementi.size() && !s.pdf->fallito();) {
+        if (elementi[i].Tipo == Elemento_Per_Riga) {
+            i = Disegna_Per_Riga(s, elementi, i);
+            continue;
+        }
         Disegna_Elemento(s, elementi[i], elementi[i].con_successivo ? elementi.mid(i + 1) : QList<ElementoPdf>());
+        ++i;
+    }
 }

@@ -35,7 +35,7 @@ bool Stato_Uguale(const QString& sql, int id, const char* colonna, bool atteso)
 
 } // namespace
 
-void Seleziona_Pagine()
+void Seleziona_Pagine(const QString& documento)
 {
     QList<PaginaDocumento>& pagine = Pagine_Documento();
     pagine = {PaginaDocumento{}};
@@ -45,7 +45,11 @@ void Seleziona_Pagine()
     Recordset& rs = G().Rs_Principale;
     rs.Open(QStringLiteral("select * from pdf_pagine order by ordine "), G().Connessione);
     bool primo = true;
+    const bool conDocumento = rs.HasField(QStringLiteral("DOCUMENTO"));
     for (; !rs.Eof(); rs.MoveNext()) {
+        const QString suo = conDocumento ? rs.Testo(QStringLiteral("DOCUMENTO")).trimmed() : QString();
+        if (suo.compare(documento, Qt::CaseInsensitive) != 0)
+            continue;
         PaginaDocumento p;
         p.ID_PAGINA_PDF = rs.Intero(QStringLiteral("ID_PAGINA_PDF"));
         p.dipende_da_domanda = rs.Intero(QStringLiteral("dipende_da_domanda"));

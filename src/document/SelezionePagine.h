@@ -18,5 +18,7 @@ QList<PaginaDocumento>& Pagine_Documento();
 
 // Rebuilds Pagine_Documento from pdf_pagine and the stored question and answer
 // states; opens and closes the database itself. When the database cannot be
-// opened the list holds one empty record, which prints nothing.
-void Seleziona_Pagine();
+// opened the list holds one empty record, which prints nothing. Only the pages of
+// `documento` (pdf_pagine.DOCUMENTO, "" the DPS) are taken; a questionnaire without
+// that column has the DPS only.
+void Seleziona_Pagine(const QString& documento = QString());
