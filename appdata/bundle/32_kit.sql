@@ -257,7 +257,7 @@ INSERT INTO pdf_dati (id_pagina_pdf, ordine, Tipo, testo, nome_font, dim_font, C
  (121, 20, 0, 'Accordo per il trattamento dei dati personali per conto del titolare', 'Arial Bold', 15, 1, NULL, 0, 55, 50, 495, 0, 0, 0, 0, 0),
  (121, 30, 0, 'art. 28 del Regolamento (UE) 2016/679 · bozza da completare, verificare e firmare', 'Arial Italic', 9, 1, NULL, 0, 78, 50, 495, 0, 0, 0, 0, 0),
  (121, 35, 8, NULL, 'Arial', 14, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
- (121, 40, 9, 'Tra {TITOLARE}{RAPPRESENTANTE}, con studio in {INDIRIZZO}, titolare del trattamento (di seguito "titolare"), e {SOGGETTO}, con sede in ________________________, responsabile del trattamento (di seguito "responsabile"), si conviene quanto segue.', 'Arial', 9, 0, NULL, 0, 0, 50, 495, 0, 0, 0, 0, 0),
+ (121, 40, 9, 'Tra {TITOLARE}{RAPPRESENTANTE}, titolare del trattamento per {STUDIO}, {INDIRIZZO} (di seguito "titolare"), e {SOGGETTO}, con sede in ________________________, responsabile del trattamento (di seguito "responsabile"), si conviene quanto segue.', 'Arial', 9, 0, NULL, 0, 0, 50, 495, 0, 0, 0, 0, 0),
  (121, 50, 10, '1. Oggetto e durata', 'Arial Bold', 11, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
  (121, 57, 8, NULL, 'Arial', 3, 0, NULL, 0, 0, 50, 0, 0, 0, 0, 0, 0),
  (121, 60, 9, 'Il responsabile tratta dati personali per conto del titolare al solo scopo di fornirgli il servizio: {SERVIZIO}. L''accordo vale per tutta la durata del contratto di servizio tra le parti e cessa con esso; gli obblighi di riservatezza e quelli della lettera g) del punto 3 restano anche dopo.', 'Arial', 9, 0, NULL, 0, 0, 50, 495, 0, 0, 0, 0, 0),
