@@ -186,6 +186,15 @@ QString ControlloPrincipale::File_Definitivo() const
     return File_Documento(false);
 }
 
+bool ControlloPrincipale::Apri_Documento_Studio(const QString& nome)
+{
+    // Signed after the DPS: until it is final, what the kit says is a draft.
+    const bool bozza = !Questionario_Eseguito();
+    if (Crea_Documento_Kit(nome, bozza) <= 0)
+        return false;
+    return Apri_Nel_Visualizzatore(File_Documento_Kit(nome, bozza)).Mostra();
+}
+
 ::Esito ControlloPrincipale::Salva_Copia(const QString& destinazione) const
 {
     QFile documento(File_Documento(false));
@@ -214,6 +223,10 @@ int ControlloPrincipale::Crea_Definitivo()
     }
     const int pagine = Crea_Documento(false);
     s.Modifiche.clear();
+    // The office's kit goes beside it, from the same answers; one that fails has said why.
+    if (pagine > 0)
+        for (const QString& nome : Documenti_Kit())
+            Crea_Documento_Kit(nome, false);
     return pagine;
 }
 

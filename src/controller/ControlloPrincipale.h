@@ -44,6 +44,10 @@ public:
     void Command6_Click(int index);
     // Where the final document is written.
     QString File_Definitivo() const;
+    // "Documenti per lo studio": the kit's document `nome` made from the answers (final once the
+    // DPS is, a draft before) and opened in the viewer. False when it was not made (the reason
+    // has been shown).
+    bool Apri_Documento_Studio(const QString& nome);
     // "Salva una copia…": the final document copied to `destinazione`, whole or not at all.
     ::Esito Salva_Copia(const QString& destinazione) const;
     // "Testo unico legislazione": the law's text in the viewer, when it is there.
