@@ -188,6 +188,12 @@ QString ControlloPrincipale::File_Definitivo() const
 
 bool ControlloPrincipale::Apri_Documento_Studio(const QString& nome)
 {
+    if (!Documenti_Kit_Presenti().contains(nome)) {
+        ui().MsgBox(QStringLiteral("Il questionario in uso non contiene questo documento: arriverà con un aggiornamento "
+                                   "del questionario."),
+                    Ui::vbExclamation);
+        return false;
+    }
     // Signed after the DPS: until it is final, what the kit says is a draft.
     const bool bozza = !Questionario_Eseguito();
     if (Crea_Documento_Kit(nome, bozza) <= 0)
@@ -225,7 +231,7 @@ int ControlloPrincipale::Crea_Definitivo()
     s.Modifiche.clear();
     // The office's kit goes beside it, from the same answers; one that fails has said why.
     if (pagine > 0)
-        for (const QString& nome : Documenti_Kit())
+        for (const QString& nome : Documenti_Kit_Presenti())
             Crea_Documento_Kit(nome, false);
     return pagine;
 }

@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
+#include "data/Recordset.h"
 #include "data/StatoApplicazione.h"
 #include "data/VerificheFirma.h"
 #include "document/FileApplicazione.h"
@@ -17,6 +18,7 @@
 #include "system/Ui.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -253,6 +255,28 @@ QStringList Documenti_Kit()
 {
     return {QStringLiteral("informativa"), QStringLiteral("autorizzazioni"), QStringLiteral("accordi"),
             QStringLiteral("violazioni"), QStringLiteral("richieste")};
+}
+
+QStringList Documenti_Kit_Presenti()
+{
+    QStringList presenti;
+    if (!Connetti_Database())
+        return presenti;
+    try {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM pdf_pagine"), G().Connessione);
+        QSet<QString> nomi;
+        if (rs.HasField(QStringLiteral("DOCUMENTO")))
+            for (; !rs.Eof(); rs.MoveNext())
+                nomi.insert(rs.Testo(QStringLiteral("DOCUMENTO")).trimmed().toLower());
+        for (const QString& nome : Documenti_Kit())
+            if (nomi.contains(nome))
+                presenti << nome;
+    } catch (const ErroreDatabase&) {
+        presenti.clear();
+    }
+    Chiudi_Database();
+    return presenti;
 }
 
 QString File_Documento_Kit(const QString& nome, bool Bozza)

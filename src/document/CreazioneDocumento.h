@@ -27,6 +27,8 @@ int Crea_Documento_In(const QString& file, bool Bozza);
 
 // The documents of the office's kit, made from the same answers beside the DPS.
 QStringList Documenti_Kit();
+// Those the questionnaire in use has page templates for (none in one made before the kit).
+QStringList Documenti_Kit_Presenti();
 // "VELAR_" + version + "_" + NAME + ".PDF" beside the DPS (a draft of an executed
 // questionnaire: "..._BOZZA.PDF").
 QString File_Documento_Kit(const QString& nome, bool Bozza = false);
