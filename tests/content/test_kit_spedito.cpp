@@ -8,7 +8,6 @@
 #include "data/Database.h"
 #include "data/Module1.h"
 #include "data/Recordset.h"
-#include "data/VerificheFirma.h"
 #include "document/CreazioneDocumento.h"
 #include "questionnaire/FileRisposte.h"
 #include "questionnaire/ImportaRisposte.h"
@@ -44,14 +43,6 @@ QStringList Colonna(const QString& sql)
     return out;
 }
 
-std::string Da_Rivedere()
-{
-    QStringList elenco;
-    for (const VerificaFirma& v : Leggi_Verifiche_Da_Rivedere())
-        elenco << v.messaggio;
-    return elenco.join(QStringLiteral(" / ")).toStdString();
-}
-
 // What one office's kit says, and whom its answers name.
 struct Kit {
     QMap<QString, QString> testi; // document -> its text, lines joined by blanks
@@ -78,7 +69,7 @@ Kit Fai_Kit(const FileRisposte& risposte, const QString& nome)
     for (const QString& documento : Documenti_Kit()) {
         const QString pdf = QDir(uscita.path()).filePath(documento + QStringLiteral(".pdf"));
         EXPECT_GT(Crea_Documento_Kit(documento, false, pdf), 0) << nome.toStdString() << " " << documento.toStdString()
-                                                                << ": " << Da_Rivedere();
+                                                                << ": " << fake.lastMessage().toStdString();
         EXPECT_EQ(controlloQpdf(pdf), QString()) << nome.toStdString() << " " << documento.toStdString();
         kit.testi[documento] = testoDelPdf(pdf).simplified();
     }
