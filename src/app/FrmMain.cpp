@@ -1,9 +1,11 @@
 #include "app/FrmMain.h"
 
+#include "app/DocumentiStudioDialog.h"
 #include "app/Immagini.h"
 #include "app/RegistroViolazioniWindow.h"
 #include "app/frmSplash.h"
 #include "controller/MisureFinestra.h"
+#include "controller/StatoEsecuzione.h"
 #include "controller/ScambioRisposte.h"
 #include "controller/Zoom.h"
 #include "data/Module1.h"
@@ -103,6 +105,7 @@ FrmMain::FrmMain(QWidget* parent)
         if (index == 2)
             Salva_Copia_Documento();
     });
+    Crea_Documenti_Studio();
     Crea_Menu();
 
     connect(&m_controllo, &ControlloPrincipale::spunteCambiate, this, &FrmMain::Mostra_Spunte);
@@ -276,6 +279,44 @@ void FrmMain::Crea_Scambio_Risposte()
     });
 }
 
+// "Documenti per lo studio…" beside the document buttons, on the closing page and in the
+// read-only view.
+void FrmMain::Crea_Documenti_Studio()
+{
+    CommandDocumentiStudio = new QPushButton(QStringLiteral("Documenti per lo studio…"), PictureQuestionario);
+    CommandDocumentiStudio->setObjectName(QStringLiteral("CommandDocumentiStudio"));
+    CommandDocumentiStudio->setFont(Font_Pulsanti());
+    CommandDocumentiStudio->setToolTip(QStringLiteral("Informativa, autorizzazioni, accordi e registri, dalle stesse risposte"));
+    CommandDocumentiStudio->hide();
+    connect(CommandDocumentiStudio, &QPushButton::clicked, this, [this] {
+        DocumentiStudioDialog finestra(m_controllo, Questionario_Eseguito(), this);
+        finestra.exec();
+    });
+    connect(&m_controllo.Motore(), &Questionario::cambiato, this, &FrmMain::Posiziona_Documenti_Studio);
+}
+
+void FrmMain::Posiziona_Documenti_Studio()
+{
+    const FormQuestionario& f = m_controllo.Motore().Form();
+    // Left of the leftmost document button shown.
+    QRect accanto;
+    for (int i = 0; i < 5; ++i) {
+        const auto* b = PictureQuestionario->findChild<QPushButton*>(QStringLiteral("Command6_%1").arg(i));
+        if (b && f.Command6[i].Visible && (accanto.isNull() || b->x() < accanto.x()))
+            accanto = b->geometry();
+    }
+    const bool visibile = f.Command6[0].Visible && !accanto.isNull();
+    if (visibile) {
+        const int larghezza = CommandDocumentiStudio->sizeHint().width();
+        CommandDocumentiStudio->setGeometry(accanto.x() - 6 - larghezza, accanto.y(), larghezza, accanto.height());
+        // On the closing page the counter would lie under it; it says only that all was answered.
+        if (auto* contatore = PictureQuestionario->findChild<QLabel*>(QStringLiteral("LabelContatore")))
+            if (contatore->geometry().intersects(CommandDocumentiStudio->geometry()))
+                contatore->hide();
+    }
+    CommandDocumentiStudio->setVisible(visibile);
+}
+
 QSize FrmMain::Dimensione_Minima()
 {
     // Room for the frame and caption a window manager adds.
@@ -331,6 +372,7 @@ void FrmMain::Posiziona_Controlli()
     Questionario& motore = m_controllo.Motore();
     motore.Posiziona_Controlli(larghezza - 40, 5155 + dy);
     Command6_3->setGeometry(Rettangolo(motore.Form().Command6[0]));
+    Posiziona_Documenti_Studio();
 }
 
 // Tab goes round the window as it reads: the logo, the menu, the size, About, then the section

@@ -44,6 +44,8 @@ private:
     void Crea_Scelta_Zoom();
     void Crea_Sezione_Documentazione();
     void Crea_Scambio_Risposte();
+    void Crea_Documenti_Studio();
+    void Posiziona_Documenti_Studio();
     void Evidenzia(int index);
     void Mostra_Spunte(bool documentazione, bool questionario, bool fine);
     void Mostra_Sezione(int sezione);
@@ -69,4 +71,5 @@ private:
     QPushButton* Command3 = nullptr;
     QPushButton* Command6_3 = nullptr;
     QPushButton* CommandRileva = nullptr;
+    QPushButton* CommandDocumentiStudio = nullptr;
 };

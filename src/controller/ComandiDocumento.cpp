@@ -29,6 +29,14 @@ int Crea_Documento_Mostrando(const RichiestaDocumento& richiesta)
     return esito.Pagine;
 }
 
+int Crea_Documento_Kit(const QString& nome, bool Bozza)
+{
+    RichiestaDocumento richiesta;
+    richiesta.Bozza = Bozza;
+    richiesta.Documento = nome;
+    return Crea_Documento_Mostrando(richiesta);
+}
+
 Esito Apri_Documento(bool Bozza)
 {
     const QString file = File_Documento(G(), Bozza);

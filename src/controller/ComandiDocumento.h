@@ -12,6 +12,8 @@ struct RichiestaDocumento;
 // Makes the document on the program's session (Sessione_Programma, G()) and shows what
 // came of it once: the warnings, then the failure. The pages made, 0 when none were.
 int Crea_Documento_Mostrando(const RichiestaDocumento& richiesta);
+// The same for the kit's document `nome` (Documenti_Kit), in its own file beside the DPS.
+int Crea_Documento_Kit(const QString& nome, bool Bozza);
 
 // Opens the document in the viewer when it exists and is not empty.
 Esito Apri_Documento(bool Bozza);

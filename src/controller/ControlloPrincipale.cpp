@@ -7,6 +7,7 @@
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
+#include "data/StatoApplicazione.h"
 #include "document/CreazioneDocumento.h"
 #include "document/InfoDocumento.h"
 #include "inventory/Inventario.h"
@@ -201,6 +202,21 @@ QString ControlloPrincipale::Titolo_Documento()
     return titolo;
 }
 
+bool ControlloPrincipale::Apri_Documento_Studio(const QString& nome)
+{
+    if (!Documenti_Kit_Presenti(Sessione_Programma()).contains(nome)) {
+        ui().MsgBox(QStringLiteral("Il questionario in uso non contiene questo documento: arriverà con un aggiornamento "
+                                   "del questionario."),
+                    Ui::vbExclamation);
+        return false;
+    }
+    // Signed after the DPS: until it is final, what the kit says is a draft.
+    const bool bozza = !Questionario_Eseguito();
+    if (Crea_Documento_Kit(nome, bozza) <= 0)
+        return false;
+    return Apri_Nel_Visualizzatore(File_Documento_Kit(G(), nome, bozza)).Mostra();
+}
+
 ::Esito ControlloPrincipale::Salva_Copia(const QString& destinazione) const
 {
     QFile documento(File_Documento(G(), false));
@@ -238,7 +254,12 @@ int ControlloPrincipale::Crea_Definitivo()
         richiesta.Titolo_Modifiche = QStringLiteral("Modifiche rispetto alla revisione del ") + data.toString(QStringLiteral("dd/MM/yyyy"));
         richiesta.Modifiche = ConfrontoRevisioni::Modifiche_Da(archivio);
     }
-    return Crea_Documento_Mostrando(richiesta);
+    const int pagine = Crea_Documento_Mostrando(richiesta);
+    // The office's kit goes beside it, from the same answers; one that fails has said why.
+    if (pagine > 0)
+        for (const QString& nome : Documenti_Kit_Presenti(Sessione_Programma()))
+            Crea_Documento_Kit(nome, false);
+    return pagine;
 }
 
 void ControlloPrincipale::Command3_Click()

@@ -46,6 +46,10 @@ public:
     QString File_Definitivo() const;
     // The title the document carries, for the window's caption; "" when it cannot be read.
     QString Titolo_Documento();
+    // "Documenti per lo studio": the kit's document `nome` made from the answers (final once the
+    // DPS is, a draft before) and opened in the viewer. False when it was not made (the reason
+    // has been shown).
+    bool Apri_Documento_Studio(const QString& nome);
     // "Salva una copia…": the final document copied to `destinazione`, whole or not at all.
     ::Esito Salva_Copia(const QString& destinazione) const;
     // "Testo unico legislazione": the law's text in the viewer, when it is there.

@@ -48,17 +48,20 @@ bool Chiede_Documento(int argc, char* argv[])
 
 int Documento_Da_Riga_Comando(const QStringList& argomenti)
 {
-    const QString uso = QStringLiteral("Uso: velar-vozud --pdf FILE [--bozza] [--cartella CARTELLA]");
+    const QString uso = QStringLiteral("Uso: velar-vozud --pdf FILE [--documento NOME] [--bozza] [--cartella CARTELLA]\n"
+                                       "     NOME: ")
+        + Documenti_Kit().join(QStringLiteral(", "));
     QString file;
     QString cartella;
+    QString documento;
     bool bozza = false;
     for (qsizetype i = 1; i < argomenti.size(); ++i) {
         const QString& a = argomenti[i];
-        const bool conValore = a == u"--pdf" || a == u"--cartella";
-        if (conValore && i + 1 == argomenti.size())
+        QString* valore = a == u"--pdf" ? &file : a == u"--cartella" ? &cartella : a == u"--documento" ? &documento : nullptr;
+        if (valore && i + 1 == argomenti.size())
             return errore(QStringLiteral("Manca il valore di %1.\n%2").arg(a, uso), kErroreUso);
-        if (conValore)
-            (a == u"--pdf" ? file : cartella) = argomenti[++i];
+        if (valore)
+            *valore = argomenti[++i];
         else if (a == u"--bozza")
             bozza = true;
         else
@@ -66,6 +69,8 @@ int Documento_Da_Riga_Comando(const QStringList& argomenti)
     }
     if (file.isEmpty())
         return errore(QStringLiteral("Manca il nome del file da creare.\n") + uso, kErroreUso);
+    if (!documento.isEmpty() && !Documenti_Kit().contains(documento))
+        return errore(QStringLiteral("Documento sconosciuto: %1\n%2").arg(documento, uso), kErroreUso);
 
     UiRigaComando testuale;
     setUi(&testuale);
@@ -82,6 +87,7 @@ int Documento_Da_Riga_Comando(const QStringList& argomenti)
         RichiestaDocumento richiesta;
         richiesta.Bozza = bozza;
         richiesta.File = percorso;
+        richiesta.Documento = documento;
         if (Crea_Documento_Mostrando(richiesta) > 0) {
             QTextStream(stdout) << percorso << Qt::endl;
             esito = 0;

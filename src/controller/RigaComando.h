@@ -3,9 +3,9 @@
 #include <QStringList>
 
 // The document from the command line, for scripts and tests:
-//   velar-vozud --pdf FILE [--bozza] [--cartella FOLDER]
+//   velar-vozud --pdf FILE [--documento NAME] [--bozza] [--cartella FOLDER]
 // writes the document of the answers in FOLDER's Q.LYT (default: the application
-// folder) to FILE, a draft with --bozza, without a window and without registering
+// folder) to FILE, the kit's document NAME instead of the DPS when given, a draft with --bozza, without a window and without registering
 // anything. Prints the file's path on standard output, or the reason on standard
 // error with a non-zero exit code.
 

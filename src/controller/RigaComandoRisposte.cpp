@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kErroreUso = 2;
 
-const QString kUso = QStringLiteral("Uso: velar-vozud --risposte FILE [--pdf FILE [--bozza]] [--cartella CARTELLA]\n"
+const QString kUso = QStringLiteral("Uso: velar-vozud --risposte FILE [--pdf FILE [--documento NOME] [--bozza]] [--cartella CARTELLA]\n"
                                     "     velar-vozud --esporta-risposte FILE [--cartella CARTELLA]");
 
 int errore(const QString& messaggio, int esito = 1)
@@ -32,6 +32,7 @@ struct Richiesta {
     QString risposte;
     QString esporta;
     QString pdf;
+    QString documento;
     QString cartella;
     bool bozza = false;
 };
@@ -44,6 +45,7 @@ QString Analizza(const QStringList& argomenti, Richiesta& r)
         QString* valore = a == u"--risposte" ? &r.risposte
             : a == u"--esporta-risposte"     ? &r.esporta
             : a == u"--pdf"                  ? &r.pdf
+            : a == u"--documento"            ? &r.documento
             : a == u"--cartella"             ? &r.cartella
                                              : nullptr;
         if (valore && (i + 1 == argomenti.size() || argomenti[i + 1].isEmpty()))
@@ -61,6 +63,8 @@ QString Analizza(const QStringList& argomenti, Richiesta& r)
         return QStringLiteral("--pdf va con --risposte, non con --esporta-risposte.");
     if (r.bozza && r.pdf.isEmpty())
         return QStringLiteral("--bozza va con --pdf.");
+    if (!r.documento.isEmpty() && r.pdf.isEmpty())
+        return QStringLiteral("--documento va con --pdf.");
     if (r.risposte.isEmpty() && r.esporta.isEmpty())
         return QStringLiteral("Manca il file di risposte.");
     return QString();
@@ -87,6 +91,8 @@ int Importa(const Richiesta& r)
                           G().Percorso_Applicazione};
     if (r.bozza)
         documento << QStringLiteral("--bozza");
+    if (!r.documento.isEmpty())
+        documento << QStringLiteral("--documento") << r.documento;
     return Documento_Da_Riga_Comando(documento);
 }
 

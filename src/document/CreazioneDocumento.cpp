@@ -10,9 +10,12 @@
 #include "document/PaginaModifiche.h"
 #include "document/Passaggio.h"
 #include "document/RenderingPagina.h"
+#include "data/Recordset.h"
 #include "document/SelezionePagine.h"
 #include "system/DocumentoAperto.h"
 #include "system/Ui.h"
+
+#include <QSet>
 
 namespace {
 
@@ -26,7 +29,9 @@ Esito Errore_Creazione(const QString& motivo)
 // The file the passes write.
 QString File_Uscita(const Valori_Globali& valori, const RichiestaDocumento& r)
 {
-    return r.File.isEmpty() ? File_Documento(valori, r.Bozza) : r.File;
+    if (!r.File.isEmpty())
+        return r.File;
+    return r.Documento.isEmpty() ? File_Documento(valori, r.Bozza) : File_Documento_Kit(valori, r.Documento, r.Bozza);
 }
 
 // The document in another program's hands is refused: nothing is written.
@@ -109,7 +114,7 @@ Esito Esegui_Passaggio(Passaggio& s, const RichiestaDocumento& r, bool Conta_Pag
     }
     Esito disegnate = Esito::Riuscito();
     try {
-        s.Pagine = Seleziona_Pagine(s.sessione);
+        s.Pagine = Seleziona_Pagine(s.sessione, s.Documento);
         disegnate = Disegna_Pagine(s);
     } catch (const ErroreDatabase& e) {
         disegnate = Errore_Creazione(e.descrizione());
@@ -169,11 +174,51 @@ QString Cartella_Documenti(const Valori_Globali& valori)
     return valori.Cartella_Documenti.isEmpty() ? valori.Percorso_Applicazione : valori.Cartella_Documenti;
 }
 
+QStringList Documenti_Kit()
+{
+    return {QStringLiteral("informativa"), QStringLiteral("autorizzazioni"), QStringLiteral("accordi"),
+            QStringLiteral("violazioni"), QStringLiteral("richieste")};
+}
+
+QStringList Documenti_Kit_Presenti(Sessione& sessione)
+{
+    QStringList presenti;
+    if (!sessione.Apri())
+        return presenti;
+    try {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM pdf_pagine"), sessione.Connessione());
+        QSet<QString> nomi;
+        if (rs.HasField(QStringLiteral("DOCUMENTO")))
+            for (; !rs.Eof(); rs.MoveNext())
+                nomi.insert(rs.Testo(QStringLiteral("DOCUMENTO")).trimmed().toLower());
+        rs.Close();
+        for (const QString& nome : Documenti_Kit())
+            if (nomi.contains(nome))
+                presenti << nome;
+    } catch (const ErroreDatabase&) {
+        presenti.clear();
+    }
+    sessione.Chiudi();
+    return presenti;
+}
+
+QString File_Documento_Kit(const Valori_Globali& valori, const QString& nome, bool Bozza)
+{
+    const QString bozza = Bozza && valori.Stato_Esecuzioni[0] ? QStringLiteral("_BOZZA") : QString();
+    return Cartella_Documenti(valori) + QStringLiteral("VELAR_") + valori.Versione_Questionario + QLatin1Char('_')
+        + nome.toUpper() + bozza + QStringLiteral(".PDF");
+}
+
 EsitoDocumento Crea_Documento(Sessione& sessione, const Valori_Globali& valori, const RichiestaDocumento& richiesta)
 {
     Passaggio s(sessione, valori);
-    s.Titolo_Modifiche = richiesta.Titolo_Modifiche;
-    s.Modifiche = richiesta.Modifiche;
+    s.Documento = richiesta.Documento;
+    // The changes since the last revision belong to the DPS alone.
+    if (richiesta.Documento.isEmpty()) {
+        s.Titolo_Modifiche = richiesta.Titolo_Modifiche;
+        s.Modifiche = richiesta.Modifiche;
+    }
     if (richiesta.Elementi)
         s.Elementi = richiesta.Elementi;
     // Looked at once for both passes: the question is asked of every running program.

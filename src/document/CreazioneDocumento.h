@@ -22,9 +22,11 @@ QString Cartella_Documenti(const Valori_Globali& valori);
 // What is asked: a draft or the final document, and where it goes.
 struct RichiestaDocumento {
     bool Bozza = false;
-    QString File; // empty: its own file (File_Documento)
-    // For a final document: the changes since the last revision, on a page of their own
-    // after the others under this title; none when empty.
+    QString File; // empty: its own file (File_Documento, or File_Documento_Kit for a kit document)
+    // The document of the office's kit to make (one of Documenti_Kit()); "" the DPS.
+    QString Documento;
+    // For a final DPS: the changes since the last revision, on a page of their own
+    // after the others under this title; none when empty. A kit document has none.
     QString Titolo_Modifiche;
     QStringList Modifiche;
     // The kinds of element it draws; none: the program's (RegistroElementi::Predefinito).
@@ -41,6 +43,15 @@ struct [[nodiscard]] EsitoDocumento {
 
     explicit operator bool() const { return bool(Risultato) && Pagine > 0; }
 };
+
+// The documents of the office's kit, made from the same answers beside the DPS.
+QStringList Documenti_Kit();
+// Those the questionnaire has page templates for (none in one made before the kit); the
+// session is opened and closed here, and a database that fails lists none.
+QStringList Documenti_Kit_Presenti(Sessione& sessione);
+// "VELAR_" + version + "_" + NAME + ".PDF" beside the DPS (a draft of an executed
+// questionnaire: "..._BOZZA.PDF").
+QString File_Documento_Kit(const Valori_Globali& valori, const QString& nome, bool Bozza = false);
 
 // Makes the document on the session (opened and closed here; nothing is held when it
 // returns). It refuses a document another program holds open, and a final one while a

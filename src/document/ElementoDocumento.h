@@ -2,6 +2,7 @@
 
 #include "document/ElementoPdf.h"
 
+#include <QList>
 #include <QString>
 
 class Passaggio;
@@ -36,6 +37,11 @@ public:
     virtual double Altezza_Testa(Passaggio& s, ElementoPdf& e) const;
 
     virtual void Disegna(Passaggio& s, ElementoPdf& e) const = 0;
+
+    // A kind that draws the page's elements after it itself (a row block) draws the one at
+    // `i` with them and says where the page goes on; the others return `i`, and the page
+    // draws that element alone.
+    virtual qsizetype Disegna_Gruppo(Passaggio& s, QList<ElementoPdf>& elementi, qsizetype i) const { return i; }
 
 protected:
     static constexpr double Larghezza_Pagina = 595;

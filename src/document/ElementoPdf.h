@@ -55,4 +55,5 @@ enum TipoElemento {
     Elemento_Immagine = 12,
     Elemento_Indice = 13, // the chapters with their page numbers
     Elemento_Matrice_Rischi = 14, // likelihood x impact, the threats by number
+    Elemento_Per_Riga = 15, // the elements after it, once per row of its SELECT, "{FIELD}" filled in
 };

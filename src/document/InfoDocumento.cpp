@@ -48,11 +48,19 @@ QString Titolo_Del_Documento(Connessione& connessione, const Valori_Globali& val
 void Scrivi_Informazioni(Passaggio& s)
 {
     PdfLib& p = *s.pdf;
-    s.Titolo_Documento = Titolo_Del_Documento(s.sessione.Connessione(), s.valori);
-    p.set_info(QStringLiteral("Title"), s.Titolo_Documento);
-    p.set_info(QStringLiteral("Subject"),
-               variabile(s.sessione.Connessione(), s.valori, QStringLiteral("PDF_SOGGETTO"),
-                         QStringLiteral("Misure di sicurezza per la protezione dei dati personali")));
+    if (s.Documento.isEmpty()) {
+        s.Titolo_Documento = Titolo_Del_Documento(s.sessione.Connessione(), s.valori);
+        p.set_info(QStringLiteral("Title"), s.Titolo_Documento);
+        p.set_info(QStringLiteral("Subject"),
+                   variabile(s.sessione.Connessione(), s.valori, QStringLiteral("PDF_SOGGETTO"),
+                             QStringLiteral("Misure di sicurezza per la protezione dei dati personali")));
+    } else {
+        // A document of the kit has its own title, which is also its subject.
+        s.Titolo_Documento = variabile(s.sessione.Connessione(), s.valori,
+                                       QStringLiteral("PDF_TITOLO_") + s.Documento.toUpper(), s.Documento);
+        p.set_info(QStringLiteral("Title"), s.Titolo_Documento);
+        p.set_info(QStringLiteral("Subject"), s.Titolo_Documento);
+    }
     p.set_info(QStringLiteral("Creator"), Creatore_Documento(s.valori));
     const int autore = qRound(Valore_Numerico(Leggi_Variabile(s.sessione.Connessione(), s.valori, QStringLiteral("PDF_AUTORE"), QString())));
     p.set_info(QStringLiteral("Author"), testoRisposta(s, autore));

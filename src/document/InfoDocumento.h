@@ -6,7 +6,8 @@ class Connessione;
 struct Valori_Globali;
 
 // The document information of the PDF: its title and subject (VARIABILI_GENERALI
-// PDF_TITOLO and PDF_SOGGETTO, with the DPS's own as defaults), its author (the
+// PDF_TITOLO and PDF_SOGGETTO, with the DPS's own as defaults; a document of the kit,
+// PDF_TITOLO_<NAME> for both), its author (the
 // text of the answer that PDF_AUTORE names: the office's name; none without it),
 // the program and questionnaire versions as creator. Needs the database open.
 void Scrivi_Informazioni(Passaggio& s);

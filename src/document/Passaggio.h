@@ -52,6 +52,7 @@ public:
     QHash<int, int> Pagine_Capitoli;
     QList<VoceIndice> Voci_Indice; // the chapters of this document, in order (read when an index is first drawn)
     int Segnalibro_Capitolo = 0;   // the bookmark sections go under
+    QString Documento;             // the document of the office's kit being made; "" the DPS
     QString Titolo_Documento;      // the running title in every footer
     // The changes since the last revision, for a final document: a page of its own after the
     // others with this title; none when empty.

@@ -7,6 +7,7 @@
 #include "document/ElementoInLinea.h"
 #include "document/ElementoIndice.h"
 #include "document/ElementoMatriceRischi.h"
+#include "document/ElementoPerRiga.h"
 #include "document/ElementoRiga.h"
 #include "document/ElementoRisposta.h"
 #include "document/ElementoTesto.h"
@@ -42,6 +43,7 @@ void RegistroElementi::Registra_Predefiniti()
     Registra(Elemento_Immagine, std::make_unique<ElementoImmagine>(false));
     Registra(Elemento_Indice, std::make_unique<ElementoIndice>());
     Registra(Elemento_Matrice_Rischi, std::make_unique<ElementoMatriceRischi>());
+    Registra(Elemento_Per_Riga, std::make_unique<ElementoPerRiga>());
 }
 
 const RegistroElementi& RegistroElementi::Predefinito()

@@ -170,6 +170,12 @@ void Disegna_Pagina(Passaggio& s, int idPagina)
     for (; !rs.Eof(); rs.MoveNext())
         elementi << ElementoPdf::Leggi(rs);
     rs.Close();
-    for (qsizetype i = 0; i < elementi.size() && !s.pdf->fallito(); ++i)
+    for (qsizetype i = 0; i < elementi.size() && !s.pdf->fallito();) {
+        if (const qsizetype dopo = s.Elementi->Di(elementi[i].Tipo).Disegna_Gruppo(s, elementi, i); dopo > i) {
+            i = dopo;
+            continue;
+        }
         Disegna_Elemento(s, elementi[i], elementi[i].con_successivo ? elementi.mid(i + 1) : QList<ElementoPdf>());
+        ++i;
+    }
 }

@@ -20,14 +20,18 @@ bool Stato_Uguale(Connessione& c, const QString& sql, int id, const char* colonn
 
 } // namespace
 
-QList<PaginaDocumento> Seleziona_Pagine(Sessione& sessione)
+QList<PaginaDocumento> Seleziona_Pagine(Sessione& sessione, const QString& documento)
 {
     Connessione& c = sessione.Connessione();
     QList<PaginaDocumento> pagine{PaginaDocumento{}};
     Recordset rs;
     rs.Open(QStringLiteral("select * from pdf_pagine order by ordine "), c);
     bool primo = true;
+    const bool conDocumento = rs.HasField(QStringLiteral("DOCUMENTO"));
     for (; !rs.Eof(); rs.MoveNext()) {
+        const QString suo = conDocumento ? rs.Testo(QStringLiteral("DOCUMENTO")).trimmed() : QString();
+        if (suo.compare(documento, Qt::CaseInsensitive) != 0)
+            continue;
         PaginaDocumento p;
         p.ID_PAGINA_PDF = rs.Intero(QStringLiteral("ID_PAGINA_PDF"));
         p.dipende_da_domanda = rs.Intero(QStringLiteral("dipende_da_domanda"));

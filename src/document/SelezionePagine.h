@@ -17,5 +17,6 @@ class Sessione;
 // The page templates of pdf_pagine in their order, each with its print flag from the
 // stored question and answer states. The session must be open; database errors go to
 // the caller as ErroreDatabase. Without templates the list holds one empty record,
-// which prints nothing.
-QList<PaginaDocumento> Seleziona_Pagine(Sessione& sessione);
+// which prints nothing. Only the pages of `documento` (pdf_pagine.DOCUMENTO, "" the
+// DPS) are taken; a questionnaire without that column has the DPS only.
+QList<PaginaDocumento> Seleziona_Pagine(Sessione& sessione, const QString& documento = QString());

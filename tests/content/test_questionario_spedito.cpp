@@ -125,9 +125,9 @@ TEST_F(QuestionarioSpedito, ISuoiDatiStannoInsieme)
         {"elements depend on a question", "SELECT ID FROM pdf_dati WHERE DIPENDE_DA_DOMANDA > 0 AND DIPENDE_DA_DOMANDA NOT IN (SELECT DOMANDA_ID FROM DOMANDE)"},
         {"elements depend on an answer", "SELECT ID FROM pdf_dati WHERE DIPENDE_DA_RISPOSTA > 0 AND DIPENDE_DA_RISPOSTA NOT IN (SELECT RISPOSTA_ID FROM RISPOSTE)"},
         {"element types and what they need",
-         "SELECT ID FROM pdf_dati WHERE Tipo NOT BETWEEN 0 AND 14 OR (Tipo BETWEEN 4 AND 6 AND DIPENDE_DA_DOMANDA <= 0) "
+         "SELECT ID FROM pdf_dati WHERE Tipo NOT BETWEEN 0 AND 15 OR (Tipo BETWEEN 4 AND 6 AND DIPENDE_DA_DOMANDA <= 0) "
          "OR (Tipo IN (5, 6) AND DOMANDA_SELEZIONATA <> 1) "
-         "OR (Tipo IN (2, 3) AND DIPENDE_DA_RISPOSTA <= 0) OR (Tipo IN (0, 7, 9, 11, 12) AND IFNULL(testo, '') = '')"},
+         "OR (Tipo IN (2, 3) AND DIPENDE_DA_RISPOSTA <= 0) OR (Tipo IN (0, 7, 9, 11, 12, 15) AND IFNULL(testo, '') = '')"},
         {"boxes fit the page", "SELECT ID FROM pdf_dati WHERE Tipo IN (0, 2, 9) AND \"left\" + (CASE WHEN Width = 0 THEN 595 ELSE Width END) > 595 "
                                "AND NOT (Centrato = 1 AND \"left\" > 0)"},
         // The risk assessment: each threat is rated by a question of two ratings, its measures are

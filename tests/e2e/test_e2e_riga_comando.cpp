@@ -83,7 +83,11 @@ TEST(RigaComando, WritesTheDocumentWithoutAWindowOrAMarker)
          "Questionario non trovato: "},
         {"a folder that cannot be written", {"--bozza", "--pdf", casa.path() + "/manca/dps.pdf", "--cartella", app.path()}, 1,
          "Errore nella creazione del documento"},
-        {"no file named", {"--pdf"}, 2, "Manca il valore di --pdf.\nUso: velar-vozud --pdf FILE [--bozza] [--cartella CARTELLA]"},
+        {"no file named", {"--pdf"}, 2,
+         "Manca il valore di --pdf.\nUso: velar-vozud --pdf FILE [--documento NOME] [--bozza] [--cartella CARTELLA]\n"
+         "     NOME: informativa, autorizzazioni, accordi, violazioni, richieste"},
+        {"a document the kit does not have", {"--pdf", pdf, "--documento", "dps"}, 2, "Documento sconosciuto: dps"},
+        {"a draft of the kit's notice", {"--bozza", "--pdf", pdf, "--documento", "informativa", "--cartella", app.path()}, 0, ""},
         {"unknown argument", {"--pdf", pdf, "--stampa"}, 2, "Argomento non riconosciuto: --stampa"},
         {"the option joined to its value", {"--pdf=" + pdf}, 2, "Argomento non riconosciuto: --pdf="},
         {"a FIFO", {"--pdf", coda, "--cartella", app.path()}, 1, "Il documento non è stato scritto su " + coda},
