@@ -41,6 +41,7 @@ public:
     PannelloRisposte(FormQuestionario& form, Sessione& sessione, const Valori_Globali& valori);
 
     MisuraTesto TextWidth;                 // replaceable: the window's font in the application
+    std::function<int()> Interlinea;       // replaceable: a line's height in that font, in twips
     std::function<QDate()> Oggi;           // replaceable: "today" for the "{DATA}" default
     std::function<void(const Esito&)> Avvisa; // where what the panel has to tell goes (its engine's avviso)
 
@@ -67,6 +68,8 @@ public:
     // Layout: start values, the counting step per answer, alignment, the finishing step.
     void Inizia_Layout();
     void Conta_Riga(int i);
+    // The height of answer i's row: its controls and, under them, the declaration it carries.
+    int Altezza_Riga(int i) const;
     void Allinea_Controlli();
     void Termina_Layout();
     void Scrolla_Risposte(int p);
@@ -83,6 +86,7 @@ public:
 private:
     void Richiedi_Focus(const QString& array, int index);
     void Carica_Elenco(int i, const DatiRisposta& r);
+    void Misura_Dichiarazione(int i, int fine);
 
     FormQuestionario& f;
     Sessione& m_sessione;
