@@ -21,7 +21,13 @@ bool File_Pieno(const QString& percorso)
 
 int Crea_Documento_Mostrando(const RichiestaDocumento& richiesta)
 {
-    const EsitoDocumento esito = Crea_Documento(Sessione_Programma(), G(), richiesta);
+    const EsitoDocumento esito = [&richiesta] {
+        ClessidraAttiva clessidra;
+        RichiestaDocumento r = richiesta;
+        if (!r.Dopo_Ogni_Pagina)
+            r.Dopo_Ogni_Pagina = [] { ui().DoEvents(); }; // the window stays painted while pages are drawn
+        return Crea_Documento(Sessione_Programma(), G(), r);
+    }();
     for (const QString& avviso : esito.Avvisi)
         ui().MsgBox(avviso, Ui::vbCritical);
     if (!esito.Risultato.Mostra())

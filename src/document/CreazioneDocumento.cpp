@@ -69,7 +69,7 @@ Esito Rifiuta_Se_Da_Rivedere(Sessione& sessione)
 }
 
 // Draws every selected page; the failure when the pass broke off. Database errors go to the caller.
-Esito Disegna_Pagine(Passaggio& s)
+Esito Disegna_Pagine(Passaggio& s, const std::function<void()>& dopoOgniPagina)
 {
     Scrivi_Informazioni(s);
     // A draft says first what must be put right before it can be signed.
@@ -81,7 +81,8 @@ Esito Disegna_Pagine(Passaggio& s)
         Disegna_Pagina(s, p.ID_PAGINA_PDF);
         if (s.pdf->fallito())
             break;
-        ui().DoEvents(); // keep the window painted between pages
+        if (dopoOgniPagina)
+            dopoOgniPagina();
     }
     Disegna_Pagina_Modifiche(s);
     if (s.pdf->fallito())
@@ -93,7 +94,6 @@ Esito Disegna_Pagine(Passaggio& s)
 // the end; the page total and the index's pages are drawn once it has counted them.
 Esito Esegui_Passaggio(Passaggio& s, const RichiestaDocumento& r)
 {
-    ClessidraAttiva clessidra;
     Inizia_Passaggio(s, r.Bozza);
     s.Numeri_Alla_Fine = true;
     s.File.Dimentica();
@@ -114,7 +114,7 @@ Esito Esegui_Passaggio(Passaggio& s, const RichiestaDocumento& r)
     Esito disegnate = Esito::Riuscito();
     try {
         s.Pagine = Seleziona_Pagine(s.sessione, s.Documento);
-        disegnate = Disegna_Pagine(s);
+        disegnate = Disegna_Pagine(s, r.Dopo_Ogni_Pagina);
     } catch (const ErroreDatabase& e) {
         disegnate = Errore_Creazione(e.descrizione());
     }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class RegistroElementi;
 class Sessione;
 struct Valori_Globali;
@@ -31,6 +33,8 @@ struct RichiestaDocumento {
     QStringList Modifiche;
     // The kinds of element it draws; none: the program's (RegistroElementi::Predefinito).
     const RegistroElementi* Elementi = nullptr;
+    // Called after each page is drawn, e.g. for the caller to keep its window painted.
+    std::function<void()> Dopo_Ogni_Pagina;
 };
 
 // What came of it, for the caller to show: a failure in the program's own words, the

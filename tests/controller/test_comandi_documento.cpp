@@ -144,6 +144,8 @@ TEST_F(ComandiDocumento, TheMarkerNeedsADocumentThatIsNotEmpty)
     EXPECT_FALSE(marcato());
     pagineSemplici(1);
     ASSERT_GT(Crea_Documento_Mostrando({}), 0);
+    EXPECT_EQ(fake.busyMax, 1) << "the hourglass while the document is made";
+    EXPECT_EQ(fake.busyDepth, 0);
     EXPECT_TRUE(Registra_Esecuzione());
     EXPECT_TRUE(marcato());
 }

@@ -177,9 +177,13 @@ TEST_F(CreazioneDocumento, TheOutcomeCarriesTheFailureOrThePagesAndNothingIsShow
     pagineSemplici(3);
     RichiestaDocumento altrove;
     altrove.File = app.file(QStringLiteral("altrove.pdf"));
+    int disegnate = 0;
+    altrove.Dopo_Ogni_Pagina = [&disegnate] { ++disegnate; };
     const EsitoDocumento fatto = Crea_Documento(sessione, valori, altrove);
     EXPECT_TRUE(fatto) << fatto.Risultato.Messaggio().toStdString();
     EXPECT_EQ(fatto.Pagine, 3);
+    EXPECT_EQ(disegnate, 3) << "the caller hears of each page";
+    EXPECT_EQ(fake.busyMax, 0) << "the hourglass is the caller's";
     EXPECT_EQ(numeroPagine(altrove.File), 3);
     EXPECT_FALSE(QFileInfo::exists(file)) << "the file asked for, not the document's own";
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastMessage().toStdString();

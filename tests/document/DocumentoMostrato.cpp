@@ -7,7 +7,10 @@ int Crea_Documento_Mostrato(bool Bozza, Sessione& sessione, const Valori_Globali
 {
     RichiestaDocumento richiesta;
     richiesta.Bozza = Bozza;
-    const EsitoDocumento esito = Crea_Documento(sessione, valori, richiesta);
+    const EsitoDocumento esito = [&] {
+        ClessidraAttiva clessidra; // as the program's buttons do
+        return Crea_Documento(sessione, valori, richiesta);
+    }();
     for (const QString& avviso : esito.Avvisi)
         ui().MsgBox(avviso, Ui::vbCritical);
     return esito.Risultato.Mostra() ? esito.Pagine : 0;
