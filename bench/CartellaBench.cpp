@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -72,6 +73,9 @@ bool CartellaBench::rispondi_a_tutto(int righeTabella) const
         "UPDATE RISPOSTE SET TESTO_RISPOSTA = CASE FORMATO WHEN 2 THEN '3' WHEN 3 THEN '2.5'"
         " WHEN 4 THEN '15/01/2026' ELSE 'Risposta di prova, studio medico Rossi' END"
         " WHERE RISPOSTA_SELEZIONATA <> 0 AND (TIPO = 2 OR TIPO = 3 OR Prevede_Input <> 0);"
+        // A date counted from today ("{DATA}", "{DATA+13M}") takes today.
+        "UPDATE RISPOSTE SET TESTO_RISPOSTA = strftime('%d/%m/%Y', 'now', 'localtime') WHERE FORMATO = 4"
+        " AND RISPOSTA_SELEZIONATA <> 0 AND Valore_Minimo LIKE '{DATA%';"
         // A list with a least value (a scale) gets that value.
         "UPDATE RISPOSTE SET TESTO_RISPOSTA = Valore_Minimo WHERE RISPOSTA_SELEZIONATA <> 0"
         " AND TIPO = 3 AND trim(COALESCE(Valore_Minimo, '')) <> '';"
@@ -97,11 +101,22 @@ bool CartellaBench::completa_tabelle() const
     // column the user can fill, and an empty table one row, so that each grid passes its check.
     sqlite3* db = nullptr;
     QStringList file;
+    QSet<QString> date; // "layout|FIELD" of the columns that take only dates
     if (sqlite3_open(QFile::encodeName(path() + QStringLiteral("Q.LYT")).constData(), &db) == SQLITE_OK) {
+        const auto testo = [](sqlite3_stmt* st, int c) {
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+        };
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db, "SELECT file_layout FROM DOMANDE WHERE Formato_Domanda = 2", -1, &st, nullptr);
         while (st && sqlite3_step(st) == SQLITE_ROW)
-            file << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            file << testo(st, 0);
+        sqlite3_finalize(st);
+        sqlite3_prepare_v2(db,
+                           "SELECT d.file_layout, r.CAPTION_RISPOSTA FROM DOMANDE d JOIN RISPOSTE r"
+                           " ON r.DOMANDA_ID = d.DOMANDA_ID WHERE d.Formato_Domanda = 2 AND r.FORMATO = 4",
+                           -1, &st, nullptr);
+        while (st && sqlite3_step(st) == SQLITE_ROW)
+            date.insert(testo(st, 0).trimmed() + QLatin1Char('|') + testo(st, 1).trimmed().toUpper());
         sqlite3_finalize(st);
     }
     sqlite3_close(db);
@@ -125,6 +140,8 @@ bool CartellaBench::completa_tabelle() const
                 continue;
             if (tipo == 2)
                 valore = QStringLiteral("1");
+            else if (date.contains(nome.trimmed() + QLatin1Char('|') + campo.toUpper()))
+                valore = QStringLiteral("'15/01/2026'");
             else if (!valori.isEmpty())
                 valore = QStringLiteral("'%1'").arg(valori.first().toObject().value(QStringLiteral("valore")).toString());
             sql += QStringLiteral("UPDATE \"%1\" SET \"%2\" = %3 WHERE \"%2\" IS NULL OR trim(\"%2\") = '';")

@@ -38,7 +38,7 @@ public:
     QString ultimo; // the last message, to say why a question was refused
 };
 
-const int kGiri = 5;
+const int kGiri = 9;
 
 double mediana(std::vector<double> v)
 {
@@ -118,7 +118,7 @@ int main(int argc, char* argv[])
     finestra.show();
     if (!QTest::qWaitForWindowExposed(&finestra))
         return 1;
-    auto* menu = finestra.findChild<QLabel*>(QStringLiteral("PictureCommand_1"));
+    auto* menu = finestra.findChild<QAbstractButton*>(QStringLiteral("PictureCommand_1"));
     Percorso p(finestra);
     if (!menu || !p.valido()) {
         std::fprintf(stderr, "la finestra non ha i controlli attesi\n");
@@ -180,8 +180,13 @@ int main(int argc, char* argv[])
             p.clic(p.avanti());
         std::vector<double> tempi;
         for (int i = 0; i < kGiri; ++i) {
+            // "<" passes over a question off the answered path: ">" may need more than one step
+            // back to the table; the step that shows it is the one timed.
             p.clic(p.indietro());
-            tempi.push_back(p.clic(p.avanti()));
+            double ms = p.clic(p.avanti());
+            for (int passo = 0; passo < 10 && !p.tabella_incaricati() && p.avanti_attivo(); ++passo)
+                ms = p.clic(p.avanti());
+            tempi.push_back(ms);
             if (!p.tabella_incaricati()) {
                 std::fprintf(stderr, "la tabella degli incaricati non è sullo schermo (%s): %s\n",
                              qPrintable(p.contatore()), qPrintable(nessunaFinestra.ultimo));
