@@ -390,7 +390,7 @@ TEST_F(PdfLibTest, BrokenOrMissingImagesGiveAFailureHandleAndTheDocumentGoesOn)
     const QString casi[][2] = {
         {QStringLiteral("png"), dir.filePath(QStringLiteral("manca.png"))},
         {QStringLiteral("png"), scrivi("vuota.png", QByteArray())},
-        {QStringLiteral("gif"), scrivi("rumore.gif", QByteArray("GIF89a\x01\x00 not an image", 26))},
+        {QStringLiteral("gif"), scrivi("rumore.gif", QByteArray("GIF89a\x01\x00 not an image", 21))},
         {QStringLiteral("tiff"), scrivi("rumore.tif", QByteArray("II*\0garbage", 11))},
         {QStringLiteral("jpeg"), scrivi("troncata.jpg", jpeg.left(20))},
         {QStringLiteral("png"), scrivi("jpeg.png", QByteArray("\x89PNG\r\n\x1a\n", 8) + jpeg)},
