@@ -372,6 +372,8 @@ void Questionario::Command1_Click(int index)
     }
 
     OperazioneDatabase operazione;
+    // Saving and showing the next question are one step for the user: one opening of the file.
+    Sessione::Tenuta tenuta(m_sessione);
     f.RichTextBox2.Visible = false;
     f.Da_Rivedere.clear();
     ClessidraAttiva clessidra;
