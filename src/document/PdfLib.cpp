@@ -16,6 +16,8 @@
 
 #include <hpdf.h>
 
+#include <array>
+
 struct FontCaricato {
     QString chiave; // the file or standard font it comes from
     HPDF_Font font = nullptr;
@@ -23,6 +25,14 @@ struct FontCaricato {
     double ascender = 0;
     double descender = 0;
     bool utf8 = false; // an embedded TrueType font; the standard fonts take Windows-1252
+    // Each character's width (thousandths of the size), asked of the library once: a text's
+    // width is the sum of its characters', and a line break tries the same words many times.
+    std::array<int, 128> ascii = [] {
+        std::array<int, 128> a;
+        a.fill(-1);
+        return a;
+    }();
+    QHash<quint32, int> altri; // by the character's bytes
 };
 
 struct ImmagineCaricata {
@@ -349,26 +359,53 @@ FontCaricato* PdfLib::fontAttivo()
     return font_[fontCorrente_ - 1].get();
 }
 
-MisureFont PdfLib::misure(const FontCaricato& f, double dimensione) const
+namespace {
+
+int larghezzaCarattere(HPDF_Font font, const char* byte, qsizetype n)
+{
+    return int(HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(byte), HPDF_UINT(n)).width);
+}
+
+// A text's width in thousandths of the size, character by character from the font's record.
+double larghezzaMillesimi(FontCaricato& f, const QByteArray& t)
+{
+    double totale = 0;
+    const char* p = t.constData();
+    const char* const fine = p + t.size();
+    while (p < fine) {
+        const uchar c = uchar(*p);
+        if (c < 0x80) {
+            int& w = f.ascii[c];
+            if (w < 0)
+                w = larghezzaCarattere(f.font, p, 1);
+            totale += w;
+            ++p;
+            continue;
+        }
+        // A UTF-8 character is its lead byte and the continuation bytes after it.
+        qsizetype n = 1;
+        while (f.utf8 && n < 4 && p + n < fine && (uchar(p[n]) & 0xC0) == 0x80)
+            ++n;
+        quint32 chiave = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            chiave = chiave << 8 | uchar(p[i]);
+        auto w = f.altri.constFind(chiave);
+        if (w == f.altri.cend())
+            w = f.altri.insert(chiave, larghezzaCarattere(f.font, p, n));
+        totale += *w;
+        p += n;
+    }
+    return totale;
+}
+
+} // namespace
+
+MisureFont PdfLib::misure(FontCaricato& f, double dimensione)
 {
     MisureFont m;
-    HPDF_Font font = f.font;
-    const bool utf8 = f.utf8;
-    m.larghezza = [font, dimensione, utf8](const QByteArray& t) {
-        // The library measures at most 64 KiB at a time (a longer text would read as no width
-        // at all and never be wrapped): a long answer is measured in pieces, each ending
-        // between two characters.
-        constexpr qsizetype kPezzo = 32 * 1024;
-        double larghezza = 0;
-        for (qsizetype da = 0; da < t.size();) {
-            qsizetype n = qMin(kPezzo, t.size() - da);
-            while (utf8 && da + n < t.size() && n > 1 && (uchar(t[da + n]) & 0xC0) == 0x80)
-                --n;
-            larghezza += HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(t.constData() + da), HPDF_UINT(n))
-                             .width;
-            da += n;
-        }
-        return larghezza * dimensione / 1000.0;
+    FontCaricato* registro = &f; // its widths' record grows as the font is used
+    m.larghezza = [registro, dimensione](const QByteArray& t) {
+        return larghezzaMillesimi(*registro, t) * dimensione / 1000.0;
     };
     m.ascendente = f.ascender * dimensione;
     m.discendente = f.descender * dimensione;
@@ -415,7 +452,7 @@ double PdfLib::stringwidth(const QString& testo, int font, double dimensione)
         fallisci(QStringLiteral("font %1 inesistente").arg(font));
         return 0;
     }
-    const FontCaricato& f = *font_[font - 1];
+    FontCaricato& f = *font_[font - 1];
     return misure(f, dimensione).larghezza(codifica(f, testo));
 }
 

@@ -124,7 +124,7 @@ private:
     void fallisci(const QString& messaggio);
     int carica_font(const QString& nome);
     FontCaricato* fontAttivo();
-    MisureFont misure(const FontCaricato& f, double dimensione) const;
+    static MisureFont misure(FontCaricato& f, double dimensione);
     static QByteArray codifica(const FontCaricato& f, const QString& testo);
     void scrivi(const QByteArray& testo, double x, double y, double spazioParola);
 
