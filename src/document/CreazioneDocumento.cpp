@@ -206,7 +206,7 @@ EsitoDocumento Crea_Documento(Sessione& sessione, const Valori_Globali& valori, 
     }
     if (richiesta.Elementi)
         s.Elementi = richiesta.Elementi;
-    // Looked at once for both passes: the question is asked of every running program.
+    // Looked at once, before the pass: the question is asked of every running program.
     Esito esito = Rifiuta_Se_Aperto(valori, richiesta);
     if (esito && !richiesta.Bozza)
         esito = Rifiuta_Se_Da_Rivedere(sessione);
