@@ -1,9 +1,9 @@
 // Making the DPS inside the program (what the user waits for behind "Crea DPS"), and the floor
 // it is held against in the same process. Each run is its own process, so that the first
 // creation is the one a user meets first:
-//   --risposte RIGHE FILE.json OUT.json   the answers file FILE with RIGHE people in charge
-//                                         (question 12's rows), for the program to replay
-//   --crea CARTELLA VOLTE COPIA.pdf       VOLTE creations from CARTELLA's answered Q.LYT; the
+//   --crea CARTELLA VOLTE COPIA.pdf [RIGHE]
+//                                         VOLTE creations from CARTELLA's answered Q.LYT (with
+//                                         RIGHE people in charge instead of its own); the
 //                                         document is copied to COPIA.pdf. Prints
 //                                         "prima <ms> ripetuta <median ms> pagine <n> memoria <peak MiB>"
 //   --testo DOCUMENTO.pdf TESTO.txt FONT.txt
@@ -22,9 +22,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -34,7 +31,6 @@
 namespace {
 
 const char kCartellaFont[] = "/usr/share/fonts/truetype/liberation2/";
-const char kDomandaIncaricati[] = "12";
 
 QByteArray Esegui(const QString& programma, const QStringList& argomenti)
 {
@@ -60,30 +56,14 @@ Tempi Misura(int volte, const std::function<void()>& operazione)
     return esito;
 }
 
-int Risposte(int righe, const QString& fonte, const QString& uscita)
-{
-    QFile f(fonte);
-    if (!f.open(QIODevice::ReadOnly))
-        return 1;
-    QJsonObject radice = QJsonDocument::fromJson(f.readAll()).object();
-    QJsonObject domande = radice.value(QStringLiteral("domande")).toObject();
-    QJsonArray elenco;
-    for (int i = 1; i <= righe; ++i)
-        elenco.append(QJsonObject{{QStringLiteral("NOMINATIVO"), QStringLiteral("Incaricato %1 Esposito").arg(i)},
-                                  {QStringLiteral("MANSIONE"), QStringLiteral("Assistente di studio")},
-                                  {QStringLiteral("AMBITO"), QStringLiteral("Accoglienza e archivio")},
-                                  {QStringLiteral("AUTORIZZAZIONE_SCRITTA"), true},
-                                  {QStringLiteral("ACCESSO_PC"), QStringLiteral("1")}});
-    domande.insert(QLatin1String(kDomandaIncaricati), QJsonObject{{QStringLiteral("righe"), elenco}});
-    radice.insert(QStringLiteral("domande"), domande);
-    QFile o(uscita);
-    return o.open(QIODevice::WriteOnly) && o.write(QJsonDocument(radice).toJson()) > 0 ? 0 : 1;
-}
-
-int Crea(const QString& cartellaRisposte, int volte, const QString& copia)
+int Crea(const QString& cartellaRisposte, int volte, const QString& copia, int righe)
 {
     CartellaBench cartella(cartellaRisposte + QStringLiteral("/Q.LYT"));
     if (!cartella.valida())
+        return 1;
+    // More people in charge than the questionnaire lets one type (it stops at 30), as an older
+    // questionnaire's answers may hold: the table the document grows with.
+    if (righe > 0 && !cartella.esegui(QStringLiteral("DELETE FROM INCARICATI;") + Sql_Incaricati(righe)))
         return 1;
     int pagine = 0;
     QString fallito;
@@ -160,16 +140,14 @@ int main(int argc, char* argv[])
     const QByteArray modo = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     const auto arg = [argv](int i) { return QString::fromLocal8Bit(argv[i]); };
     int esito = 2;
-    if (modo == "--risposte" && argc == 5)
-        esito = Risposte(arg(2).toInt(), arg(3), arg(4));
-    else if (modo == "--crea" && argc == 5)
-        esito = Crea(arg(2), arg(3).toInt(), arg(4));
+    if (modo == "--crea" && (argc == 5 || argc == 6))
+        esito = Crea(arg(2), arg(3).toInt(), arg(4), argc == 6 ? arg(5).toInt() : 0);
     else if (modo == "--testo" && argc == 5)
         esito = Testo(arg(2), arg(3), arg(4));
     else if (modo == "--minimo" && argc == 5)
         esito = Minimo(arg(2), arg(3), arg(4).toInt());
     else
-        std::fprintf(stderr, "uso: %s --risposte RIGHE FILE.json OUT.json | --crea CARTELLA VOLTE COPIA.pdf"
+        std::fprintf(stderr, "uso: %s --crea CARTELLA VOLTE COPIA.pdf [RIGHE]"
                              " | --testo DOCUMENTO.pdf TESTO.txt FONT.txt | --minimo TESTO.txt FONT.txt VOLTE\n",
                      argv[0]);
     setUi(nullptr);
