@@ -67,4 +67,10 @@ INSERT INTO CONTROLLI (CONTROLLO_ID, QUERY, MESSAGGIO, DOMANDA_ID, BLOCCANTE) VA
 -- Breaches of the last twelve months are in the register.
  (10, 'SELECT 1 FROM SCELTE WHERE RISPOSTA_ID = 4502 AND NOT EXISTS (SELECT 1 FROM VIOLAZIONI)
    AND NOT EXISTS (SELECT 1 FROM REGISTRO_VIOLAZIONI)',
-  'Sono indicate violazioni nei dodici mesi precedenti, ma il registro delle violazioni è vuoto: annotarle nel registro (in questa domanda o con "Registro violazioni…" nella documentazione).', 50, 1);
+  'Sono indicate violazioni nei dodici mesi precedenti, ma il registro delle violazioni è vuoto: annotarle nel registro (in questa domanda o con "Registro violazioni…" nella documentazione).', 50, 1),
+-- "No breaches in the last twelve months" while the register holds one discovered in them.
+ (11, 'SELECT strftime(''%d/%m/%Y'', substr(SCOPERTA, 1, 10)) FROM REGISTRO_VIOLAZIONI
+   WHERE substr(SCOPERTA, 1, 10) > date(''now'', ''localtime'', ''-12 months'')
+     AND EXISTS (SELECT 1 FROM SCELTE WHERE RISPOSTA_ID = 4501)
+   ORDER BY SCOPERTA',
+  'La risposta dice che nei dodici mesi precedenti non ci sono state violazioni, ma il registro delle violazioni ne contiene (scoperte il {ELENCO}): indicarle in questa domanda.', 45, 1);

@@ -26,6 +26,7 @@ FormQuestionario::FormQuestionario()
     , LabelNecessaria(at(0, 0, 0, 0, QStringLiteral("LabelNecessaria")))
     , LabelVisualizza_textbox(at(0, 0, 0, 0, QStringLiteral("LabelVisualizza_textbox")))
     , LabelFormato(at(0, 0, 0, 0, QStringLiteral("LabelFormato")))
+    , LabelDichiarazione(at(120, 0, 6615, 0))
 {
     Text1(0).Enabled = false;
     Testo_Sezione_superiore = at(-60, 0, 7455, 255);

@@ -20,6 +20,9 @@ struct FormQuestionario {
     ArrayControlli LabelNecessaria;
     ArrayControlli LabelVisualizza_textbox;
     ArrayControlli LabelFormato;
+    // The declaration an answer makes when chosen, read-only under its row; loaded only for
+    // the answers that carry one, and its height adds to the row's.
+    ArrayControlli LabelDichiarazione;
 
     // The question's texts and counter.
     Controllo Testo_Sezione_superiore;

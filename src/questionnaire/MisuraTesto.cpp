@@ -14,3 +14,10 @@ MisuraTesto Misura_Font_Applicazione()
         return DaPixel(QFontMetrics(QGuiApplication::font()).horizontalAdvance(text));
     };
 }
+
+int Interlinea_Font_Applicazione()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return 200;
+    return DaPixel(QFontMetrics(QGuiApplication::font()).lineSpacing());
+}

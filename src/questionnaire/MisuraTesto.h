@@ -11,3 +11,7 @@ using MisuraTesto = std::function<int(const QString&)>;
 // Measures with the application's default font; without a GUI application (engine tests)
 // every character counts as 100 twips.
 MisuraTesto Misura_Font_Applicazione();
+
+// The height of a line of text in the application's default font, in twips; 200 without a
+// GUI application.
+int Interlinea_Font_Applicazione();

@@ -16,11 +16,14 @@ const QString kFalse = QStringLiteral("False");
 // Room kept before the scroll bar, and the narrowest a field may be made to fit.
 constexpr int kMargine = 60;
 constexpr int kLarghezzaMinimaCampo = 1200;
+// A declaration starts under its answer's caption, past the box, and keeps clear of the scroll bar.
+constexpr int kRientroDichiarazione = 300;
+constexpr int kMargineDichiarazione = 200;
 
 } // namespace
 
 PannelloRisposte::PannelloRisposte(FormQuestionario& form)
-    : TextWidth(Misura_Font_Applicazione()), Oggi([] { return QDate::currentDate(); }), f(form), m_griglia(form)
+    : TextWidth(Misura_Font_Applicazione()), Interlinea(&Interlinea_Font_Applicazione), Oggi([] { return QDate::currentDate(); }), f(form), m_griglia(form)
 {
 }
 
@@ -97,13 +100,6 @@ void PannelloRisposte::Carica_Risposta(int i, int left, int top, const DatiRispo
     label.Width = larghezzaCaption + 500;
     f.LabelVisualizza_textbox(i).Caption = kFalse;
     f.LabelNecessaria(i).Caption = r.Obbligatoria ? kTrue : kFalse;
-    // Read before ">", where the choice is confirmed: the doctor knows what will be declared.
-    // Plain line feeds, as the explanation box gives its text back.
-    if (const QString dichiarazione = r.Risposta_Warning.trimmed(); !dichiarazione.isEmpty())
-        f.TestoDomanda.Text += QStringLiteral("\n\nSelezionando '") + r.Caption_risposta
-            + QStringLiteral("' verrà stampata sul DPS la seguente dichiarazione:\n")
-            + QString(dichiarazione).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-
     // A ticked box reacts as if the user had ticked it: its text box is enabled.
     if (r.Risposta_Selezionata) {
         check.Value = 1;
@@ -158,6 +154,61 @@ void PannelloRisposte::Carica_Risposta(int i, int left, int top, const DatiRispo
             c->Height = riga * Righe_Testo_Lungo;
         text.Height = riga * Righe_Testo_Lungo - riga / 4;
     }
+
+    // Read under its answer before ">" asks to confirm it: in sight with the answer, not below
+    // the explanation's fold.
+    if (const QString dichiarazione = r.Risposta_Warning.trimmed(); !dichiarazione.isEmpty()) {
+        f.LabelDichiarazione.Load(i);
+        Controllo& d = f.LabelDichiarazione(i);
+        d.Tag = QString::number(r.Risposta_id);
+        d.Caption = QStringLiteral("Se selezionata, sul DPS verrà dichiarato:");
+        d.Text = QString(dichiarazione).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        d.Left = left + kRientroDichiarazione;
+        d.Top = top + check.Height;
+        d.Visible = true;
+        Misura_Dichiarazione(i, f.VScroll1.Left - kMargine);
+    }
+}
+
+// As many lines as the text takes at the width it has, wrapped at spaces as the label wraps it,
+// with a little room for the slanted letters of the declaration itself.
+void PannelloRisposte::Misura_Dichiarazione(int i, int fine)
+{
+    if (!f.LabelDichiarazione.Esiste(i))
+        return;
+    Controllo& d = f.LabelDichiarazione(i);
+    d.Width = qMax(kLarghezzaMinimaCampo, fine - d.Left);
+    const int utile = (d.Width - kMargineDichiarazione) * 95 / 100;
+    const QChar spazio(u' ');
+    int righe = 0;
+    for (const QString& paragrafo : (d.Caption + QLatin1Char(' ') + d.Text).split(QLatin1Char('\n'))) {
+        ++righe;
+        QString riga;
+        for (const QString& parola : paragrafo.split(spazio, Qt::SkipEmptyParts)) {
+            const QString piu = riga.isEmpty() ? parola : riga + spazio + parola;
+            if (!riga.isEmpty() && TextWidth(piu) > utile) {
+                ++righe;
+                riga = parola;
+            } else {
+                riga = piu;
+            }
+            // A word wider than the line is broken across lines.
+            while (TextWidth(riga) > utile && riga.size() > 1) {
+                qsizetype n = riga.size() - 1;
+                while (n > 1 && TextWidth(riga.left(n)) > utile)
+                    --n;
+                ++righe;
+                riga = riga.mid(n);
+            }
+        }
+    }
+    d.Height = righe * Interlinea() + f.Check1(0).Height / 3;
+}
+
+int PannelloRisposte::Altezza_Riga(int i) const
+{
+    const int controlli = f.Check1(i).Height;
+    return f.LabelDichiarazione.Esiste(i) ? controlli + f.LabelDichiarazione(i).Height : controlli;
 }
 
 // The list of a list answer comes from a stored statement. One that fails leaves the list
@@ -189,7 +240,7 @@ void PannelloRisposte::resetta_controlli()
     f.Togli_Segnalazione();
     m_risposte.clear();
     for (ArrayControlli* a : {&f.Check1, &f.LabelDomanda, &f.Text1, &f.Combo1, &f.Option1, &f.LabelTipo,
-                              &f.LabelNecessaria, &f.LabelVisualizza_textbox, &f.LabelFormato}) {
+                              &f.LabelNecessaria, &f.LabelVisualizza_textbox, &f.LabelFormato, &f.LabelDichiarazione}) {
         for (int i = a->UBound(); i >= 1; --i)
             a->Unload(i);
     }
@@ -220,8 +271,7 @@ void PannelloRisposte::Inizia_Layout()
 void PannelloRisposte::Conta_Riga(int i)
 {
     // A row taller than the others counts by its bottom edge.
-    const Controllo& c = f.Check1(i);
-    if (c.Top + c.Height - f.Check1(0).Height > f.Picture1.Height)
+    if (f.Check1(i).Top + Altezza_Riga(i) - f.Check1(0).Height > f.Picture1.Height)
         ++Passi_Scorrimento;
     else
         ++Righe_Pannello;
@@ -238,6 +288,8 @@ void PannelloRisposte::Allinea_Controlli()
     // before it, and a caption that would reach its field is cut there (the view shows a cut
     // caption whole in its tooltip).
     const int fine = f.VScroll1.Left - kMargine;
+    for (const RispostaPannello& r : m_risposte)
+        Misura_Dichiarazione(r.Indice, fine);
     l = qMin(l, fine - kLarghezzaMinimaCampo);
     for (ArrayControlli* a : {&f.Text1, &f.Combo1})
         for (int i = 1; i <= a->UBound(); ++i)
@@ -275,14 +327,16 @@ void PannelloRisposte::Termina_Layout()
 void PannelloRisposte::Riadatta_Righe()
 {
     const int posizione = f.VScroll1.Visible ? f.VScroll1.Value : 1;
-    const int h = f.Check1(0).Height;
     int righe = 0;
+    int fondo = f.Check1(0).Top;
     Inizia_Layout();
     for (const RispostaPannello& r : m_risposte) {
         if (!f.Check1.Esiste(r.Indice))
             continue;
         // Where the answer stood when it was loaded, the rows packed from the first one.
-        if (f.Check1(0).Top + h * ++righe > f.Picture1.Height)
+        ++righe;
+        fondo += Altezza_Riga(r.Indice);
+        if (fondo > f.Picture1.Height)
             ++Passi_Scorrimento;
         else
             ++Righe_Pannello;
@@ -319,12 +373,19 @@ void PannelloRisposte::Scrolla_Risposte(int p)
         Controllo* riga[] = {&f.Check1(i), &f.Combo1(i), &f.Option1(i), &f.Text1(i), &f.LabelDomanda(i)};
         for (Controllo* c : riga)
             c->Visible = false;
+        Controllo* dichiarazione = f.LabelDichiarazione.Esiste(i) ? &f.LabelDichiarazione(i) : nullptr;
+        if (dichiarazione)
+            dichiarazione->Visible = false;
         if (i < p || i > p + Righe_Pannello)
             continue;
         y += h;
-        h = f.Check1(i).Height;
+        h = Altezza_Riga(i);
         for (Controllo* c : riga)
             c->Top = y;
+        if (dichiarazione) {
+            dichiarazione->Top = y + f.Check1(i).Height;
+            dichiarazione->Visible = true;
+        }
         const bool conTesto = r.Con_Testo;
         switch (t) {
         case Risposta_Casella:

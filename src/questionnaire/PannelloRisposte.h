@@ -37,6 +37,7 @@ public:
     explicit PannelloRisposte(FormQuestionario& form);
 
     MisuraTesto TextWidth;                 // replaceable: the window's font in the application
+    std::function<int()> Interlinea;       // replaceable: a line's height in that font, in twips
     std::function<QDate()> Oggi;           // replaceable: "today" for the "{DATA}" default
     std::function<void(const Esito&)> Avvisa; // where what the panel has to tell goes (its engine's avviso)
 
@@ -63,6 +64,8 @@ public:
     // Layout: start values, the counting step per answer, alignment, the finishing step.
     void Inizia_Layout();
     void Conta_Riga(int i);
+    // The height of answer i's row: its controls and, under them, the declaration it carries.
+    int Altezza_Riga(int i) const;
     void Allinea_Controlli();
     void Termina_Layout();
     void Scrolla_Risposte(int p);
@@ -79,6 +82,7 @@ public:
 private:
     void Richiedi_Focus(const QString& array, int index);
     void Carica_Elenco(int i, const DatiRisposta& r);
+    void Misura_Dichiarazione(int i, int fine);
 
     FormQuestionario& f;
     GrigliaTabella m_griglia;

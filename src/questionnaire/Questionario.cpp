@@ -232,7 +232,7 @@ void Questionario::Carica_Risposte(int domanda_id)
             continue;
         }
         const Controllo& sopra = m_form.Check1(indice - 1);
-        m_pannello.Carica_Risposta(indice, m_form.Check1(0).Left, sopra.Top + sopra.Height, r);
+        m_pannello.Carica_Risposta(indice, m_form.Check1(0).Left, sopra.Top + m_pannello.Altezza_Riga(indice - 1), r);
         m_pannello.Conta_Riga(indice);
     }
     rs.Close();
@@ -541,10 +541,11 @@ void Questionario::Posiziona_Controlli(int larghezza, int altezza)
     f.GridEX1.Height = f.Picture1.Height - 40;
     f.GridEX1.Width = f.Picture1.Width - 40;
     f.VScroll1.Height = f.Picture1.Height - 70;
-    if (dy != 0 || dSpiegazione != 0)
-        m_pannello.Riadatta_Righe();
-    if (dx < 0)
+    // The width first: a declaration narrowed or widened takes more or fewer lines.
+    if (dx != 0)
         m_pannello.Allinea_Controlli();
+    if (dy != 0 || dSpiegazione != 0 || dx != 0)
+        m_pannello.Riadatta_Righe();
 }
 
 void Questionario::Command4_Click()

@@ -59,6 +59,7 @@ struct QuestionarioView::Widgets {
     QList<QLineEdit*> Text1{nullptr};
     QList<QPlainTextEdit*> TestoLungo{nullptr}; // stands for Text1(i) when the answer is a long text
     QList<QComboBox*> Combo1{nullptr};
+    QList<QLabel*> Dichiarazione{nullptr};
     QButtonGroup* opzioni = nullptr;
 };
 
@@ -356,6 +357,16 @@ void QuestionarioView::Crea_Risposte()
             Cambiato(i);
         });
         w.Combo1 << combo;
+
+        // Read, not answered: no focus, but selectable to be copied, and read out by a screen reader.
+        auto* dichiarazione = new QLabel(area);
+        dichiarazione->setObjectName(nome("Dichiarazione", i));
+        dichiarazione->setWordWrap(true);
+        dichiarazione->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        dichiarazione->setTextFormat(Qt::RichText);
+        dichiarazione->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        dichiarazione->hide();
+        w.Dichiarazione << dichiarazione;
     }
     w.Picture2->raise();
     w.VScroll1->raise();
@@ -444,6 +455,15 @@ void QuestionarioView::Aggiorna_Risposte()
             tooltip(combo, *c, c->Text, 40);
             combo->setAccessibleName(didascalia);
             w.LabelDomanda[i]->setBuddy(combo);
+        }
+        if (const Controllo* c = mostra(w.Dichiarazione[i], f.LabelDichiarazione)) {
+            const QString testo = c->Caption.toHtmlEscaped() + QStringLiteral(" <i>")
+                + c->Text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) + QStringLiteral("</i>");
+            if (w.Dichiarazione[i]->text() != testo) {
+                w.Dichiarazione[i]->setText(testo);
+                w.Dichiarazione[i]->setAccessibleName(QStringLiteral("Dichiarazione"));
+                w.Dichiarazione[i]->setAccessibleDescription(c->Caption + QLatin1Char(' ') + c->Text);
+            }
         }
     }
     w.opzioni->setExclusive(true);

@@ -19,6 +19,7 @@
 #include "questionnaire/GrigliaTabella.h"
 #include "questionnaire/LayoutGriglia.h"
 #include "questionnaire/Questionario.h"
+#include "registri/RegistroViolazioni.h"
 
 #include <QDir>
 #include <QFile>
@@ -938,6 +939,53 @@ TEST_F(QuestionarioSpedito, OgniControlloPrimaDellaFirmaScattaSoloSullaContraddi
                                       [&](int id) { return bloccanti.contains(QString::number(id)); }));
         if (c.falliti == QList<int>{2})
             Conserva(app.dbPath(), "contraddizione.qlyt"); // answers to look at on the closing page
+    }
+}
+
+// A breach the window recorded in the twelve months before signing contradicts the answer that
+// there were none, and blocks the final document until the answer says so; an older one does not.
+TEST_F(QuestionarioSpedito, UnaViolazioneAnnotataNelRegistroContraddiceIlNoDeiDodiciMesi)
+{
+    const auto r = [](std::initializer_list<std::pair<const int, QString>> l) { return Scelte{QMap<int, QString>(l), {}}; };
+    const QDateTime ora = QDateTime::currentDateTime();
+    const struct Caso {
+        const char* nome;
+        int giorniFa;
+        Scelte risposta;
+        QList<int> falliti;
+    } casi[] = {
+        {"'No' beside a breach of two months ago", 60, r({{4501, ""}}), {11}},
+        {"'No' beside a breach of thirteen months ago", 400, r({{4501, ""}}), {}},
+        {"'Sì' with the breach of two months ago", 60, r({{4502, QStringLiteral("un referto inviato per errore")}}), {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(app.dbPath());
+        ASSERT_TRUE(QFile::copy(TempAppFolder::builtBundledDatabase(), app.dbPath()));
+        QFile(app.dbPath()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        Copione copione = Studio_Tipico();
+        copione[45] = c.risposta;
+        Percorri(fake, copione);
+        ASSERT_TRUE(fake.messages.isEmpty()) << fake.lastMessage().toStdString();
+        Violazione v;
+        v.Scoperta = ora.addDays(-c.giorniFa);
+        v.Descrizione = QStringLiteral("Referto consegnato al paziente sbagliato");
+        v.Rischio = false;
+        v.Motivazione = QStringLiteral("Referto restituito chiuso il giorno stesso");
+        ASSERT_TRUE(Apri_Database());
+        const Esito salvata = RegistroViolazioni(G().Connessione).Salva(v, ora);
+        Chiudi_Database();
+        ASSERT_TRUE(salvata) << salvata.Messaggio().toStdString();
+        QList<int> falliti;
+        for (const VerificaFirma& v : Leggi_Verifiche_Da_Rivedere()) {
+            falliti << v.id;
+            EXPECT_TRUE(v.bloccante);
+            EXPECT_EQ(v.messaggio, QStringLiteral("La risposta dice che nei dodici mesi precedenti non ci sono state "
+                                                  "violazioni, ma il registro delle violazioni ne contiene (scoperte il ")
+                                       + ora.addDays(-c.giorniFa).date().toString(QStringLiteral("dd/MM/yyyy"))
+                                       + QStringLiteral("): indicarle in questa domanda."));
+        }
+        EXPECT_EQ(falliti, c.falliti);
     }
 }
 

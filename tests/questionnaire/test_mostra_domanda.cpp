@@ -125,21 +125,47 @@ TEST_F(MostraDomandaTest, FirstQuestionShowsTextsCounterAndAnswers)
         EXPECT_EQ(f.Text1(i).Left, 120 + 3300 + 500);
 }
 
-// What an answer will declare is in its question's explanation before ">" asks to confirm it,
-// once however often the question is shown, with the line breaks the explanation box keeps.
-TEST_F(MostraDomandaTest, ADeclarationIsReadOnItsQuestionBeforeItIsChosen)
+// What an answer will declare is read under that answer before ">" asks to confirm it: once
+// however often the question is shown, with its line breaks, inside the answer area, and the
+// next answer starts below it. The explanation stays the question's own.
+TEST_F(MostraDomandaTest, ADeclarationIsReadUnderItsAnswerBeforeItIsChosen)
 {
-    app.exec("UPDATE RISPOSTE SET RISPOSTA_WARNING = 'Il titolare dichiara:' || char(13, 10) || 'copie entro trenta giorni. ' "
-             "WHERE RISPOSTA_ID = 503");
+    app.exec("UPDATE RISPOSTE SET RISPOSTA_WARNING = 'Il titolare:' || char(13, 10) || 'copie entro trenta "
+             "giorni, ogni volta su un disco diverso tenuto fuori studio. ' WHERE RISPOSTA_ID = 503");
+    app.exec("INSERT INTO RISPOSTE (RISPOSTA_ID, DOMANDA_ID, TIPO, CAPTION_RISPOSTA) VALUES (504, 5, 4, 'Altro')");
+    q.Pannello().Interlinea = [] { return 200; };
     for (int volta = 0; volta < 2; ++volta) {
         q.Mostra_Domanda(5, true);
-        EXPECT_EQ(f.TestoDomanda.Text,
-                  QStringLiteral("Le misure minime chiedono almeno una copia alla settimana.\n\nSelezionando 'Non sono "
-                                 "fatte copie di sicurezza' verrà stampata sul DPS la seguente dichiarazione:\n"
-                                 "Il titolare dichiara:\ncopie entro trenta giorni."));
+        EXPECT_EQ(f.TestoDomanda.Text, QStringLiteral("Le misure minime chiedono almeno una copia alla settimana."));
+        ASSERT_EQ(f.LabelDichiarazione.UBound(), 3) << "only the answer that carries one";
+        EXPECT_FALSE(f.LabelDichiarazione.Esiste(1) || f.LabelDichiarazione.Esiste(2));
+        const Controllo& d = f.LabelDichiarazione(3);
+        EXPECT_TRUE(d.Visible);
+        EXPECT_EQ(d.Caption, QStringLiteral("Se selezionata, sul DPS verrà dichiarato:"));
+        EXPECT_EQ(d.Text, QStringLiteral("Il titolare:\ncopie entro trenta giorni, ogni volta su un disco diverso "
+                                         "tenuto fuori studio."));
+        // Under its option, indented past the button, to the answer area's right margin.
+        EXPECT_EQ(d.Top, f.Option1(3).Top + f.Option1(3).Height);
+        EXPECT_GT(d.Left, f.Option1(3).Left);
+        EXPECT_LE(d.Left + d.Width, f.VScroll1.Left);
+        // At 100 twips a character, about 60 to a line: the caption with the first line, the second in two.
+        EXPECT_EQ(d.Height, 3 * 200 + 315 / 3);
+        EXPECT_LE(d.Top + d.Height, f.Picture1.Height) << "in sight without scrolling";
+        EXPECT_EQ(f.Option1(4).Top, d.Top + d.Height) << "the next answer below it";
+        EXPECT_FALSE(f.VScroll1.Visible);
     }
+    // Wider, the same text takes fewer lines and the rows below follow; back, as it was.
+    const int prima = f.LabelDichiarazione(3).Height;
+    q.Posiziona_Controlli(7475 + 3000, 5155);
+    EXPECT_EQ(f.LabelDichiarazione(3).Height, 2 * 200 + 315 / 3);
+    EXPECT_EQ(f.Option1(4).Top, f.LabelDichiarazione(3).Top + f.LabelDichiarazione(3).Height);
+    q.Posiziona_Controlli(7475, 5155);
+    EXPECT_EQ(f.LabelDichiarazione(3).Height, prima);
+    EXPECT_EQ(f.Option1(4).Top, f.LabelDichiarazione(3).Top + prima);
+
     q.Mostra_Domanda(6, true);
     EXPECT_EQ(f.TestoDomanda.Text, QStringLiteral("Indicare dove si trovano i supporti.")) << "no declaration, nothing added";
+    EXPECT_EQ(f.LabelDichiarazione.UBound(), 0) << "the last question's declaration goes with it";
 }
 
 TEST_F(MostraDomandaTest, AnswerControlsPerType)

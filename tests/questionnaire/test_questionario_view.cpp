@@ -3,6 +3,7 @@
 
 #include "questionnaire/FrmHelp.h"
 #include "questionnaire/FrmWarning.h"
+#include "questionnaire/MisuraTesto.h"
 #include "questionnaire/QuestionarioView.h"
 #include "system/Twips.h"
 
@@ -430,6 +431,32 @@ TEST_F(QuestionarioViewTest, ALongAnswerIsABoxOfSeveralLines)
             EXPECT_EQ(fake.lastMessage(), "Risposta troppo lunga: massimo caratteri consentiti: 2000");
         }
     }
+}
+
+// A declaration is read whole under its answer in the section's design size, measured with the
+// window's own font: nothing cut, nothing under the answer below, and no stop for the Tab key.
+TEST_F(QuestionarioViewTest, ADeclarationIsReadWholeUnderItsAnswer)
+{
+    const QString dichiarazione = QStringLiteral(
+        "Il titolare dichiara che le informazioni di questo documento sono veritiere e si impegna a rivederlo almeno "
+        "una volta all'anno e ogni volta che cambiano attività, strumenti, persone o fornitori.");
+    app.exec(QStringLiteral("UPDATE RISPOSTE SET RISPOSTA_WARNING = '%1' WHERE RISPOSTA_ID IN (502, 503)")
+                 .arg(QString(dichiarazione).replace(QLatin1Char('\''), QStringLiteral("''"))));
+    q.Pannello().TextWidth = Misura_Font_Applicazione();
+    q.Pannello().Interlinea = &Interlinea_Font_Applicazione;
+    q.Mostra_Domanda(5, true);
+    QWidget* area = widget<QWidget>("Picture1");
+    for (int i : {2, 3}) {
+        auto* label = widget<QLabel>(QStringLiteral("Dichiarazione_%1").arg(i));
+        ASSERT_TRUE(label->isVisible()) << i;
+        EXPECT_TRUE(label->text().contains(QStringLiteral("rivederlo almeno una volta all'anno").toHtmlEscaped()));
+        EXPECT_TRUE(area->rect().contains(label->geometry())) << i << ": in sight without scrolling";
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << i << ": no line cut";
+        EXPECT_GE(label->y(), widget<QRadioButton>(QStringLiteral("Option1_%1").arg(i))->geometry().bottom());
+        EXPECT_FALSE(label->focusPolicy() & Qt::TabFocus);
+    }
+    EXPECT_GE(widget<QRadioButton>("Option1_3")->y(), widget<QLabel>("Dichiarazione_2")->geometry().bottom());
+    EXPECT_FALSE(widget<QScrollBar>("VScroll1")->isVisible());
 }
 
 TEST_F(QuestionarioViewTest, ReadOnlyNoticeLooksTheSameWhateverCameBefore)
