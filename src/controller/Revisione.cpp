@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
+#include "data/StatoApplicazione.h"
 #include "document/CreazioneDocumento.h"
 #include "questionnaire/EsportaRisposte.h"
 #include "system/FileAtomico.h"
@@ -124,7 +125,7 @@ Esito Revisione::Nuova_Revisione(QString* archivio)
         const QString base = archiviato.chopped(4);
         Chiudi_Database();
         Copia_Database(Percorso_Da_Stringa(G().Stringa_Connessione), base + QStringLiteral(".LYT"));
-        (void)EsportaRisposte::Esporta(base + QStringLiteral(".json"));
+        (void)EsportaRisposte::Esporta(Sessione_Programma(), G(), base + QStringLiteral(".json"));
     }
     // The marker is what makes the revision: if it cannot be cleared, the document goes back.
     if (const Esito tolto = Salva_Registro(Chiave_Applicazione(), G().Versione_Questionario, QString()); !tolto) {

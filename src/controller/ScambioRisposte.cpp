@@ -2,6 +2,7 @@
 
 #include "controller/StatoEsecuzione.h"
 #include "data/Module1.h"
+#include "data/StatoApplicazione.h"
 #include "questionnaire/EsportaRisposte.h"
 #include "questionnaire/FileRisposte.h"
 #include "questionnaire/ImportaRisposte.h"
@@ -37,7 +38,7 @@ bool ScambioRisposte::Importa(Questionario& motore, const QString& percorso)
     RapportoImportazione rapporto;
     {
         ClessidraAttiva clessidra;
-        rapporto = ImportaRisposte(file).Importa();
+        rapporto = ImportaRisposte(file).Importa(Sessione_Programma(), G());
     }
     ui().MsgBox(QString(rapporto.Testo()).replace(QLatin1Char('\n'), QStringLiteral("\r\n")),
                 rapporto.Riuscita ? Ui::vbInformation : Ui::vbCritical);
@@ -49,7 +50,7 @@ bool ScambioRisposte::Importa(Questionario& motore, const QString& percorso)
 
 bool ScambioRisposte::Esporta(const QString& percorso)
 {
-    const Esito esportato = EsportaRisposte::Esporta(percorso);
+    const Esito esportato = EsportaRisposte::Esporta(Sessione_Programma(), G(), percorso);
     if (!esportato)
         return esportato.Mostra();
     ui().MsgBox(QStringLiteral("Le risposte sono state salvate nel file:\r\n") + QDir::toNativeSeparators(percorso),
