@@ -93,13 +93,23 @@ TEST(RigaComandoRisposte, OgniRifiutoHaIlSuoMotivoEIlSuoCodice)
         {"both at once", {"--risposte", rifiutata, "--esporta-risposte", pdf}, 2, "--risposte e --esporta-risposte non vanno insieme."},
         {"a draft without a document", {"--risposte", rifiutata, "--bozza"}, 2, "--bozza va con --pdf."},
         {"unknown argument", {"--esporta-risposte", pdf, "--tutto"}, 2, "Argomento non riconosciuto: --tutto"},
+        {"answers over the questionnaire", {"--esporta-risposte", QDir(app.path()).filePath("Q.LYT"), "--cartella", app.path()},
+         1, "Il file di risposte non è stato scritto su "},
+        {"answers into a device", {"--esporta-risposte", "/dev/full", "--cartella", app.path()}, 1,
+         "Il file di risposte non è stato scritto su /dev/full: non è un file normale"},
     };
+    QFile questionario(QDir(app.path()).filePath("Q.LYT"));
+    ASSERT_TRUE(questionario.open(QIODevice::ReadOnly));
+    const QByteArray primaDi = questionario.readAll();
+    questionario.close();
     for (const auto& c : casi) {
         const Esito e = esegui(c.argomenti, casa.path());
         EXPECT_EQ(e.codice, c.codice) << c.caso << ": " << e.errore.toStdString();
         EXPECT_TRUE(e.errore.startsWith(QString::fromUtf8(c.errore))) << c.caso << ": " << e.errore.toStdString();
     }
     EXPECT_FALSE(QFile::exists(pdf)) << "no document after a refused import";
+    ASSERT_TRUE(questionario.open(QIODevice::ReadOnly));
+    EXPECT_EQ(questionario.readAll(), primaDi) << "the questionnaire as it was";
 }
 
 } // namespace
