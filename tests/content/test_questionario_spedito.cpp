@@ -3,6 +3,7 @@
 // every chapter it should.
 #include "DocumentoMostrato.h"
 #include "FakeUi.h"
+#include "LetturaSql.h"
 #include "PagineDocumento.h"
 #include "StrumentiPdf.h"
 #include "TempAppFolder.h"
@@ -47,23 +48,7 @@ protected:
         Chiudi_Database();
     }
 
-    // Every row of a query, each row's columns joined by "|".
-    static QStringList righe(const QString& sql)
-    {
-        QStringList out;
-        EXPECT_TRUE(Apri_Database());
-        Recordset rs;
-        rs.Open(sql, G().Connessione);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList campi;
-            for (int c = 0; c < rs.FieldCount(); ++c)
-                campi << rs.Testo(c);
-            out << campi.join(QLatin1Char('|'));
-        }
-        rs.Close();
-        Chiudi_Database();
-        return out;
-    }
+    static QStringList righe(const QString& sql) { return Righe_Sql(sql); }
     static QString valore(const QString& sql) { return righe(sql).value(0); }
 
     // Makes the final document of the answers given, checks its structure and that every page
