@@ -18,6 +18,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 
 // "Registro violazioni": the breaches as they happen, with the 72-hour countdown, the three
 // questions that decide what is due and the drafted texts; and, on its second page, the data
@@ -34,6 +35,9 @@ public:
     bool Carica();
 
 private:
+    QVBoxLayout* Crea_Elenco(QWidget* pagina, const QString& voce, const QString& voci, QListWidget*& lista,
+                             QPushButton*& elimina, void (RegistroViolazioniWindow::*scegli)(int),
+                             void (RegistroViolazioniWindow::*nuova)(), void (RegistroViolazioniWindow::*cancella)());
     QWidget* Crea_Pagina_Violazioni();
     QWidget* Crea_Pagina_Richieste();
 
