@@ -564,20 +564,26 @@ void RegistroViolazioniWindow::Mostra_Testo(const QString& titolo, const QString
     finestra.exec();
 }
 
+// The office's own data the drafted texts name; false (the reason shown) when they cannot be read.
+bool RegistroViolazioniWindow::Leggi_Studio(DatiStudio& studio)
+{
+    Passo passo;
+    if (!passo.Aperto())
+        return false;
+    try {
+        studio = DatiStudio::Leggi(G().Connessione);
+    } catch (const ErroreDatabase& e) {
+        ui().MsgBox(e.descrizione(), Ui::vbCritical);
+        return false;
+    }
+    return true;
+}
+
 void RegistroViolazioniWindow::Testo_Garante()
 {
     DatiStudio studio;
-    {
-        Passo passo;
-        if (!passo.Aperto())
-            return;
-        try {
-            studio = DatiStudio::Leggi(G().Connessione);
-        } catch (const ErroreDatabase& e) {
-            ui().MsgBox(e.descrizione(), Ui::vbCritical);
-            return;
-        }
-    }
+    if (!Leggi_Studio(studio))
+        return;
     Mostra_Testo(QStringLiteral("Testo per la notifica al Garante"),
                  TestiViolazione::Per_Il_Garante(Violazione_Dal_Modulo(), studio, m_ora()));
 }
@@ -585,17 +591,8 @@ void RegistroViolazioniWindow::Testo_Garante()
 void RegistroViolazioniWindow::Testo_Interessati()
 {
     DatiStudio studio;
-    {
-        Passo passo;
-        if (!passo.Aperto())
-            return;
-        try {
-            studio = DatiStudio::Leggi(G().Connessione);
-        } catch (const ErroreDatabase& e) {
-            ui().MsgBox(e.descrizione(), Ui::vbCritical);
-            return;
-        }
-    }
+    if (!Leggi_Studio(studio))
+        return;
     Mostra_Testo(QStringLiteral("Messaggio alle persone coinvolte"),
                  TestiViolazione::Per_Gli_Interessati(Violazione_Dal_Modulo(), studio));
 }

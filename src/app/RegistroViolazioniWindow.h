@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class DatiStudio;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -49,6 +50,7 @@ private:
     void Aggiorna_Domande();
     void Aggiorna_Termine();
     Violazione Violazione_Dal_Modulo() const;
+    bool Leggi_Studio(DatiStudio& studio);
     void Mostra_Testo(const QString& titolo, const QString& testo);
     void Testo_Garante();
     void Testo_Interessati();

@@ -39,13 +39,20 @@ class QuestionarioSpedito : public ::testing::Test {
 protected:
     QuestionarioSpedito()
     {
-        QFile::remove(app.dbPath());
-        EXPECT_TRUE(QFile::copy(TempAppFolder::builtBundledDatabase(), app.dbPath()));
-        QFile(app.dbPath()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_TRUE(questionarioNuovo());
         G().Max_Len_Risposte = QStringLiteral("250");
         EXPECT_TRUE(Apri_Database());
         G().Versione_Questionario = Leggi_Variabile(QStringLiteral("VERSIONE_QUESTIONARIO"), QString());
         Chiudi_Database();
+    }
+
+    // The shipped questionnaire, not yet answered, in place of the one in the folder.
+    bool questionarioNuovo()
+    {
+        QFile::remove(app.dbPath());
+        const bool copiato = QFile::copy(TempAppFolder::builtBundledDatabase(), app.dbPath());
+        QFile(app.dbPath()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return copiato;
     }
 
     static QStringList righe(const QString& sql) { return Righe_Sql(sql); }
@@ -904,9 +911,7 @@ TEST_F(QuestionarioSpedito, OgniControlloPrimaDellaFirmaScattaSoloSullaContraddi
     const QStringList bloccanti = righe("SELECT CONTROLLO_ID FROM CONTROLLI WHERE BLOCCANTE <> 0");
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        QFile::remove(app.dbPath());
-        ASSERT_TRUE(QFile::copy(TempAppFolder::builtBundledDatabase(), app.dbPath()));
-        QFile(app.dbPath()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(questionarioNuovo());
         Copione copione = Studio_Tipico();
         for (auto it = c.modifiche.cbegin(); it != c.modifiche.cend(); ++it)
             copione[it.key()] = it.value();
@@ -945,9 +950,7 @@ TEST_F(QuestionarioSpedito, UnaViolazioneAnnotataNelRegistroContraddiceIlNoDeiDo
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        QFile::remove(app.dbPath());
-        ASSERT_TRUE(QFile::copy(TempAppFolder::builtBundledDatabase(), app.dbPath()));
-        QFile(app.dbPath()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(questionarioNuovo());
         Copione copione = Studio_Tipico();
         copione[45] = c.risposta;
         Percorri(fake, copione);
