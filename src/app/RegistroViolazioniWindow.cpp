@@ -1,4 +1,5 @@
 #include "app/RegistroViolazioniWindow.h"
+#include "app/MisuraSchermo.h"
 
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -113,8 +115,16 @@ RegistroViolazioniWindow::RegistroViolazioniWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Registro violazioni"));
     auto* schede = new QTabWidget(this);
     schede->setObjectName(QStringLiteral("SchedeRegistri"));
-    schede->addTab(Crea_Pagina_Violazioni(), QStringLiteral("Violazioni dei dati"));
-    schede->addTab(Crea_Pagina_Richieste(), QStringLiteral("Richieste degli interessati"));
+    // A page taller or wider than the screen leaves room to scroll to its buttons.
+    auto scorre = [schede](QWidget* pagina) {
+        auto* area = new QScrollArea(schede);
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidget(pagina);
+        return area;
+    };
+    schede->addTab(scorre(Crea_Pagina_Violazioni()), QStringLiteral("Violazioni dei dati"));
+    schede->addTab(scorre(Crea_Pagina_Richieste()), QStringLiteral("Richieste degli interessati"));
     auto* chiudi = new QDialogButtonBox(QDialogButtonBox::Close, this);
     chiudi->button(QDialogButtonBox::Close)->setText(QStringLiteral("Chiudi"));
     connect(chiudi, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -128,7 +138,7 @@ RegistroViolazioniWindow::RegistroViolazioniWindow(QWidget* parent)
         Mostra_Violazioni(ListaViolazioni->currentRow());
     });
     m_orologio->start();
-    resize(1000, 720);
+    Adatta_Allo_Schermo(*this, QSize(1000, 720));
 }
 
 void RegistroViolazioniWindow::Imposta_Orologio(std::function<QDateTime()> ora)
@@ -560,7 +570,7 @@ void RegistroViolazioniWindow::Mostra_Testo(const QString& titolo, const QString
     l->addWidget(nota);
     l->addWidget(area);
     l->addWidget(pulsanti);
-    finestra.resize(700, 520);
+    Adatta_Allo_Schermo(finestra, QSize(700, 520));
     finestra.exec();
 }
 

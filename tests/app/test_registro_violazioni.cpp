@@ -19,6 +19,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 
@@ -135,6 +137,23 @@ TEST_F(RegistroFinestra, UnaRichiestaSiAnnotaColSuoTermineDiUnMese)
               "Da rispondere entro il 10/01/2027 (mancano 27 giorni)");
     EXPECT_EQ(Righe_Sql("SELECT RICEVUTA, TERMINE, DIRITTO FROM REGISTRO_RICHIESTE"),
               QStringList{"2026-12-10|2027-01-10|Copia della documentazione sanitaria"});
+}
+
+// On a screen smaller than the window would like (a large zoom), it opens whole on the screen
+// and its page scrolls to the buttons at its foot.
+TEST_F(RegistroFinestra, StaTuttaSulloSchermo)
+{
+    RegistroViolazioniWindow w;
+    ASSERT_TRUE(w.Carica());
+    w.show();
+    const QRect schermo = w.screen()->availableGeometry();
+    ASSERT_LT(schermo.width(), 1000) << "the test screen must be smaller than the window's usual size";
+    EXPECT_TRUE(schermo.contains(w.geometry())) << w.geometry().width() << "x" << w.geometry().height();
+    auto* salva = Trova<QPushButton>(&w, "CommandSalvaViolazione");
+    auto* area = qobject_cast<QScrollArea*>(salva->parentWidget()->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    area->ensureWidgetVisible(salva);
+    EXPECT_FALSE(salva->visibleRegion().isEmpty()) << "the page scrolls to its buttons";
 }
 
 TEST_F(RegistroFinestra, SiApreDallaFinestraPrincipale)
