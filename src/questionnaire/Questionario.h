@@ -125,12 +125,17 @@ private:
     bool Riferisci(const Esito& esito, const QString& titolo = QString());
     // What the answers on screen hold, to tell later whether the user changed them.
     QStringList Fotografia_Risposte() const;
+    // The explanation takes the room its question's answers leave free, as far as its text needs,
+    // and gives it back before the next question is laid out.
+    void Allarga_Spiegazione();
+    void Restringi_Spiegazione();
 
     FormQuestionario m_form;
     QStringList m_fotografia;
     // The room given to the section beyond the design's, in twips.
     int m_extraLarghezza = 0;
     int m_extraAltezza = 0;
+    int m_extraSpiegazione = 0; // taken from the answer area by the question on screen
     PannelloRisposte m_pannello;
     int m_modifiche = 0;
 };
