@@ -1,10 +1,11 @@
-# Installed layout: the program and the scanner it starts in lib/velar-vozud/, its application
+# Installed layout: the program (the one started, and its command line and window beside it)
+# and the scanner it starts in lib/velar-vozud/, its application
 # files (architecture-independent) in share/velar-vozud/, copied to the user's data folder on
 # first start, a bin/ link to start it, and the desktop entry.
 set(VELAR_INSTALL_APP_DIR lib/velar-vozud)
 set(VELAR_INSTALL_DATA_DIR share/velar-vozud)
 
-install(TARGETS velar-vozud RUNTIME DESTINATION ${VELAR_INSTALL_APP_DIR})
+install(TARGETS velar-vozud velar-vozud-riga velar-vozud-finestra RUNTIME DESTINATION ${VELAR_INSTALL_APP_DIR})
 # The inventory scanner the program starts beside itself.
 install(TARGETS velar-infoscan RUNTIME DESTINATION ${VELAR_INSTALL_APP_DIR})
 

@@ -7,14 +7,6 @@
 #include "system/Ui.h"
 #include "data/Module1.h"
 
-#include <QCoreApplication>
-
-void Imposta_Nomi_Applicazione()
-{
-    QCoreApplication::setApplicationName(QStringLiteral("VELAR Vozud"));
-    QCoreApplication::setOrganizationName(QStringLiteral("VELAR"));
-}
-
 bool Main()
 {
     G().Percorso_Applicazione = Cartella_Applicazione();

@@ -1,7 +1,6 @@
 #pragma once
 
-// The program's names, which its settings and data folders follow. Needs the QApplication.
-void Imposta_Nomi_Applicazione();
+#include "controller/Impostazioni.h" // Imposta_Nomi_Applicazione, for every start-up
 
 // Start-up: reads the settings into the globals, shows the splash for about a second,
 // then the main window. False when the program must end at once (the questionnaire

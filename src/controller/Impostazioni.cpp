@@ -31,6 +31,12 @@ QString Indirizzo(const QString& nome, QLatin1String predefinito)
 
 } // namespace
 
+void Imposta_Nomi_Applicazione()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("VELAR Vozud"));
+    QCoreApplication::setOrganizationName(QStringLiteral("VELAR"));
+}
+
 bool Copia_File_Mancanti(const QString& da, const QString& a)
 {
     if (!QDir().mkpath(a))

@@ -6,6 +6,9 @@
 
 // Start-up settings: where the program's files are and what the questionnaire says of itself.
 
+// The program's names, which its settings and data folders follow. Needs the QCoreApplication.
+void Imposta_Nomi_Applicazione();
+
 // The folder of the program's files: the executable's, unless the user cannot write
 // there (an installed copy); then the user's data folder, filled once from it, or from
 // share/velar-vozud/ beside the program's lib/ folder where the package puts its files.

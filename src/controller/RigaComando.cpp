@@ -11,8 +11,6 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-#include <cstring>
-
 namespace {
 
 // As NullUi, but messages go to standard error.
@@ -36,15 +34,6 @@ int errore(const QString& messaggio, int esito = 1)
 }
 
 } // namespace
-
-bool Chiede_Documento(int argc, char* argv[])
-{
-    // "--pdf=FILE" and the like are the command line's too: they get its usage error, not a window.
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--pdf", 5) == 0)
-            return true;
-    return false;
-}
 
 int Documento_Da_Riga_Comando(const QStringList& argomenti)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controller/ArgomentiRigaComando.h"
+
 #include <QStringList>
 
 // The document from the command line, for scripts and tests:
@@ -8,9 +10,6 @@
 // folder) to FILE, the kit's document NAME instead of the DPS when given, a draft with --bozza, without a window and without registering
 // anything. Prints the file's path on standard output, or the reason on standard
 // error with a non-zero exit code.
-
-// The arguments ask for the document: no window is to be opened.
-bool Chiede_Documento(int argc, char* argv[]);
 
 // Makes the document the arguments ask for (the program's own arguments, the
 // first being its name); the exit code. Needs a QCoreApplication with the program's names.

@@ -14,8 +14,6 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-#include <cstring>
-
 namespace {
 
 constexpr int kErroreUso = 2;
@@ -110,14 +108,6 @@ int Esporta(const Richiesta& r)
 }
 
 } // namespace
-
-bool Chiede_Risposte(int argc, char* argv[])
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--risposte") == 0 || std::strcmp(argv[i], "--esporta-risposte") == 0)
-            return true;
-    return false;
-}
 
 int Risposte_Da_Riga_Comando(const QStringList& argomenti)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controller/ArgomentiRigaComando.h"
+
 #include <QStringList>
 
 // Answers files from the command line, for consultants, scripts and tests:
@@ -10,9 +12,6 @@
 //   velar-vozud --esporta-risposte FILE [--cartella FOLDER]
 // writes the answers of that Q.LYT to FILE and prints its path.
 // Usage errors exit with 2. No window is opened.
-
-// The arguments ask for one of the two: no window is to be opened.
-bool Chiede_Risposte(int argc, char* argv[]);
 
 // Does what the arguments ask (the program's own arguments, the first being its name); the
 // exit code. Needs a QCoreApplication with the program's names.

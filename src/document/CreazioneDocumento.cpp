@@ -89,14 +89,13 @@ Esito Disegna_Pagine(Passaggio& s)
     return Esito::Riuscito();
 }
 
-// One rendering pass. The counting pass only measures: the file is written by the
-// drawing pass alone, whole, replacing the previous one at the end.
-Esito Esegui_Passaggio(Passaggio& s, const RichiestaDocumento& r, bool Conta_Pagine)
+// The pass that lays the document out and writes it, whole, replacing the previous file at
+// the end; the page total and the index's pages are drawn once it has counted them.
+Esito Esegui_Passaggio(Passaggio& s, const RichiestaDocumento& r)
 {
     ClessidraAttiva clessidra;
     Inizia_Passaggio(s, r.Bozza);
-    if (Conta_Pagine)
-        s.pdf->solo_misure();
+    s.Numeri_Alla_Fine = true;
     s.File.Dimentica();
     const QString file = File_Uscita(s.valori, r);
     if (s.pdf->open_file(file) == -1) {
@@ -128,16 +127,10 @@ Esito Esegui_Passaggio(Passaggio& s, const RichiestaDocumento& r, bool Conta_Pag
     // No page at all: nothing to write.
     if (s.Numero_Pagina == 0) {
         s.pdf.reset();
-        if (Conta_Pagine)
-            s.Totale_Pagine = 0;
-        return Esito::Riuscito();
-    }
-    if (Conta_Pagine) {
-        // Measuring only: the file is left to the drawing pass.
-        s.Totale_Pagine = s.Numero_Pagina;
-        s.pdf.reset();
-        s.Pagina_Vuota = false;
-        return Esito::Riuscito();
+        s.Totale_Pagine = 0;
+        return Esito::Fallito(QStringLiteral("Il documento non è stato creato: nessuna pagina corrisponde alle "
+                                             "risposte del questionario."),
+                              Ui::vbExclamation);
     }
     QString errore;
     if (!Fine_Passaggio(s, &errore))
@@ -145,19 +138,11 @@ Esito Esegui_Passaggio(Passaggio& s, const RichiestaDocumento& r, bool Conta_Pag
     return Esito::Riuscito();
 }
 
-// Both passes on one connection: the statements prepared by the first serve the second.
-// It is let go before the outcome goes back: nothing is held while the user reads a message.
+// The connection is let go before the outcome goes back: nothing is held while the user reads a message.
 Esito Passaggi(Passaggio& s, const RichiestaDocumento& r)
 {
     Sessione::Tenuta tenuta(s.sessione);
-    Esito esito = Esegui_Passaggio(s, r, true);
-    if (esito && s.Totale_Pagine == 0)
-        esito = Esito::Fallito(QStringLiteral("Il documento non è stato creato: nessuna pagina corrisponde alle "
-                                              "risposte del questionario."),
-                               Ui::vbExclamation);
-    if (esito)
-        esito = Esegui_Passaggio(s, r, false);
-    return esito;
+    return Esegui_Passaggio(s, r);
 }
 
 } // namespace

@@ -9,8 +9,8 @@ class RegistroElementi;
 class Sessione;
 struct Valori_Globali;
 
-// Making the document: the two rendering passes, the first only counting pages for the
-// index, the second writing the file, which replaces the previous one only when whole.
+// Making the document: one rendering pass lays it out and writes the file, which replaces the
+// previous one only when whole.
 
 // "VELAR_" + version + ".PDF" in the documents' folder. A draft made once the
 // questionnaire is executed goes to "VELAR_" + version + "_BOZZA.PDF" instead,

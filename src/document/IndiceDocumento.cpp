@@ -83,8 +83,6 @@ void Disegna_Indice(Passaggio& s, ElementoPdf& e)
         p.set_text_pos(x, p.get_value(QStringLiteral("texty"), 0) - spazio);
         primo = false;
 
-        const QString numero = s.Pagine_Capitoli.contains(v.elemento)
-            ? QString::number(s.Pagine_Capitoli.value(v.elemento)) : QString();
         // The leaders end at the same place on every line, before the widest number.
         const double fineTitoli = destra - Larghezza_Testo(s, QStringLiteral("000")) - kSpazioNumero;
         const QStringList righe = A_Capo(s, v.titolo, fineTitoli - x - 10, fineTitoli - x - 10);
@@ -100,8 +98,15 @@ void Disegna_Indice(Passaggio& s, ElementoPdf& e)
             p.set_text_pos(fineTitoli - punti * passo, y);
             p.show(punto.repeated(punti));
         }
-        p.set_text_pos(destra - Larghezza_Testo(s, numero), y);
-        p.show(numero);
+        if (s.Numeri_Alla_Fine) { // the chapter's page is known when the pass ends
+            s.Numeri_Indice << Passaggio::NumeroIndice{p.pagine(), v.elemento, destra, y, p.font_in_uso(),
+                                                       p.dimensione_in_uso()};
+        } else {
+            const QString numero = s.Pagine_Capitoli.contains(v.elemento)
+                ? QString::number(s.Pagine_Capitoli.value(v.elemento)) : QString();
+            p.set_text_pos(destra - Larghezza_Testo(s, numero), y);
+            p.show(numero);
+        }
         p.set_text_pos(x, y);
         s.Pagina_Vuota = false;
     }

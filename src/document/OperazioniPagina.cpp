@@ -3,6 +3,7 @@
 #include "document/ImpaginaTesto.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr double kMargineSinistro = 50;
 constexpr double kLarghezzaMinima = 40;
 
 const QString kFontDecorazioni = QStringLiteral("Arial");
+constexpr double kDimensionePiePagina = 8;
 const QString kCodifica = QStringLiteral("winansi");
 
 // Only blanks are trimmed, as the stored texts expect; LF goes afterwards.
@@ -47,6 +49,50 @@ int fontDiMisura(PdfLib& p, int font)
     return p.findfont(kFontDecorazioni, kCodifica, 0);
 }
 
+// What a page ends with: its footer, then a draft's mark over everything. When the numbers wait
+// for the end of the pass the page is only noted, the font set as the footer sets it: the next
+// page's text goes on in it.
+void decoraPagina(Passaggio& s, int n)
+{
+    if (s.Numeri_Alla_Fine) {
+        PdfLib& p = *s.pdf;
+        p.setfont(p.findfont(kFontDecorazioni, kCodifica, 0), kDimensionePiePagina);
+        s.Pie_Pagina << Passaggio::PiePagina{p.pagine(), n};
+        return;
+    }
+    Scrivi_Pie_Pagina(s, n);
+    if (s.Bozza)
+        Scrivi_Filigrana(s);
+}
+
+// The numbers known now that the pass has ended, each on the page it was noted on: the index's
+// pages first, then the footers and a draft's mark, which goes on last.
+void scriviNumeriRimandati(Passaggio& s)
+{
+    PdfLib& p = *s.pdf;
+    s.Totale_Pagine = s.Numero_Pagina;
+    for (const Passaggio::NumeroIndice& i : std::as_const(s.Numeri_Indice)) {
+        const auto capitolo = s.Pagine_Capitoli.constFind(i.elemento);
+        if (capitolo == s.Pagine_Capitoli.cend())
+            continue;
+        const QString numero = QString::number(*capitolo);
+        p.resume_page(i.pagina);
+        p.setfont(i.font, i.dimensione);
+        p.set_text_pos(i.destra - p.stringwidth(numero, i.font, i.dimensione), i.y);
+        p.show(numero);
+        p.end_page();
+    }
+    for (const Passaggio::PiePagina& f : std::as_const(s.Pie_Pagina)) {
+        p.resume_page(f.pagina);
+        Scrivi_Pie_Pagina(s, f.numero);
+        if (s.Bozza)
+            Scrivi_Filigrana(s);
+        p.end_page();
+    }
+    s.Numeri_Indice.clear();
+    s.Pie_Pagina.clear();
+}
+
 } // namespace
 
 int Arrotonda(double v)
@@ -77,6 +123,8 @@ void Inizia_Passaggio(Passaggio& s, bool Bozza)
     s.Pagina_Vuota = false;
     s.Bozza = Bozza;
     s.Segnalibro_Capitolo = 0;
+    s.Pie_Pagina.clear();
+    s.Numeri_Indice.clear();
 }
 
 void Pagina_Seguente(Passaggio& s)
@@ -94,11 +142,11 @@ bool Fine_Passaggio(Passaggio& s, QString* Errore_Passaggio)
     PdfLib& p = *s.pdf;
     // A page still blank was counted when it began: it is finished like the others.
     if (p.pagina_aperta()) {
-        Scrivi_Pie_Pagina(s, s.Numero_Pagina);
-        if (s.Bozza)
-            Scrivi_Filigrana(s);
+        decoraPagina(s, s.Numero_Pagina);
         p.end_page();
     }
+    if (s.Numeri_Alla_Fine)
+        scriviNumeriRimandati(s);
     const bool ok = p.close();
     if (!ok && Errore_Passaggio)
         *Errore_Passaggio = p.errore();
@@ -126,9 +174,7 @@ void Chiudi_Pagina(Passaggio& s, int n)
     // A blank page stays open for the caller to reuse; no page, nothing to finish.
     if (s.Pagina_Vuota || !s.pdf->pagina_aperta())
         return;
-    Scrivi_Pie_Pagina(s, n);
-    if (s.Bozza)
-        Scrivi_Filigrana(s);
+    decoraPagina(s, n);
     s.pdf->end_page();
 }
 
@@ -136,14 +182,14 @@ void Scrivi_Pie_Pagina(Passaggio& s, int n)
 {
     PdfLib& p = *s.pdf;
     const int font = p.findfont(kFontDecorazioni, kCodifica, 0);
-    p.setfont(font, 8);
+    p.setfont(font, kDimensionePiePagina);
     // Between the margins, under the text: the running title on the left, the page on the right.
     const double larghezza = Margine_Destro - kMargineSinistro;
     const QString pagina = QStringLiteral("Pagina %1 di %2").arg(n).arg(s.Totale_Pagine);
     if (!s.Titolo_Documento.isEmpty()) {
-        const double spazio = larghezza - p.stringwidth(pagina, font, 8) - 12;
+        const double spazio = larghezza - p.stringwidth(pagina, font, kDimensionePiePagina) - 12;
         QString titolo = s.Titolo_Documento;
-        while (titolo.size() > 1 && p.stringwidth(titolo, font, 8) > spazio)
+        while (titolo.size() > 1 && p.stringwidth(titolo, font, kDimensionePiePagina) > spazio)
             titolo = titolo.left(titolo.size() - 2) + QChar(0x2026);
         p.show_boxed(titolo, kMargineSinistro, -817, larghezza, kAltezzaPagina, QStringLiteral("left"), QString());
     }

@@ -22,12 +22,13 @@ double Altezza_Font(double dim, double capheight, double ascender, double descen
 bool Riga_Entra(double h, int y);
 
 // A fresh pass: new library instance, counters and flags reset; the page
-// total of the previous counting pass is kept.
+// total of an earlier pass is kept.
 void Inizia_Passaggio(Passaggio& s, bool Bozza);
 
 // Ends the pass: finishes the page still open (a blank one too, since it was
-// counted), closes the file and releases the library. False when the file
-// could not be written; the error is in Errore_Passaggio.
+// counted), draws the numbers left for the end (Numeri_Alla_Fine, with Totale_Pagine
+// set to the pages made), closes the file and releases the library. False when the
+// file could not be written; the error is in Errore_Passaggio.
 bool Fine_Passaggio(Passaggio& s, QString* Errore_Passaggio = nullptr);
 
 // Finishes the page in hand and begins the next, counted; the text starts at its top.

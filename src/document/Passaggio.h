@@ -24,9 +24,8 @@ struct VoceIndice {
 };
 
 // A rendering pass, handed to every element: where it writes (page, position, font),
-// what it has counted (the page total, the chapters' pages, which the counting pass
-// leaves for the drawing pass), and what it reads from (the session, the settings, the
-// pages selected, the kinds of element). One lives for both passes of a document.
+// what it has counted (the page total, the chapters' pages), and what it reads from (the
+// session, the settings, the pages selected, the kinds of element).
 class Passaggio {
 public:
     Passaggio(Sessione& sessione, const Valori_Globali& valori);
@@ -44,13 +43,30 @@ public:
     int Font_Corrente = 0;       // handle of the font last found
     int Altezza_Riga = 0;        // line height of the font last set
     bool Pagina_Vuota = false;   // the page in hand carries nothing but its watermark
-    int Totale_Pagine = 0;       // pages of the last counting pass
+    int Totale_Pagine = 0;       // pages of the document, once its pass has ended
     bool Bozza = false;          // draft: every page carries the watermark
     QList<PaginaDocumento> Pagine; // the page templates of this document, as Seleziona_Pagine left them
-    // Where each chapter starts, by its element: recorded by every pass, read by the
-    // index, which comes before the chapters and so uses the counting pass's pages.
+    // Where each chapter starts, by its element: recorded as the pass goes, read by the index,
+    // which comes before the chapters and so draws its numbers at the end (Numeri_Alla_Fine).
     QHash<int, int> Pagine_Capitoli;
     QList<VoceIndice> Voci_Indice; // the chapters of this document, in order (read when an index is first drawn)
+    // One pass lays the document out and writes it: the numbers that only its end knows (every
+    // footer's total, the index's pages) are noted where they go and drawn then (Fine_Passaggio).
+    // Off, each footer takes Totale_Pagine as it stands and the index the pages recorded so far.
+    bool Numeri_Alla_Fine = false;
+    struct PiePagina {
+        int pagina; // of the writer, 1 the first begun
+        int numero; // as printed
+    };
+    struct NumeroIndice {
+        int pagina;
+        int elemento; // the chapter's
+        double destra, y;
+        int font;
+        double dimensione;
+    };
+    QList<PiePagina> Pie_Pagina;
+    QList<NumeroIndice> Numeri_Indice;
     int Segnalibro_Capitolo = 0;   // the bookmark sections go under
     QString Documento;             // the document of the office's kit being made; "" the DPS
     QString Titolo_Documento;      // the running title in every footer
@@ -58,7 +74,7 @@ public:
     // others with this title; none when empty.
     QString Titolo_Modifiche;
     QStringList Modifiche;
-    // Fonts and pictures read once, for every pass of every document.
+    // Fonts and pictures read once, for every document.
     std::shared_ptr<RisorsePdf> Risorse;
     // The application folder's files the templates name, listed once a pass.
     FileApplicazione File;

@@ -159,6 +159,7 @@ int PdfLib::open_file(const QString& percorso)
     codiceLibreria_ = 0;
     pagina_ = nullptr;
     pagine_ = 0;
+    perNumero_.clear();
     font_.clear();
     perNome_.clear();
     segnalibri_.clear();
@@ -220,6 +221,7 @@ void PdfLib::begin_page(double larghezza, double altezza)
     if (soloMisure_) { // a page that only counts
         pagina_ = this;
         ++pagine_;
+        perNumero_ << pagina_;
         x_ = y_ = inizioRiga_ = 0;
         return;
     }
@@ -232,6 +234,7 @@ void PdfLib::begin_page(double larghezza, double altezza)
         return;
     pagina_ = p;
     ++pagine_;
+    perNumero_ << pagina_;
     x_ = y_ = inizioRiga_ = 0;
 }
 
@@ -239,6 +242,22 @@ void PdfLib::end_page()
 {
     if (pronto("end_page"))
         pagina_ = nullptr;
+}
+
+void PdfLib::resume_page(int numero)
+{
+    if (!pronto("resume_page", false))
+        return;
+    if (pagina_) {
+        fallisci(QStringLiteral("la pagina precedente non è stata chiusa"));
+        return;
+    }
+    if (numero < 1 || numero > perNumero_.size()) {
+        fallisci(QStringLiteral("pagina %1 inesistente").arg(numero));
+        return;
+    }
+    pagina_ = perNumero_[numero - 1];
+    x_ = y_ = inizioRiga_ = 0;
 }
 
 int PdfLib::findfont(const QString& nome, const QString&, int)

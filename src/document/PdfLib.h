@@ -47,6 +47,9 @@ public:
 
     void begin_page(double larghezza, double altezza);
     void end_page();
+    // Opens again the page `numero` (1: the first begun) to draw more on top of it: what the
+    // end of a pass knows only then (the page total, the pages of the chapters).
+    void resume_page(int numero);
 
     // A font handle (> 0), -1 on failure. Whatever the encoding asked, the TrueType fonts
     // take UTF-8 and the standard fonts (when no TrueType file is found) Windows-1252.
@@ -134,6 +137,7 @@ private:
     DocumentoHpdf doc_;      // after what its error callback writes
     QString cartellaFont_;
     int pagine_ = 0;
+    QList<void*> perNumero_; // HPDF_Page, by page number - 1
     std::shared_ptr<RisorsePdf> risorse_;
     bool soloMisure_ = false;
 

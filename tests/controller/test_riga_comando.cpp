@@ -107,6 +107,11 @@ TEST(RigaComando, EveryFormOfThePdfOptionIsTheCommandLines)
         {{"velar-vozud", "--pdf=x.pdf"}, true},
         {{"velar-vozud", "--bozza", "--pdf", "x.pdf"}, true},
         {{"velar-vozud", "-pdf"}, false},
+        // The options that only go with --pdf get its usage error too, never a window.
+        {{"velar-vozud", "--documento", "informativa"}, true},
+        {{"velar-vozud", "--cartella", "/tmp"}, true},
+        {{"velar-vozud", "--bozza"}, true},
+        {{"velar-vozud", "-platform", "offscreen"}, false},
     };
     for (const auto& c : casi) {
         std::vector<char*> argv;
@@ -116,6 +121,7 @@ TEST(RigaComando, EveryFormOfThePdfOptionIsTheCommandLines)
     }
     // Its usage error, not a document.
     EXPECT_EQ(Documento_Da_Riga_Comando({"velar-vozud", "--pdf=x.pdf"}), 2);
+    EXPECT_EQ(Documento_Da_Riga_Comando({"velar-vozud", "--documento", "informativa"}), 2);
 }
 
 } // namespace

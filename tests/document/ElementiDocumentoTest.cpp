@@ -103,11 +103,11 @@ TEST_F(ElementiDocumento, ImagesFoundWithoutRegardToCase)
     ASSERT_EQ(crea(sql), 1);
     EXPECT_EQ(immaginiPagina(file, 1), 2);
     EXPECT_TRUE(testoPagina(file, 1).contains("sotto l'immagine"));
-    // Once per pass: the counting pass and the drawing pass.
+    // Once: the document is laid out in one pass.
     int bmp = 0;
     for (const FakeUi::Message& m : fake.messages)
         bmp += m.text == u"Formato BMP non supportato" && m.buttonsAndIcon == Ui::vbCritical;
-    EXPECT_EQ(bmp, 2);
+    EXPECT_EQ(bmp, 1);
 }
 
 TEST_F(ElementiDocumento, AnswersWithBoxesChosenAnswersAndDeclarations)

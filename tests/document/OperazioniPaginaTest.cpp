@@ -151,6 +151,44 @@ TEST_F(UnPassaggio, FootersCarryTheTotalOfTheCountingPass)
     EXPECT_TRUE(pagine[6].contains(QStringLiteral("Riga numero 480 con lettere accentate: àèéìòù €")));
 }
 
+// One pass that does not know its total while it draws: every footer carries it all the same,
+// and a draft's mark still goes on last, over the footer too.
+TEST_F(UnPassaggio, FootersLeftForTheEndOfThePassCarryItsTotal)
+{
+    QString lungo;
+    for (int i = 1; i <= 480; ++i)
+        lungo += QStringLiteral("Riga numero %1\r\n").arg(i);
+    inizia(true);
+    s.Numeri_Alla_Fine = true;
+    paginaConFont();
+    scrivi(lungo);
+    const QStringList pagine = finisci().split(u'\f');
+    EXPECT_EQ(s.Totale_Pagine, 7);
+    ASSERT_GE(pagine.size(), 7);
+    for (int n = 1; n <= 7; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(pagine[n - 1].contains(QStringLiteral("Pagina %1 di 7").arg(n)));
+        EXPECT_EQ(pagine[n - 1].count(QStringLiteral("BOZZA")), 3);
+    }
+    QProcess p;
+    const QString qdf = dir.filePath(QStringLiteral("qdf.pdf"));
+    p.start(QStringLiteral("qpdf"), {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), file, qdf});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    QFile f(qdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    for (int n = 1; n <= 7; ++n) {
+        SCOPED_TRACE(n);
+        const qsizetype inizio = pdf.indexOf("%% Contents for page " + QByteArray::number(n) + "\n");
+        ASSERT_GE(inizio, 0);
+        const QByteArray flusso = pdf.mid(inizio, pdf.indexOf("endstream", inizio) - inizio);
+        const qsizetype stato = flusso.indexOf(" gs");
+        ASSERT_GT(stato, 0);
+        EXPECT_GE(flusso.left(stato).count(" Tj"), 2) << "the page's lines and its footer first";
+        EXPECT_EQ(flusso.mid(stato).count(" Tj"), 3) << "then the three marks, and nothing after them";
+    }
+}
+
 // The footer lies between the margins: the running title from the left one, the page
 // number up to the right one; a title too long for the room is shortened, never overlapping.
 TEST_F(UnPassaggio, TheFooterStaysInsideTheMargins)

@@ -51,16 +51,22 @@ bool marcatoEseguito(const QString& cartella)
     return false;
 }
 
+// The built application's files, not its programs or documents, into `cartella`.
+void copiaFile(const QString& cartella)
+{
+    const QDir costruita(qEnvironmentVariable("VELAR_APP_DIR"));
+    for (const QFileInfo& f : costruita.entryInfoList(QDir::Files)) {
+        if (!f.isExecutable() && !f.fileName().startsWith(QLatin1String("VELAR_"))) {
+            ASSERT_TRUE(QFile::copy(f.filePath(), QDir(cartella).filePath(f.fileName())));
+        }
+    }
+}
+
 TEST(RigaComando, WritesTheDocumentWithoutAWindowOrAMarker)
 {
     QTemporaryDir app, casa, uscita;
     ASSERT_TRUE(app.isValid() && casa.isValid() && uscita.isValid());
-    const QDir costruita(qEnvironmentVariable("VELAR_APP_DIR"));
-    for (const QFileInfo& f : costruita.entryInfoList(QDir::Files)) {
-        if (!f.isExecutable() && !f.fileName().startsWith(QLatin1String("VELAR_"))) {
-            ASSERT_TRUE(QFile::copy(f.filePath(), QDir(app.path()).filePath(f.fileName())));
-        }
-    }
+    copiaFile(app.path());
     const QString pdf = QDir(uscita.path()).filePath(QStringLiteral("dps.pdf"));
     const QString coda = QDir(uscita.path()).filePath(QStringLiteral("coda"));
     ASSERT_EQ(mkfifo(QFile::encodeName(coda).constData(), 0600), 0);
@@ -117,6 +123,39 @@ TEST(RigaComando, WritesTheDocumentWithoutAWindowOrAMarker)
     EXPECT_EQ(dopo.readAll(), questionarioPrima);
     EXPECT_FALSE(marcatoEseguito(casa.path()));
     EXPECT_FALSE(QFileInfo::exists(QDir(app.path()).filePath(QStringLiteral("VELAR_20261201.PDF"))));
+}
+
+// A document from a script does not wait for the libraries of the window: the process never
+// loads them (the dynamic loader's own record of what it loaded).
+TEST(RigaComando, LoadsNoWidgetNetworkSvgOrPrintLibrary)
+{
+    QTemporaryDir app, casa, traccia;
+    ASSERT_TRUE(app.isValid() && casa.isValid() && traccia.isValid());
+    copiaFile(app.path());
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.remove(QStringLiteral("DISPLAY"));
+    ambiente.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    ambiente.insert(QStringLiteral("HOME"), casa.path());
+    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), casa.path() + QStringLiteral("/config"));
+    ambiente.insert(QStringLiteral("XDG_DATA_HOME"), casa.path() + QStringLiteral("/data"));
+    ambiente.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    ambiente.insert(QStringLiteral("LD_DEBUG_OUTPUT"), traccia.filePath(QStringLiteral("ld")));
+    QProcess p;
+    p.setProcessEnvironment(ambiente);
+    p.start(QDir(qEnvironmentVariable("VELAR_APP_DIR")).filePath(QStringLiteral("velar-vozud")),
+            {QStringLiteral("--bozza"), QStringLiteral("--pdf"), casa.filePath(QStringLiteral("dps.pdf")),
+             QStringLiteral("--cartella"), app.path()});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QByteArray caricate;
+    for (const QFileInfo& f : QDir(traccia.path()).entryInfoList(QDir::Files)) {
+        QFile registro(f.filePath());
+        ASSERT_TRUE(registro.open(QIODevice::ReadOnly));
+        caricate += registro.readAll();
+    }
+    EXPECT_TRUE(caricate.contains("libhpdf")) << "the record holds the command line's own libraries";
+    for (const char* libreria : {"libQt6Widgets", "libQt6Network", "libQt6Svg", "libQt6PrintSupport"})
+        EXPECT_FALSE(caricate.contains(libreria)) << libreria;
 }
 
 } // namespace

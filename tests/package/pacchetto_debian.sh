@@ -14,7 +14,8 @@ cpack -G DEB -B "$out" >"$out/cpack.log" 2>&1 || { cat "$out/cpack.log"; fallito
 deb=$(ls "$out"/velar-vozud_*.deb)
 
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|; s|/$||' >"$out/elenco"
-for f in /usr/bin/velar-vozud /usr/lib/velar-vozud/velar-vozud /usr/lib/velar-vozud/velar-infoscan \
+for f in /usr/bin/velar-vozud /usr/lib/velar-vozud/velar-vozud /usr/lib/velar-vozud/velar-vozud-riga \
+         /usr/lib/velar-vozud/velar-vozud-finestra /usr/lib/velar-vozud/velar-infoscan \
          /usr/share/velar-vozud/Q.LYT /usr/share/velar-vozud/D.lyt /usr/share/velar-vozud/C.lyt \
          /usr/share/velar-vozud/P.lyt /usr/share/velar-vozud/TestoUnico.pdf \
          /usr/share/velar-vozud/pdf_chekkato.gif /usr/share/velar-vozud/pdf_non_chekkato.gif \
@@ -35,7 +36,7 @@ done
 
 dpkg-deb -x "$deb" "$out/root"
 # Built hardened: position-independent, relocations read-only and bound at start, stack protected.
-for p in velar-vozud velar-infoscan; do
+for p in velar-vozud velar-vozud-riga velar-vozud-finestra velar-infoscan; do
     elf="$out/root/usr/lib/velar-vozud/$p"
     readelf -h "$elf" | grep -q 'Type:.*DYN' || fallito "$p is not position-independent"
     readelf -lW "$elf" | grep -q GNU_RELRO || fallito "$p has no read-only relocations"
