@@ -26,6 +26,7 @@
 
 ControlloPrincipale::ControlloPrincipale(QObject* parent)
     : QObject(parent)
+    , m_questionario(Sessione_Programma(), G())
 {
     // The place to resume is remembered as the user moves, so that even a program that
     // ends badly resumes where it was.
@@ -256,7 +257,7 @@ int ControlloPrincipale::Crea_Definitivo()
     const QString archivio = Revisione::Ultima_Revisione(&data);
     if (!archivio.isEmpty()) {
         richiesta.Titolo_Modifiche = QStringLiteral("Modifiche rispetto alla revisione del ") + data.toString(QStringLiteral("dd/MM/yyyy"));
-        richiesta.Modifiche = ConfrontoRevisioni::Modifiche_Da(archivio);
+        richiesta.Modifiche = ConfrontoRevisioni::Modifiche_Da(Sessione_Programma(), G(), archivio);
     }
     const int pagine = Crea_Documento_Mostrando(richiesta);
     // The office's kit goes beside it, from the same answers; one that fails has said why.

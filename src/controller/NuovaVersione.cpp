@@ -6,6 +6,7 @@
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
+#include "data/StatoApplicazione.h"
 #include "data/Valori.h"
 #include "questionnaire/EsportaRisposte.h"
 #include "registri/SchemaRegistri.h"
@@ -196,7 +197,7 @@ RapportoImportazione NuovaVersione::Riprendi(const QString& copia)
     const QString percorso = G().Percorso_Applicazione + copia;
     FileRisposte file;
     const auto [letto, precedenti] = Con_Altro_Database(percorso, [&file] {
-        const Esito esito = EsportaRisposte::Leggi(file);
+        const Esito esito = EsportaRisposte::Leggi(Sessione_Programma(), G(), file);
         return std::pair{esito, Testi_Domande()};
     });
     RapportoImportazione rapporto;
@@ -206,7 +207,7 @@ RapportoImportazione NuovaVersione::Riprendi(const QString& copia)
     }
     ImportaRisposte importa(file);
     importa.Continua_Dopo_Rifiuto = true;
-    rapporto = importa.Importa();
+    rapporto = importa.Importa(Sessione_Programma(), G());
     if (!rapporto.Riuscita)
         return rapporto;
     QSet<int> nuove;

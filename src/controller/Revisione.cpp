@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
+#include "data/StatoApplicazione.h"
 #include "document/CreazioneDocumento.h"
 #include "questionnaire/EsportaRisposte.h"
 #include "system/FileAtomico.h"
@@ -127,7 +128,7 @@ Esito Revisione::Nuova_Revisione(QString* archivio)
         Copia_Database(Percorso_Da_Stringa(G().Stringa_Connessione), base + QStringLiteral(".LYT"));
         if (const QString risposte = base + QStringLiteral(".json");
             Verifica_Destinazione(risposte, G().Percorso_Applicazione, Destinazione::Risposte))
-            (void)EsportaRisposte::Esporta(risposte);
+            (void)EsportaRisposte::Esporta(Sessione_Programma(), G(), risposte);
     }
     // The marker is what makes the revision: if it cannot be cleared, the document goes back.
     if (const Esito tolto = Salva_Registro(Chiave_Applicazione(), G().Versione_Questionario, QString()); !tolto) {

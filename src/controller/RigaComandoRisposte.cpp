@@ -5,6 +5,7 @@
 #include "controller/RigaComando.h"
 #include "controller/StatoEsecuzione.h"
 #include "data/Module1.h"
+#include "data/StatoApplicazione.h"
 #include "questionnaire/EsportaRisposte.h"
 #include "questionnaire/FileRisposte.h"
 #include "questionnaire/ImportaRisposte.h"
@@ -78,7 +79,7 @@ int Importa(const Richiesta& r)
     if (Questionario_Eseguito())
         return errore(QStringLiteral("Il questionario del %1 risulta già eseguito: le risposte non possono essere "
                                      "importate. Preparare prima una nuova revisione.").arg(G().Data_Questionario));
-    const RapportoImportazione rapporto = ImportaRisposte(file).Importa();
+    const RapportoImportazione rapporto = ImportaRisposte(file).Importa(Sessione_Programma(), G());
     if (!rapporto.Riuscita) {
         QTextStream(stdout) << rapporto.Dettagli() << Qt::endl;
         return errore(QStringLiteral("Importazione interrotta. ") + rapporto.Errore);
@@ -101,7 +102,7 @@ int Esporta(const Richiesta& r)
     if (const Esito destinazione = Verifica_Destinazione(percorso, G().Percorso_Applicazione, Destinazione::Risposte);
         !destinazione)
         return errore(destinazione.Messaggio());
-    if (const Esito esportato = EsportaRisposte::Esporta(percorso); !esportato)
+    if (const Esito esportato = EsportaRisposte::Esporta(Sessione_Programma(), G(), percorso); !esportato)
         return errore(esportato.Messaggio());
     QTextStream(stdout) << percorso << Qt::endl;
     return 0;

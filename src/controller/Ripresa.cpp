@@ -30,7 +30,7 @@ int Ripresa::Domanda_Da_Riprendere()
     int domanda = 1;
     try {
         // A remembered question is taken only while the answers still lead to it.
-        const QList<int> percorso = PercorsoRisposte::Fino_Alla_Prima_Senza_Risposta();
+        const QList<int> percorso = PercorsoRisposte::Fino_Alla_Prima_Senza_Risposta(G().Connessione);
         if (ricordata > 0 && percorso.contains(ricordata))
             domanda = ricordata;
         else if (!percorso.isEmpty())

@@ -3,6 +3,7 @@
 #include "controller/DestinazioneDocumento.h"
 #include "controller/StatoEsecuzione.h"
 #include "data/Module1.h"
+#include "data/StatoApplicazione.h"
 #include "questionnaire/EsportaRisposte.h"
 #include "questionnaire/FileRisposte.h"
 #include "questionnaire/ImportaRisposte.h"
@@ -38,7 +39,7 @@ bool ScambioRisposte::Importa(Questionario& motore, const QString& percorso)
     RapportoImportazione rapporto;
     {
         ClessidraAttiva clessidra;
-        rapporto = ImportaRisposte(file).Importa();
+        rapporto = ImportaRisposte(file).Importa(Sessione_Programma(), G());
     }
     ui().MsgBox(QString(rapporto.Testo()).replace(QLatin1Char('\n'), QStringLiteral("\r\n")),
                 rapporto.Riuscita ? Ui::vbInformation : Ui::vbCritical);
@@ -54,7 +55,7 @@ bool ScambioRisposte::Esporta(const QString& percorso)
     if (const Esito destinazione = Verifica_Destinazione(percorso, G().Percorso_Applicazione, Destinazione::Risposte);
         !destinazione)
         return destinazione.Mostra();
-    const Esito esportato = EsportaRisposte::Esporta(percorso);
+    const Esito esportato = EsportaRisposte::Esporta(Sessione_Programma(), G(), percorso);
     if (!esportato)
         return esportato.Mostra();
     ui().MsgBox(QStringLiteral("Le risposte sono state salvate nel file:\r\n") + QDir::toNativeSeparators(percorso),

@@ -17,21 +17,8 @@ QString Percorso_Da_Stringa(const QString& connectionString)
     return connectionString.mid(start, end < 0 ? -1 : end - start);
 }
 
-namespace {
-
-void Chiudi_Recordset()
-{
-    Module1& g = G();
-    for (Recordset* rs : {&g.Rs_Principale, &g.Rs_Secondario, &g.Rs_Origine, &g.Rs_Documento, &g.Rs_Variabili})
-        if (rs->State() == 1)
-            rs->Close();
-}
-
-} // namespace
-
 Esito Connetti_Database()
 {
-    Chiudi_Recordset();
     // No event processing while the file opens: input cannot re-enter a half-open connection.
     return Sessione_Programma().Apri();
 }
@@ -43,7 +30,6 @@ bool Apri_Database()
 
 bool Chiudi_Database()
 {
-    Chiudi_Recordset();
     return Sessione_Programma().Chiudi();
 }
 

@@ -18,7 +18,7 @@ Esito Connetti_Database();
 // The same for an operation that has nothing else to report: the reason is shown.
 bool Apri_Database();
 
-// Closes every recordset slot and the connection; false (silently) when the connection
+// Closes the connection; false (silently) when the connection
 // did not close cleanly (a transaction left open could not be undone).
 bool Chiudi_Database();
 

@@ -4,8 +4,6 @@
 
 void Module1::Azzera()
 {
-    for (Recordset* rs : {&Rs_Principale, &Rs_Secondario, &Rs_Origine, &Rs_Documento, &Rs_Variabili})
-        *rs = Recordset();
     Connessione.Close();
     static_cast<Valori_Globali&>(*this) = Valori_Globali();
 }

@@ -16,30 +16,24 @@ struct Valori_Globali {
     QString Indirizzo_Aggiornamento;
     QString Indirizzo_Sito;
     QString Max_Len_Risposte;        // a number as text
-    int Numero_Domande = 0;
     bool Splash_Iniziale = false;
     bool Stato_Esecuzioni[2] = {false, false};
     bool Inventario_Disponibile = false;
     bool Firewall_Installato = false;
 };
 
-// The globals together with the connection and its recordset slots. It lives inside the
-// application's state (StatoApplicazione) and is reached through G(); its connection is the
-// one of the program's session.
+// The globals together with the connection. It lives inside the application's state
+// (StatoApplicazione) and is reached through G(); its connection is the one of the program's
+// session.
 struct Module1 : Valori_Globali {
     explicit Module1(::Connessione& connessione) : Connessione(connessione) {}
     Module1(const Module1&) = delete;
     Module1& operator=(const Module1&) = delete;
 
     ::Connessione& Connessione;
-    Recordset Rs_Principale;
-    Recordset Rs_Secondario;
-    Recordset Rs_Origine;
-    Recordset Rs_Documento;
-    Recordset Rs_Variabili;
 
     // Back to the state before start-up, in place: texts empty, numbers 0, flags False,
-    // recordsets and connection closed. References to it stay valid.
+    // connection closed. References to it stay valid.
     void Azzera();
 };
 

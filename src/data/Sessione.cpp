@@ -14,7 +14,7 @@ Sessione::~Sessione()
 
 bool Sessione::Tenuta_Valida() const
 {
-    return m_tenute > 0 && m_aperta_tenuta && m_connessione.State() == 1 && m_connessione.Percorso() == m_percorso
+    return m_tenute > 0 && m_aperta_tenuta && m_connessione.State() == 1 && m_connessione.Percorso() == Percorso()
         && !m_connessione.InTransazione();
 }
 
@@ -24,7 +24,7 @@ Esito Sessione::Apri()
         return Esito::Riuscito();
     m_connessione.Close();
     QString errore;
-    if (!m_connessione.Open(m_percorso, &errore))
+    if (!m_connessione.Open(Percorso(), &errore))
         return Esito::Fallito(errore, Ui::vbCritical);
     if (m_tenute > 0)
         m_aperta_tenuta = true;

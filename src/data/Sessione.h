@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // One way into a questionnaire file: its connection, the holder that keeps it open
 // across the steps of an operation, and the transactions on it. The controller owns the
 // program's session and hands it to each engine; a test makes its own on its own file.
@@ -30,9 +32,12 @@ public:
     bool Chiudi();
 
     ::Connessione& Connessione() { return m_connessione; }
-    const QString& Percorso() const { return m_percorso; }
+    QString Percorso() const { return m_segui ? m_segui() : m_percorso; }
     // The file the next Apri opens; a connection open on another file is closed then.
     void Imposta_Percorso(const QString& percorso) { m_percorso = percorso; }
+    // From now on the file is the one `percorso` names at each opening: the program's session
+    // follows its settings, so an engine that keeps the session never opens a file named earlier.
+    void Segui_Percorso(std::function<QString()> percorso) { m_segui = std::move(percorso); }
 
     // Back to a closed session that no holder keeps, for a reset of the program's state.
     void Azzera();
@@ -78,6 +83,7 @@ private:
 
     ::Connessione m_connessione;
     QString m_percorso;
+    std::function<QString()> m_segui;
     int m_tenute = 0;          // holders alive (nested)
     bool m_aperta_tenuta = false; // the connection was opened while a holder lived
 };

@@ -7,6 +7,12 @@ StatoApplicazione* g_installato = nullptr;
 std::unique_ptr<StatoApplicazione> g_predefinito;
 } // namespace
 
+StatoApplicazione::StatoApplicazione()
+{
+    // Always on the file the connection string names now (it changes with a snapshot read).
+    Sessione_Programma.Segui_Percorso([this] { return Percorso_Da_Stringa(Globali.Stringa_Connessione); });
+}
+
 StatoApplicazione::~StatoApplicazione()
 {
     // Module memory may hold recordsets or documents: it goes before the connection.
@@ -34,10 +40,7 @@ StatoApplicazione& Stato_Applicazione()
 
 Sessione& Sessione_Programma()
 {
-    StatoApplicazione& stato = Stato_Applicazione();
-    // Always on the file the connection string names now (it changes with a snapshot read).
-    stato.Sessione_Programma.Imposta_Percorso(Percorso_Da_Stringa(stato.Globali.Stringa_Connessione));
-    return stato.Sessione_Programma;
+    return Stato_Applicazione().Sessione_Programma;
 }
 
 StatoInstallato::StatoInstallato(StatoApplicazione& stato)

@@ -13,7 +13,7 @@
 // that a reference taken before a reset never points at a destroyed object.
 class StatoApplicazione {
 public:
-    StatoApplicazione() = default;
+    StatoApplicazione();
     ~StatoApplicazione();
     StatoApplicazione(const StatoApplicazione&) = delete;
     StatoApplicazione& operator=(const StatoApplicazione&) = delete;

@@ -5,6 +5,8 @@
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
 #include "data/Recordset.h"
+#include "data/Sessione.h"
+#include "data/StatoApplicazione.h"
 
 #include <QStringList>
 
@@ -81,15 +83,14 @@ QList<VerificaFirma> Verifiche_Da_Rivedere(Connessione& c)
     return fallite;
 }
 
-QList<VerificaFirma> Leggi_Verifiche_Da_Rivedere(bool* letto)
+namespace {
+
+// The checks on the open session; a failure to read them is one blocking check with the reason.
+QList<VerificaFirma> Verifiche_O_Errore(Sessione& sessione, bool* letto)
 {
-    if (letto)
-        *letto = false;
-    if (!Apri_Database())
-        return {};
     QList<VerificaFirma> fallite;
     try {
-        fallite = Verifiche_Da_Rivedere(G().Connessione);
+        fallite = Verifiche_Da_Rivedere(sessione.Connessione());
         if (letto)
             *letto = true;
     } catch (const ErroreDatabase& e) {
@@ -98,8 +99,27 @@ QList<VerificaFirma> Leggi_Verifiche_Da_Rivedere(bool* letto)
         v.messaggio = QStringLiteral("I controlli non possono essere eseguiti: ") + e.descrizione();
         fallite << v;
     }
-    Chiudi_Database();
+    sessione.Chiudi();
     return fallite;
+}
+
+} // namespace
+
+QList<VerificaFirma> Leggi_Verifiche_Da_Rivedere(bool* letto)
+{
+    if (letto)
+        *letto = false;
+    if (!Apri_Database())
+        return {};
+    return Verifiche_O_Errore(Sessione_Programma(), letto);
+}
+
+QList<VerificaFirma> Leggi_Verifiche_Da_Rivedere(Sessione& sessione, Esito& aperto)
+{
+    aperto = sessione.Apri();
+    if (!aperto)
+        return {};
+    return Verifiche_O_Errore(sessione, nullptr);
 }
 
 bool Blocca_Documento_Definitivo(const QList<VerificaFirma>& verifiche)

@@ -4,6 +4,8 @@
 #include <QString>
 
 class Connessione;
+class Esito;
+class Sessione;
 
 // The checks run before the document is signed: the questionnaire's table CONTROLLI,
 // one row per check (content, not code). Each row's query returns the rows in conflict
@@ -27,6 +29,8 @@ QList<VerificaFirma> Verifiche_Da_Rivedere(Connessione& c);
 // The same, opening and closing the connection itself; false in `letto` when the
 // questionnaire cannot be opened (the reason has been shown).
 QList<VerificaFirma> Leggi_Verifiche_Da_Rivedere(bool* letto = nullptr);
+// The same on `sessione`, opening and closing it; `aperto` says why it could not be opened.
+QList<VerificaFirma> Leggi_Verifiche_Da_Rivedere(Sessione& sessione, Esito& aperto);
 
 // Some check keeps the final document from being made.
 bool Blocca_Documento_Definitivo(const QList<VerificaFirma>& verifiche);

@@ -1,10 +1,11 @@
 #include "questionnaire/Azioni.h"
 
+#include "data/Connessione.h"
 #include "data/ErroreDatabase.h"
 #include "data/LessicoSql.h"
-#include "questionnaire/TestoNonAdatto.h"
-#include "data/Module1.h"
+#include "data/Recordset.h"
 #include "data/Valori.h"
+#include "questionnaire/TestoNonAdatto.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -104,40 +105,40 @@ int Ripetizioni(double limite)
     return int(std::floor(limite));
 }
 
-void Esegui(const QString& statement)
+void Esegui(Connessione& db, const QString& statement)
 {
-    G().Connessione.Execute(statement);
+    db.Execute(statement);
 }
 
 // Opens a count query in `rs`; returns its record count.
-int Apri_Conteggio(Recordset& rs, const QString& query)
+int Apri_Conteggio(Connessione& db, Recordset& rs, const QString& query)
 {
-    rs.Open(query, G().Connessione);
+    rs.Open(query, db);
     if (!rs.Eof())
         rs.MoveLast();
     return rs.RecordCount();
 }
 
 // Repeats the statement with {CONTATORE} = 1, 2, ... volte.
-void Ripeti(const QString& modello, const QString& testo, int volte)
+void Ripeti(Connessione& db, const QString& modello, const QString& testo, int volte)
 {
     for (int k = 1; k <= volte; ++k)
-        Esegui(Componi(modello, testo, k));
+        Esegui(db, Componi(modello, testo, k));
 }
 
 // Brings the rows of the count query to exactly n: adds with the statement, or deletes
 // the first rows in the query's order.
-void Riempi(const QString& riga, const QString& testo, double n)
+void Riempi(Connessione& db, const QString& riga, const QString& testo, double n)
 {
     const QString modello = QString(riga).remove(kRiempi);
     const int p = modello.indexOf(kSeparatore);
     if (p < 0)
         throw ErroreDatabase(QStringLiteral("Azione non valida (manca il separatore \"|\"): %1").arg(riga));
     Recordset rs;
-    const int c = Apri_Conteggio(rs, Componi(modello.left(p), testo));
+    const int c = Apri_Conteggio(db, rs, Componi(modello.left(p), testo));
     if (n > c) {
         rs.Close();
-        Ripeti(modello.mid(p + 1), testo, Ripetizioni(n - c));
+        Ripeti(db, modello.mid(p + 1), testo, Ripetizioni(n - c));
     } else if (n < c) {
         rs.MoveFirst();
         for (int k = Ripetizioni(c - n); k > 0; --k) {
@@ -148,7 +149,7 @@ void Riempi(const QString& riga, const QString& testo, double n)
 }
 
 // Runs the first statement when the count query finds nothing, the second otherwise.
-void Aggiungi(const QString& riga, const QString& testo)
+void Aggiungi(Connessione& db, const QString& riga, const QString& testo)
 {
     const QString modello = QString(riga).remove(kAggiungi);
     const int p1 = modello.indexOf(kSeparatore);
@@ -158,14 +159,14 @@ void Aggiungi(const QString& riga, const QString& testo)
     int c;
     {
         Recordset rs;
-        c = Apri_Conteggio(rs, Componi(modello.left(p1), testo));
+        c = Apri_Conteggio(db, rs, Componi(modello.left(p1), testo));
     }
-    Esegui(Componi(c == 0 ? modello.mid(p1 + 1, p2 - p1 - 1) : modello.mid(p2 + 1), testo));
+    Esegui(db, Componi(c == 0 ? modello.mid(p1 + 1, p2 - p1 - 1) : modello.mid(p2 + 1), testo));
 }
 
 } // namespace
 
-void Esegui_azioni(const QString& azioni, const QString& testo_inserito)
+void Esegui_azioni(Connessione& db, const QString& azioni, const QString& testo_inserito)
 {
     if (azioni.isEmpty())
         return;
@@ -178,12 +179,12 @@ void Esegui_azioni(const QString& azioni, const QString& testo_inserito)
         if (riga.trimmed().isEmpty())
             continue;
         if (riga.contains(kItera))
-            Ripeti(QString(riga).remove(kItera), testo_inserito, Ripetizioni(n));
+            Ripeti(db, QString(riga).remove(kItera), testo_inserito, Ripetizioni(n));
         else if (riga.contains(kRiempi))
-            Riempi(riga, testo_inserito, n);
+            Riempi(db, riga, testo_inserito, n);
         else if (riga.contains(kAggiungi))
-            Aggiungi(riga, testo_inserito);
+            Aggiungi(db, riga, testo_inserito);
         else
-            Esegui(Componi(riga, testo_inserito));
+            Esegui(db, Componi(riga, testo_inserito));
     }
 }

@@ -1,7 +1,8 @@
 #include "questionnaire/ConfrontoRevisioni.h"
 
-#include "data/AltroDatabase.h"
 #include "data/ErroreDatabase.h"
+#include "data/Module1.h"
+#include "data/Sessione.h"
 #include "data/Valori.h"
 #include "questionnaire/EsportaRisposte.h"
 
@@ -34,31 +35,32 @@ QString Nessuna(const QString& testo)
 
 } // namespace
 
-ConfrontoRevisioni::Fotografia ConfrontoRevisioni::Fotografa()
+ConfrontoRevisioni::Fotografia ConfrontoRevisioni::Fotografa(Sessione& sessione, const Valori_Globali& valori)
 {
     Fotografia f;
     FileRisposte file;
-    if (const Esito letto = EsportaRisposte::Leggi(file); !letto)
+    if (const Esito letto = EsportaRisposte::Leggi(sessione, valori, file); !letto)
         throw ErroreDatabase(letto.Messaggio());
-    if (const Esito aperto = Connetti_Database(); !aperto)
+    if (const Esito aperto = sessione.Apri(); !aperto)
         throw ErroreDatabase(aperto.Messaggio());
+    Connessione& db = sessione.Connessione();
     QMap<int, QString> caption;
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT DOMANDA_ID, Testo_Domanda FROM DOMANDE"), G().Connessione);
+    rs.Open(QStringLiteral("SELECT DOMANDA_ID, Testo_Domanda FROM DOMANDE"), db);
     for (; !rs.Eof(); rs.MoveNext())
         f.Domande[Valore_Intero(rs.Testo(0))] = rs.Testo(1);
-    rs.Open(QStringLiteral("SELECT RISPOSTA_ID, CAPTION_RISPOSTA FROM RISPOSTE"), G().Connessione);
+    rs.Open(QStringLiteral("SELECT RISPOSTA_ID, CAPTION_RISPOSTA FROM RISPOSTE"), db);
     for (; !rs.Eof(); rs.MoveNext())
         caption[Valore_Intero(rs.Testo(0))] = rs.Testo(1).trimmed();
     try {
-        rs.Open(QStringLiteral("SELECT MINACCIA, LIVELLO FROM RISCHI ORDER BY NUMERO"), G().Connessione);
+        rs.Open(QStringLiteral("SELECT MINACCIA, LIVELLO FROM RISCHI ORDER BY NUMERO"), db);
         for (; !rs.Eof(); rs.MoveNext())
             f.Livelli[rs.Testo(0)] = rs.Testo(1);
     } catch (const ErroreDatabase&) {
         // a questionnaire without a risk assessment
     }
     rs.Close();
-    Chiudi_Database();
+    sessione.Chiudi();
     for (auto it = file.Domande.begin(); it != file.Domande.end(); ++it) {
         if (it->Tabella) {
             QStringList righe;
@@ -131,14 +133,16 @@ QStringList ConfrontoRevisioni::Differenze(const Fotografia& prima, const Fotogr
     return righe;
 }
 
-QStringList ConfrontoRevisioni::Modifiche_Da(const QString& archivio)
+QStringList ConfrontoRevisioni::Modifiche_Da(Sessione& sessione, const Valori_Globali& valori, const QString& archivio)
 {
+    // The kept copy is read on a session of its own: the questionnaire's stays as it is.
+    Sessione copia(archivio);
     try {
-        const Fotografia prima = Con_Altro_Database(archivio, [] { return Fotografa(); });
-        const Fotografia dopo = Fotografa();
+        const Fotografia prima = Fotografa(copia, valori);
+        const Fotografia dopo = Fotografa(sessione, valori);
         return Differenze(prima, dopo);
     } catch (const ErroreDatabase&) {
-        Chiudi_Database();
+        sessione.Chiudi();
         return {};
     }
 }

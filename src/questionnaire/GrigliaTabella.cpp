@@ -2,12 +2,16 @@
 
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
+#include "data/Sessione.h"
 #include "data/Valori.h"
 #include "questionnaire/FormQuestionario.h"
 #include "system/Ui.h"
 
-GrigliaTabella::GrigliaTabella(FormQuestionario& form)
+GrigliaTabella::GrigliaTabella(FormQuestionario& form, Sessione& sessione, const Valori_Globali& valori)
     : f(form)
+    , m_sessione(sessione)
+    , m_valori(valori)
+    , m_modello(sessione)
 {
 }
 
@@ -24,7 +28,7 @@ void GrigliaTabella::Carica_Tabella(const QString& file_layout)
         && nome != QLatin1String("..");
     if (!nomeValido)
         errore = QStringLiteral("il nome del file non è valido");
-    else if (Leggi_Layout_Griglia(G().Percorso_Applicazione + nome, layout, &errore))
+    else if (Leggi_Layout_Griglia(m_valori.Percorso_Applicazione + nome, layout, &errore))
         m_modello.Collega(layout, &errore);
     if (!errore.isEmpty())
         m_modello.Riferisci(
@@ -38,7 +42,7 @@ bool GrigliaTabella::Leggi_Origine(const QString& origine_dati, const QString& c
 {
     Recordset rs;
     try {
-        G().Connessione.Execute(origine_dati, &rs);
+        m_sessione.Connessione().Execute(origine_dati, &rs);
         for (; !rs.Eof(); rs.MoveNext()) {
             QStringList riga;
             for (int k = 0; k < qMin(2, rs.FieldCount()); ++k)

@@ -3,13 +3,16 @@
 #include "questionnaire/ModelloGriglia.h"
 
 struct FormQuestionario;
+class Sessione;
+struct Valori_Globali;
 
 // The grid of a table question (GridEX1) as the engine sees it: its layout and rows, the
 // column set-up from the answers, the current cell, and its reactions that do not depend on
 // a widget. Rows and columns are counted from 1 here, as the grid counts them; 0 is none.
 class GrigliaTabella {
 public:
-    explicit GrigliaTabella(FormQuestionario& form);
+    // Reads and writes through `sessione`; the layout files are in the settings' application folder.
+    GrigliaTabella(FormQuestionario& form, Sessione& sessione, const Valori_Globali& valori);
 
     ModelloGriglia& Modello() { return m_modello; }
     const ModelloGriglia& Modello() const { return m_modello; }
@@ -44,5 +47,7 @@ private:
     bool Leggi_Origine(const QString& origine_dati, const QString& colonna, QList<QStringList>& righe);
 
     FormQuestionario& f;
+    Sessione& m_sessione;
+    const Valori_Globali& m_valori;
     ModelloGriglia m_modello;
 };

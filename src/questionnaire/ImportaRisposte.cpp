@@ -2,9 +2,9 @@
 
 #include "data/CodiciRisposta.h"
 #include "data/CopiaDatabase.h"
-#include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
+#include "data/Sessione.h"
 #include "data/Valori.h"
 #include "questionnaire/Questionario.h"
 #include "system/Ui.h"
@@ -56,38 +56,38 @@ private:
 };
 
 // "Domanda 12: " with the number the counter shows (and the id when it differs).
-QString Prefisso(int domanda_id)
+QString Prefisso(Sessione& sessione, int domanda_id)
 {
     QString numero;
-    if (Apri_Database()) {
+    if (sessione.Apri()) {
         try {
             Recordset rs;
             rs.Open(QStringLiteral("SELECT NUMERO FROM DOMANDE WHERE DOMANDA_ID = ") + QString::number(domanda_id),
-                    G().Connessione);
+                    sessione.Connessione());
             if (!rs.Eof())
                 numero = rs.Testo(0);
         } catch (const ErroreDatabase&) {
         }
-        Chiudi_Database();
+        sessione.Chiudi();
     }
     if (numero.isEmpty() || numero == QString::number(domanda_id))
         return QStringLiteral("Domanda %1: ").arg(domanda_id);
     return QStringLiteral("Domanda %1 (id %2): ").arg(numero).arg(domanda_id);
 }
 
-QList<int> Domande_Esistenti()
+QList<int> Domande_Esistenti(Sessione& sessione)
 {
     QList<int> ids;
-    if (!Apri_Database())
+    if (!sessione.Apri())
         return ids;
     try {
         Recordset rs;
-        rs.Open(QStringLiteral("SELECT DOMANDA_ID FROM DOMANDE"), G().Connessione);
+        rs.Open(QStringLiteral("SELECT DOMANDA_ID FROM DOMANDE"), sessione.Connessione());
         for (; !rs.Eof(); rs.MoveNext())
             ids << Valore_Intero(rs.Testo(0));
     } catch (const ErroreDatabase&) {
     }
-    Chiudi_Database();
+    sessione.Chiudi();
     return ids;
 }
 
@@ -138,11 +138,10 @@ QString RapportoImportazione::Dettagli() const
     return righe.join(QLatin1Char('\n'));
 }
 
-RapportoImportazione ImportaRisposte::Importa()
+RapportoImportazione ImportaRisposte::Importa(Sessione& sessione, const Valori_Globali& valori)
 {
     RapportoImportazione r;
-    Module1& g = G();
-    const QString database = Percorso_Da_Stringa(g.Stringa_Connessione);
+    const QString database = sessione.Percorso();
     // The work copy sits beside Q.LYT, so that putting it in place is one rename.
     const QString copia = database + QStringLiteral(".importazione");
     const auto togli = [&copia] {
@@ -150,21 +149,19 @@ RapportoImportazione ImportaRisposte::Importa()
             QFile::remove(copia + QLatin1String(suffisso));
     };
     togli();
-    Chiudi_Database();
+    sessione.Chiudi();
     if (!Copia_Database(database, copia)) {
         togli();
         r.Errore = QStringLiteral("Impossibile preparare la copia del questionario su cui importare le risposte "
-                                  "(spazio su disco o permessi della cartella %1).").arg(g.Percorso_Applicazione);
+                                  "(spazio su disco o permessi della cartella %1).").arg(valori.Percorso_Applicazione);
         return r;
     }
-    const QString stringa = g.Stringa_Connessione;
-    g.Stringa_Connessione = QStringLiteral("Data Source=") + copia + QLatin1Char(';');
     {
-        Questionario q;
+        // The replay writes only to the copy, through a session of its own.
+        Sessione sessioneCopia(copia);
+        Questionario q(sessioneCopia, valori);
         r = Ripeti(q);
     }
-    Chiudi_Database();
-    g.Stringa_Connessione = stringa;
     if (r.Riuscita) {
         std::error_code errore;
         std::filesystem::rename(QFile::encodeName(copia).toStdString(), QFile::encodeName(database).toStdString(), errore);
@@ -192,7 +189,7 @@ RapportoImportazione ImportaRisposte::Ripeti(Questionario& q)
     while (cattura.Messaggi.isEmpty() && !q.Riepilogo_Visibile()) {
         const int id = q.Domanda_Corrente;
         if (viste.contains(id)) {
-            r.Errore = Prefisso(id) + QStringLiteral("le risposte riportano a una domanda già registrata.");
+            r.Errore = Prefisso(q.Sessione_Dati(), id) + QStringLiteral("le risposte riportano a una domanda già registrata.");
             break;
         }
         viste.insert(id);
@@ -206,13 +203,13 @@ RapportoImportazione ImportaRisposte::Ripeti(Questionario& q)
         if (applicata && cattura.Messaggi.isEmpty()) {
             q.Command1_Click(2);
             if (cattura.Messaggi.isEmpty() && !q.Riepilogo_Visibile() && q.Domanda_Corrente == id)
-                r.Errore = Prefisso(id) + QStringLiteral("la risposta non è stata registrata.");
+                r.Errore = Prefisso(q.Sessione_Dati(), id) + QStringLiteral("la risposta non è stata registrata.");
         }
         const bool rifiutata = q.Domanda_Corrente == id && !q.Riepilogo_Visibile()
             && (!cattura.Messaggi.isEmpty() || !r.Errore.isEmpty());
         if (Continua_Dopo_Rifiuto && rifiutata) {
             // Left for the user; the path goes on as if it had been passed over.
-            r.Da_Completare << (r.Errore.isEmpty() ? Prefisso(id) + cattura.Messaggi.first() : r.Errore);
+            r.Da_Completare << (r.Errore.isEmpty() ? Prefisso(q.Sessione_Dati(), id) + cattura.Messaggi.first() : r.Errore);
             r.Errore.clear();
             cattura.Messaggi.clear();
             if (q.Domanda_Successiva <= 0)
@@ -226,19 +223,19 @@ RapportoImportazione ImportaRisposte::Ripeti(Questionario& q)
     // Questions left aside end the walk before the closing page: that is no failure here.
     if (Continua_Dopo_Rifiuto && r.Errore.isEmpty() && cattura.Messaggi.isEmpty() && !r.Da_Completare.isEmpty()) {
         r.Riuscita = true;
-        Completa_Rapporto(r);
+        Completa_Rapporto(q.Sessione_Dati(), r);
         return r;
     }
     if (r.Errore.isEmpty() && !cattura.Messaggi.isEmpty())
-        r.Errore = Prefisso(q.Domanda_Corrente) + cattura.Messaggi.first();
+        r.Errore = Prefisso(q.Sessione_Dati(), q.Domanda_Corrente) + cattura.Messaggi.first();
     r.Riuscita = r.Errore.isEmpty() && q.Riepilogo_Visibile();
-    Completa_Rapporto(r);
+    Completa_Rapporto(q.Sessione_Dati(), r);
     return r;
 }
 
-void ImportaRisposte::Completa_Rapporto(RapportoImportazione& r) const
+void ImportaRisposte::Completa_Rapporto(Sessione& sessione, RapportoImportazione& r) const
 {
-    const QList<int> esistenti = Domande_Esistenti();
+    const QList<int> esistenti = Domande_Esistenti(sessione);
     for (auto it = m_file.Domande.begin(); it != m_file.Domande.end(); ++it) {
         if (!esistenti.contains(it.key()))
             r.Sconosciuti << QStringLiteral("domanda %1").arg(it.key());
@@ -296,7 +293,7 @@ bool ImportaRisposte::Applica(Questionario& q, const FileRisposte::Domanda& voce
             if (!data)
                 break; // keeps what is shown
             if (!testo && scelta) {
-                r.Errore = Prefisso(domanda)
+                r.Errore = Prefisso(q.Sessione_Dati(), domanda)
                     + QStringLiteral("la risposta %1 si compila con un testo, non con true.").arg(id);
                 return false;
             }
@@ -330,7 +327,7 @@ bool ImportaRisposte::Applica_Tabella(Questionario& q, const FileRisposte::Doman
         return true;
     ModelloGriglia& m = q.Pannello().Griglia().Modello();
     if (!m.Collegato()) {
-        r.Errore = Prefisso(domanda) + QStringLiteral("la tabella della domanda non è disponibile.");
+        r.Errore = Prefisso(q.Sessione_Dati(), domanda) + QStringLiteral("la tabella della domanda non è disponibile.");
         return false;
     }
     m.Leggi_Tutte();

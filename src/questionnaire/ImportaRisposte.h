@@ -8,6 +8,8 @@
 #include <QStringList>
 
 class Questionario;
+class Sessione;
+struct Valori_Globali;
 
 // What an import did, for the person who asked for it.
 struct RapportoImportazione {
@@ -38,12 +40,12 @@ public:
     // and the replay goes on with the question after it.
     bool Continua_Dopo_Rifiuto = false;
 
-    // Into the Q.LYT of the application folder, all or nothing: the answers are replayed into a
-    // copy that replaces Q.LYT only once the closing page is reached; on any failure Q.LYT is
+    // Into the questionnaire of `sessione`, all or nothing: the answers are replayed into a copy
+    // that replaces the file only once the closing page is reached; on any failure the file is
     // as it was. The caller checks first that the questionnaire may still be changed.
-    RapportoImportazione Importa();
+    RapportoImportazione Importa(Sessione& sessione, const Valori_Globali& valori);
 
-    // The replay itself, into whatever database the connection names, with `q` as the engine.
+    // The replay itself, into the questionnaire of `q`'s session, with `q` as the engine.
     // Messages of the engine end it; nothing is shown. What was saved before a failure stays.
     RapportoImportazione Ripeti(Questionario& q);
 
@@ -51,7 +53,7 @@ private:
     bool Applica(Questionario& q, const FileRisposte::Domanda& voce, RapportoImportazione& r);
     bool Applica_Tabella(Questionario& q, const FileRisposte::Domanda& voce, RapportoImportazione& r);
     // The entries never reached and the names not known.
-    void Completa_Rapporto(RapportoImportazione& r) const;
+    void Completa_Rapporto(Sessione& sessione, RapportoImportazione& r) const;
 
     const FileRisposte& m_file;
 };

@@ -3,7 +3,7 @@
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Istruzione.h"
-#include "data/Module1.h"
+#include "data/Sessione.h"
 #include "data/Valori.h"
 
 #include <QSet>
@@ -20,9 +20,9 @@ QString Nome_Sql(const QString& nome)
 
 // Runs one statement, handing each result row to `riga`. Throws ErroreDatabase with the
 // database's own words, which the messages of the grid quote.
-void Esegui(const QString& sql, const QVariantList& params, const std::function<void(const Istruzione&)>& riga = {})
+void Esegui(Connessione& db, const QString& sql, const QVariantList& params,
+            const std::function<void(const Istruzione&)>& riga = {})
 {
-    Connessione& db = G().Connessione;
     Istruzione istruzione(db, sql, params);
     try {
         while (istruzione.Passo())
@@ -35,27 +35,38 @@ void Esegui(const QString& sql, const QVariantList& params, const std::function<
 
 // The grid reads and writes between the user's actions: it uses the connection of the
 // operation in progress, or opens one just for its own statement.
+// A session that cannot be opened is reported with the model's own reports.
 class UsoDatabase {
 public:
-    UsoDatabase() : m_mia(G().Connessione.State() == 0), m_ok(!m_mia || Apri_Database()) {}
+    UsoDatabase(Sessione& sessione, ModelloGriglia& modello)
+        : m_sessione(sessione), m_mia(sessione.Connessione().State() == 0)
+    {
+        if (!m_mia)
+            return;
+        const Esito aperto = sessione.Apri();
+        m_ok = bool(aperto);
+        if (!m_ok)
+            modello.Riferisci(aperto);
+    }
     ~UsoDatabase()
     {
         if (m_mia && m_ok)
-            Chiudi_Database();
+            m_sessione.Chiudi();
     }
     UsoDatabase(const UsoDatabase&) = delete;
     UsoDatabase& operator=(const UsoDatabase&) = delete;
     bool ok() const { return m_ok; }
 
 private:
+    Sessione& m_sessione;
     bool m_mia;
-    bool m_ok;
+    bool m_ok = true;
 };
 
-QSet<QString> Campi_Di(const QString& tabella)
+QSet<QString> Campi_Di(Connessione& db, const QString& tabella)
 {
     QSet<QString> campi;
-    Esegui(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabella},
+    Esegui(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabella},
            [&](const Istruzione& s) { campi.insert(s.Valore(0).toString().toUpper()); });
     return campi;
 }
@@ -70,7 +81,7 @@ bool Vuoto(const QVariant& v)
 bool ModelloGriglia::Collega(const LayoutGriglia& layout, QString* errore)
 {
     Scollega();
-    UsoDatabase uso;
+    UsoDatabase uso(m_sessione, *this);
     if (!uso.ok()) {
         if (errore)
             *errore = QStringLiteral("il database non è disponibile");
@@ -80,7 +91,7 @@ bool ModelloGriglia::Collega(const LayoutGriglia& layout, QString* errore)
     QString select;
     int totale = 0;
     try {
-        const QSet<QString> campi = Campi_Di(layout.Tabella);
+        const QSet<QString> campi = Campi_Di(m_sessione.Connessione(), layout.Tabella);
         if (campi.isEmpty())
             throw ErroreDatabase(QStringLiteral("la tabella \"%1\" non esiste").arg(layout.Tabella));
         QStringList elenco{Nome_Sql(layout.Chiave)};
@@ -95,9 +106,9 @@ bool ModelloGriglia::Collega(const LayoutGriglia& layout, QString* errore)
         select = QStringLiteral("SELECT %1 FROM %2 ORDER BY %3, %4")
                      .arg(elenco.join(QStringLiteral(", ")), Nome_Sql(layout.Tabella), Nome_Sql(layout.Ordine),
                           Nome_Sql(layout.Chiave));
-        Esegui(QStringLiteral("SELECT COUNT(*) FROM %1").arg(Nome_Sql(layout.Tabella)), {},
+        Esegui(m_sessione.Connessione(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(Nome_Sql(layout.Tabella)), {},
                [&](const Istruzione& s) { totale = s.Valore(0).toInt(); });
-        Leggi_Record(select, int(layout.Colonne.size()), 0, Righe_Per_Lettura, righe);
+        Leggi_Record(m_sessione.Connessione(), select, int(layout.Colonne.size()), 0, Righe_Per_Lettura, righe);
     } catch (const ErroreDatabase& e) {
         if (errore)
             *errore = e.descrizione();
@@ -113,9 +124,9 @@ bool ModelloGriglia::Collega(const LayoutGriglia& layout, QString* errore)
     return true;
 }
 
-void ModelloGriglia::Leggi_Record(const QString& select, int colonne, int dopo, int quante, QList<Riga>& righe)
+void ModelloGriglia::Leggi_Record(Connessione& db, const QString& select, int colonne, int dopo, int quante, QList<Riga>& righe)
 {
-    Esegui(select + QStringLiteral(" LIMIT ? OFFSET ?"), {quante, dopo}, [&](const Istruzione& s) {
+    Esegui(db, select + QStringLiteral(" LIMIT ? OFFSET ?"), {quante, dopo}, [&](const Istruzione& s) {
         Riga r{s.Valore(0), {}, QList<bool>(colonne, false)};
         for (int c = 0; c < colonne; ++c)
             r.valori << s.Valore(c + 1);
@@ -128,11 +139,11 @@ void ModelloGriglia::Leggi_Altre(int quante)
     if (!Collegato() || Tutte_Lette())
         return;
     QList<Riga> righe;
-    UsoDatabase uso;
+    UsoDatabase uso(m_sessione, *this);
     try {
         if (!uso.ok())
             throw ErroreDatabase(QStringLiteral("il database non è disponibile"));
-        Leggi_Record(m_select, int(m_layout.Colonne.size()), int(m_righe.size()), quante, righe);
+        Leggi_Record(m_sessione.Connessione(), m_select, int(m_layout.Colonne.size()), int(m_righe.size()), quante, righe);
     } catch (const ErroreDatabase& e) {
         // What cannot be read is not shown: the table ends with what has been read.
         Q_EMIT avviso(Esito::Fallito(QStringLiteral("Impossibile leggere le altre righe della tabella:\r\n")
@@ -331,11 +342,11 @@ bool ModelloGriglia::Scrivi(int r)
     if (assegna.isEmpty())
         return true;
     params << riga.chiave;
-    UsoDatabase uso;
+    UsoDatabase uso(m_sessione, *this);
     if (!uso.ok())
         return false;
     try {
-        Esegui(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+        Esegui(m_sessione.Connessione(), QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                    .arg(Nome_Sql(m_layout.Tabella), assegna.join(QStringLiteral(", ")), Nome_Sql(m_layout.Chiave)),
                params);
     } catch (const ErroreDatabase& e) {
@@ -379,13 +390,13 @@ bool ModelloGriglia::Conferma_Modifiche()
             params << m_nuova.valori[c];
         }
     }
-    UsoDatabase uso;
+    UsoDatabase uso(m_sessione, *this);
     if (!uso.ok())
         return false;
     Riga inserita{QVariant(), {}, QList<bool>(n, false)};
     try {
         // RETURNING gives back the key and the defaults the table filled in.
-        Esegui(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
+        Esegui(m_sessione.Connessione(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
                    .arg(Nome_Sql(m_layout.Tabella), campi.join(QStringLiteral(", ")),
                         segnaposto.join(QStringLiteral(", ")), elenco.join(QStringLiteral(", "))),
                params, [&](const Istruzione& s) {
@@ -424,12 +435,12 @@ bool ModelloGriglia::removeRows(int row, int count, const QModelIndex& parent)
     }
     if (fine <= row)
         return true;
-    UsoDatabase uso;
+    UsoDatabase uso(m_sessione, *this);
     if (!uso.ok())
         return false;
     for (int r = fine - 1; r >= row; --r) {
         try {
-            Esegui(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Nome_Sql(m_layout.Tabella), Nome_Sql(m_layout.Chiave)),
+            Esegui(m_sessione.Connessione(), QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Nome_Sql(m_layout.Tabella), Nome_Sql(m_layout.Chiave)),
                    {m_righe[r].chiave});
         } catch (const ErroreDatabase& e) {
             Q_EMIT avviso(Esito::Fallito(
@@ -447,7 +458,7 @@ bool ModelloGriglia::removeRows(int row, int count, const QModelIndex& parent)
 
 QSet<QString> ModelloGriglia::Campi_Tabella() const
 {
-    return Campi_Di(m_layout.Tabella);
+    return Campi_Di(m_sessione.Connessione(), m_layout.Tabella);
 }
 
 int ModelloGriglia::Riga_Con_Valore(const QString& campo, const QVariant& valore)
@@ -455,14 +466,14 @@ int ModelloGriglia::Riga_Con_Valore(const QString& campo, const QVariant& valore
     if (!Collegato())
         return -1;
     Leggi_Tutte();
-    UsoDatabase uso;
+    UsoDatabase uso(m_sessione, *this);
     QVariant chiave;
     bool trovata = false;
     try {
         // The name is checked against the table before it goes into the statement.
         if (!uso.ok() || !Campi_Tabella().contains(campo.toUpper()))
             return -1;
-        Esegui(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4, %1 LIMIT 1")
+        Esegui(m_sessione.Connessione(), QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4, %1 LIMIT 1")
                    .arg(Nome_Sql(m_layout.Chiave), Nome_Sql(m_layout.Tabella), Nome_Sql(campo), Nome_Sql(m_layout.Ordine)),
                {valore}, [&](const Istruzione& s) {
                    chiave = s.Valore(0);
@@ -484,7 +495,7 @@ bool ModelloGriglia::Aggiungi_Record(const QVariantMap& valori)
     if (!Collegato())
         return false;
     Leggi_Tutte();
-    UsoDatabase uso;
+    UsoDatabase uso(m_sessione, *this);
     if (!uso.ok())
         return false;
     const int n = int(m_layout.Colonne.size());
@@ -507,7 +518,7 @@ bool ModelloGriglia::Aggiungi_Record(const QVariantMap& valori)
             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
                   .arg(Nome_Sql(m_layout.Tabella), nomi.join(QStringLiteral(", ")), segnaposto.join(QStringLiteral(", ")),
                        elenco.join(QStringLiteral(", ")));
-        Esegui(sql, params, [&](const Istruzione& s) {
+        Esegui(m_sessione.Connessione(), sql, params, [&](const Istruzione& s) {
             inserita.chiave = s.Valore(0);
             for (int c = 0; c < n; ++c)
                 inserita.valori << s.Valore(c + 1);

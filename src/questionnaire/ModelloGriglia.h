@@ -8,6 +8,9 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+class Connessione;
+class Sessione;
+
 // The rows of a table question, bound to the table its layout names in "Q.LYT".
 // Records are read as the grid needs them, a batch at a time (canFetchMore/fetchMore): the
 // count of records is known from the start, and the new-row line follows the last record once
@@ -19,7 +22,11 @@
 class ModelloGriglia : public QAbstractTableModel {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    // Reads and writes through `sessione`, which outlives the model.
+    explicit ModelloGriglia(Sessione& sessione, QObject* parent = nullptr)
+        : QAbstractTableModel(parent), m_sessione(sessione)
+    {
+    }
 
     // Checks the layout's table and fields against the database and reads the records.
     // Uses the open connection or opens one for the call. False, with the reason, on failure.
@@ -87,11 +94,12 @@ private:
     const Riga& riga(int r) const { return r < m_righe.size() ? m_righe[r] : m_nuova; }
     bool Scrivi(int r);
     // Up to `quante` records (-1: all) after the first `dopo`, appended to `righe`. Throws ErroreDatabase.
-    static void Leggi_Record(const QString& select, int colonne, int dopo, int quante, QList<Riga>& righe);
+    static void Leggi_Record(Connessione& db, const QString& select, int colonne, int dopo, int quante, QList<Riga>& righe);
     void Leggi_Altre(int quante);
     // The table's fields, upper case (throws ErroreDatabase).
     QSet<QString> Campi_Tabella() const;
 
+    Sessione& m_sessione;
     LayoutGriglia m_layout;
     QString m_select;    // the records in order, without a limit
     int m_totale = 0;    // records in the table

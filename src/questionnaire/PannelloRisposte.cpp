@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
+#include "data/Sessione.h"
 #include "data/Valori.h"
 
 #include <algorithm>
@@ -22,8 +23,14 @@ constexpr int kMargineDichiarazione = 200;
 
 } // namespace
 
-PannelloRisposte::PannelloRisposte(FormQuestionario& form)
-    : TextWidth(Misura_Font_Applicazione()), Interlinea(&Interlinea_Font_Applicazione), Oggi([] { return QDate::currentDate(); }), f(form), m_griglia(form)
+PannelloRisposte::PannelloRisposte(FormQuestionario& form, Sessione& sessione, const Valori_Globali& valori)
+    : TextWidth(Misura_Font_Applicazione())
+    , Interlinea(&Interlinea_Font_Applicazione)
+    , Oggi([] { return QDate::currentDate(); })
+    , f(form)
+    , m_sessione(sessione)
+    , m_valori(valori)
+    , m_griglia(form, sessione, valori)
 {
 }
 
@@ -35,7 +42,7 @@ QString PannelloRisposte::Valore_Predefinito(const DatiRisposta& r) const
     const QString diretto = Data_Calcolata(r.VALORE_DEFAULT, Oggi());
     if (diretto != r.VALORE_DEFAULT)
         return diretto;
-    return Data_Calcolata(Leggi_Variabile(r.VALORE_DEFAULT, QString()), Oggi());
+    return Data_Calcolata(Leggi_Variabile(m_sessione.Connessione(), m_valori, r.VALORE_DEFAULT, QString()), Oggi());
 }
 
 const RispostaPannello* PannelloRisposte::Risposta(int i) const
@@ -230,7 +237,7 @@ void PannelloRisposte::Carica_Elenco(int i, const DatiRisposta& r)
         return;
     try {
         Recordset rs;
-        G().Connessione.Execute(r.Origine_dati, &rs);
+        m_sessione.Connessione().Execute(r.Origine_dati, &rs);
         if (!rs.Eof()) {
             QStringList& lista = f.Combo1(i).Lista;
             lista.clear();

@@ -10,6 +10,9 @@
 
 #include <functional>
 
+class Sessione;
+struct Valori_Globali;
+
 // One answer row of RISPOSTE as the answer panel needs it.
 struct DatiRisposta {
     int Risposta_id = 0;
@@ -34,7 +37,8 @@ struct DatiRisposta {
 // to the user. The records say what each answer is; the controls only show it.
 class PannelloRisposte {
 public:
-    explicit PannelloRisposte(FormQuestionario& form);
+    // Reads through `sessione` (opened by the caller while a question loads) with the settings `valori`.
+    PannelloRisposte(FormQuestionario& form, Sessione& sessione, const Valori_Globali& valori);
 
     MisuraTesto TextWidth;                 // replaceable: the window's font in the application
     std::function<int()> Interlinea;       // replaceable: a line's height in that font, in twips
@@ -89,6 +93,8 @@ private:
     int Tolleranza(int i) const;
 
     FormQuestionario& f;
+    Sessione& m_sessione;
+    const Valori_Globali& m_valori;
     GrigliaTabella m_griglia;
     QList<RispostaPannello> m_risposte;
 };

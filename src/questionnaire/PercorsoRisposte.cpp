@@ -1,6 +1,5 @@
 #include "questionnaire/PercorsoRisposte.h"
 
-#include "data/Module1.h"
 #include "data/Recordset.h"
 #include "questionnaire/Questionario.h"
 
@@ -8,7 +7,7 @@
 
 namespace {
 
-QList<int> Percorso(bool fermaSenzaRisposta)
+QList<int> Percorso(Connessione& db, bool fermaSenzaRisposta)
 {
     QList<int> percorso;
     QSet<int> viste;
@@ -19,7 +18,7 @@ QList<int> Percorso(bool fermaSenzaRisposta)
         rs.Open(QStringLiteral("SELECT DOMANDA_SELEZIONATA, DOMANDA_NEXT, DIPENDE_DA_RISPOSTA, CONDIZIONE, "
                                "VALORE_CONDIZIONE FROM DOMANDE WHERE DOMANDA_ID = ")
                     + QString::number(domanda),
-                G().Connessione);
+                db);
         if (rs.Eof())
             break;
         const bool risposta = rs.Booleano(QStringLiteral("DOMANDA_SELEZIONATA"));
@@ -28,7 +27,7 @@ QList<int> Percorso(bool fermaSenzaRisposta)
         const int condizione = rs.Intero(QStringLiteral("CONDIZIONE"));
         const QString valore = rs.Testo(QStringLiteral("VALORE_CONDIZIONE"));
         rs.Close();
-        if (dipende > 0 && !Questionario::Verifica_Condizione(dipende, condizione, valore)) {
+        if (dipende > 0 && !Questionario::Verifica_Condizione(db, dipende, condizione, valore)) {
             domanda = successiva;
             continue;
         }
@@ -39,7 +38,7 @@ QList<int> Percorso(bool fermaSenzaRisposta)
         rs.Open(QStringLiteral("SELECT VAI_A_DOMANDA FROM RISPOSTE WHERE RISPOSTA_SELEZIONATA <> 0 "
                                "AND VAI_A_DOMANDA > 0 AND DOMANDA_ID = ")
                     + QString::number(domanda) + QStringLiteral(" ORDER BY RISPOSTA_ID DESC"),
-                G().Connessione);
+                db);
         if (!rs.Eof())
             successiva = rs.Intero(0);
         rs.Close();
@@ -50,12 +49,12 @@ QList<int> Percorso(bool fermaSenzaRisposta)
 
 } // namespace
 
-QList<int> PercorsoRisposte::Fino_Alla_Prima_Senza_Risposta()
+QList<int> PercorsoRisposte::Fino_Alla_Prima_Senza_Risposta(Connessione& c)
 {
-    return Percorso(true);
+    return Percorso(c, true);
 }
 
-QList<int> PercorsoRisposte::Completo()
+QList<int> PercorsoRisposte::Completo(Connessione& c)
 {
-    return Percorso(false);
+    return Percorso(c, false);
 }

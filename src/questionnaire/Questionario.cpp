@@ -4,7 +4,9 @@
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
+#include "data/Sessione.h"
 #include "data/Valori.h"
+#include "data/VerificheFirma.h"
 #include "questionnaire/SalvaRisposte.h"
 #include "questionnaire/VerificaRisposte.h"
 #include "questionnaire/VerificaTabella.h"
@@ -35,8 +37,10 @@ struct Questionario::DatiDomanda {
     bool prossimaAvanti = true;
 };
 
-Questionario::Questionario()
-    : m_pannello(m_form)
+Questionario::Questionario(Sessione& sessione, const Valori_Globali& valori)
+    : m_sessione(sessione)
+    , m_valori(valori)
+    , m_pannello(m_form, sessione, valori)
 {
     m_pannello.Avvisa = [this](const Esito& esito) { Riferisci(esito); };
 }
@@ -50,24 +54,23 @@ bool Questionario::Riferisci(const Esito& esito, const QString& titolo)
 
 Esito Questionario::Conta_Domande()
 {
-    if (Esito aperto = Connetti_Database(); !aperto)
+    if (Esito aperto = m_sessione.Apri(); !aperto)
         return aperto;
-    Module1& g = G();
     Esito esito = Esito::Riuscito();
     try {
         Recordset rs;
-        g.Connessione.Execute(QStringLiteral("SELECT MAX(NUMERO) AS MASSIMO FROM DOMANDE"), &rs);
+        m_sessione.Connessione().Execute(QStringLiteral("SELECT MAX(NUMERO) AS MASSIMO FROM DOMANDE"), &rs);
         if (!rs.Eof())
-            g.Numero_Domande = Valore_Intero(rs.Testo(QStringLiteral("MASSIMO")));
+            Numero_Domande = Valore_Intero(rs.Testo(QStringLiteral("MASSIMO")));
     } catch (const ErroreDatabase& e) {
         esito = Esito::Fallito(QStringLiteral("Errore nel conteggio delle domande:\r\n") + e.descrizione(),
                                  Ui::vbCritical);
     }
-    Chiudi_Database();
+    m_sessione.Chiudi();
     return esito;
 }
 
-QString Questionario::Sostituisci_Segnaposto(const QString& spiegazione)
+QString Questionario::Sostituisci_Segnaposto(Connessione& c, const Valori_Globali& valori, const QString& spiegazione)
 {
     const int p = spiegazione.indexOf(QLatin1Char('{'));
     const int q = spiegazione.indexOf(QLatin1Char('}'));
@@ -78,14 +81,14 @@ QString Questionario::Sostituisci_Segnaposto(const QString& spiegazione)
     const QString nome = barra < 0 ? interno : interno.left(barra);
     const QString indicatore = barra < 0 ? QString() : interno.mid(barra + 1);
     QString testo = spiegazione;
-    testo.replace(QLatin1Char('{') + interno + QLatin1Char('}'), Leggi_Variabile(nome, indicatore));
+    testo.replace(QLatin1Char('{') + interno + QLatin1Char('}'), Leggi_Variabile(c, valori, nome, indicatore));
     return testo;
 }
 
-bool Questionario::Verifica_Condizione(int dipende, int condizione, const QString& valore)
+bool Questionario::Verifica_Condizione(Connessione& c, int dipende, int condizione, const QString& valore)
 {
     Recordset rs;
-    rs.Open(QStringLiteral("Select * from Risposte where Risposta_id = ") + QString::number(dipende), G().Connessione);
+    rs.Open(QStringLiteral("Select * from Risposte where Risposta_id = ") + QString::number(dipende), c);
     if (rs.Eof()) {
         rs.Close();
         return false;
@@ -145,9 +148,9 @@ void Questionario::scopri_controlli()
 // connection open. A skip tells where to go next in d.
 Questionario::Lettura Questionario::Leggi_Domanda(int domanda_id, bool avanti, bool forza, DatiDomanda& d)
 {
-    Module1& g = G();
+    Connessione& db = m_sessione.Connessione();
     Recordset rs;
-    rs.Open(QStringLiteral("Select * from Domande where domanda_id = ") + QString::number(domanda_id), g.Connessione);
+    rs.Open(QStringLiteral("Select * from Domande where domanda_id = ") + QString::number(domanda_id), db);
     if (rs.Eof())
         return Lettura::Mostra;
 
@@ -168,7 +171,7 @@ Questionario::Lettura Questionario::Leggi_Domanda(int domanda_id, bool avanti, b
     f.Testo_Sezione_superiore.ToolTipText = f.Testo_Sezione_superiore.Text;
     f.TestoSezione.Caption = rs.Testo(QStringLiteral("Testo_Domanda"));
     f.TestoSezione.ToolTipText = f.TestoSezione.Caption;
-    f.TestoDomanda.Text = Sostituisci_Segnaposto(rs.Testo(QStringLiteral("Spiegazione_Domanda")));
+    f.TestoDomanda.Text = Sostituisci_Segnaposto(db, m_valori, rs.Testo(QStringLiteral("Spiegazione_Domanda")));
 
     const double numero = rs.Numero(QStringLiteral("Numero"));
     f.Max_Risp.Text = rs.Testo(QStringLiteral("Max_Risposte"));
@@ -179,9 +182,9 @@ Questionario::Lettura Questionario::Leggi_Domanda(int domanda_id, bool avanti, b
     const QString valore = rs.Testo(QStringLiteral("VALORE_CONDIZIONE"));
     const QString file_layout = rs.Testo(QStringLiteral("file_layout"));
 
-    if (!forza && dipende > 0 && !Verifica_Condizione(dipende, condizione, valore)) {
+    if (!forza && dipende > 0 && !Verifica_Condizione(db, dipende, condizione, valore)) {
         rs.Close();
-        g.Connessione.Execute(QStringLiteral("UPDATE DOMANDE SET DOMANDA_SELEZIONATA = FALSE WHERE DOMANDA_ID = ")
+        db.Execute(QStringLiteral("UPDATE DOMANDE SET DOMANDA_SELEZIONATA = FALSE WHERE DOMANDA_ID = ")
                               + QString::number(domanda_id));
         d.prossima = avanti ? Domanda_Successiva : Domanda_Precedente;
         d.prossimaAvanti = avanti;
@@ -189,7 +192,7 @@ Questionario::Lettura Questionario::Leggi_Domanda(int domanda_id, bool avanti, b
     }
 
     f.LabelContatore.Caption = QStringLiteral("Domanda ") + Numero_Testo(numero) + QStringLiteral(" di ")
-        + QString::number(g.Numero_Domande);
+        + QString::number(Numero_Domande);
     if (Domande_Nuove.contains(domanda_id))
         f.LabelContatore.Caption += QStringLiteral(" · Nuova");
     if (Formato_Domanda_Corrente == Domanda_Tabella) {
@@ -207,7 +210,7 @@ void Questionario::Carica_Risposte(int domanda_id)
     Recordset rs;
     rs.Open(QStringLiteral("Select * from Risposte where domanda_id = ") + QString::number(domanda_id)
                 + QStringLiteral(" order by Risposta_id"),
-            G().Connessione);
+            m_sessione.Connessione());
     int indice = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
         DatiRisposta r;
@@ -251,7 +254,7 @@ void Questionario::Mostra_Domanda(int domanda_id, bool avanti)
         Domanda_Corrente = domanda_id;
         m_pannello.resetta_controlli();
         m_pannello.Inizia_Layout();
-        if (!Riferisci(Connetti_Database())) {
+        if (!Riferisci(m_sessione.Apri())) {
             m_fotografia = Fotografia_Risposte();
             return;
         }
@@ -269,7 +272,7 @@ void Questionario::Mostra_Domanda(int domanda_id, bool avanti)
             // The questionnaire ends after a skipped last question: straight to the summary.
             riepilogo = true;
         } else if (lettura != Lettura::Mostra) {
-            Chiudi_Database();
+            m_sessione.Chiudi();
             if (visti.contains({d.prossima, d.prossimaAvanti})) {
                 forza = true;
                 Riferisci(Esito::Fallito(QStringLiteral("I dati del questionario contengono un ciclo di domande da "
@@ -283,7 +286,7 @@ void Questionario::Mostra_Domanda(int domanda_id, bool avanti)
         }
         break;
     }
-    Chiudi_Database();
+    m_sessione.Chiudi();
     m_pannello.Allinea_Controlli();
     m_pannello.Termina_Layout();
     Allarga_Spiegazione();
@@ -299,7 +302,7 @@ void Questionario::Compila_Riepilogo()
 {
     Modifica modifica(*this);
     Controllo& box = m_form.RichTextBox2;
-    const QString path = G().Percorso_Applicazione + QStringLiteral("C.lyt");
+    const QString path = m_valori.Percorso_Applicazione + QStringLiteral("C.lyt");
     box.Rtf.clear();
     box.Text.clear();
     QFile file(path);
@@ -309,7 +312,9 @@ void Questionario::Compila_Riepilogo()
     m_form.Command6[0].Visible = true;
     m_form.Command6[4].Visible = true;
     // The answers are checked before anything is signed; the draft can always be made.
-    m_form.Da_Rivedere = Leggi_Verifiche_Da_Rivedere();
+    Esito aperto = Esito::Riuscito();
+    m_form.Da_Rivedere = Leggi_Verifiche_Da_Rivedere(m_sessione, aperto);
+    Riferisci(aperto);
     m_form.Command6[0].Enabled = !Blocca_Documento_Definitivo(m_form.Da_Rivedere);
 }
 
@@ -406,7 +411,7 @@ void Questionario::Command1_Click(int index)
 bool Questionario::Verifica_E_Salva()
 {
     const bool valida = Formato_Domanda_Corrente == Domanda_Tabella
-        ? Verifica_Risposta_tabella(m_pannello.Griglia(), m_form, Domanda_Corrente)
+        ? Verifica_Risposta_tabella(m_sessione, m_pannello.Griglia(), m_form, Domanda_Corrente)
         : Verifica_Risposta(Domanda_Corrente);
     if (!valida || !Salva_Risposta(Domanda_Corrente))
         return false;
@@ -455,14 +460,14 @@ bool Questionario::Verifica_Risposta(int domanda_id)
 {
     Modifica modifica(*this);
     Q_UNUSED(domanda_id)
-    return Riferisci(::Verifica_Risposta(m_form, m_pannello.Risposte()));
+    return Riferisci(::Verifica_Risposta(m_form, m_pannello.Risposte(), m_valori));
 }
 
 bool Questionario::Salva_Risposta(int domanda_id)
 {
     Modifica modifica(*this);
     QString titolo;
-    const Esito esito = ::Salva_Risposta(m_form, m_pannello.Risposte(), domanda_id, Formato_Domanda_Corrente,
+    const Esito esito = ::Salva_Risposta(m_sessione, m_form, m_pannello.Risposte(), domanda_id, Formato_Domanda_Corrente,
                                          Domanda_Successiva, m_pannello.Griglia().Righe(), &titolo);
     return Riferisci(esito, titolo);
 }
@@ -616,7 +621,7 @@ void Questionario::disabilita_modifica_questionario()
     f.Command6[1].Visible = true;
     f.Command6[2].Visible = true;
     f.RichTextBox2.Rtf.clear();
-    f.RichTextBox2.Text = QStringLiteral("IL QUESTIONARIO DEL ") + G().Data_Questionario + QStringLiteral(" RISULTA GIA' ESEGUITO");
+    f.RichTextBox2.Text = QStringLiteral("IL QUESTIONARIO DEL ") + m_valori.Data_Questionario + QStringLiteral(" RISULTA GIA' ESEGUITO");
     if (!Documento_Definitivo.isEmpty())
         f.RichTextBox2.Text += QStringLiteral("\n\nIl documento definitivo è il file\n") + Documento_Definitivo;
 }

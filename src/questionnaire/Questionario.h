@@ -7,15 +7,23 @@
 #include <QObject>
 #include <QSet>
 
+class Connessione;
+class Sessione;
+struct Valori_Globali;
+
 // The wizard engine: the form state of the questionnaire section and the procedures
 // that act on it. It never touches a widget and shows no message: QuestionarioView mirrors
 // Form() each time the engine announces a change and shows what it reports (avviso; the grid
 // of a table question reports through its model). Questions asked in the middle of a step
-// (a declaration) go through the Ui, never while a transaction is open.
+// (a declaration) go through the Ui, never while a transaction is open. It reads and writes
+// through the session it is given and reads its settings from `valori`; both outlive it.
 class Questionario : public QObject {
     Q_OBJECT
 public:
-    Questionario();
+    Questionario(Sessione& sessione, const Valori_Globali& valori);
+
+    Sessione& Sessione_Dati() { return m_sessione; }
+    const Valori_Globali& Valori() const { return m_valori; }
 
     FormQuestionario& Form() { return m_form; }
     const FormQuestionario& Form() const { return m_form; }
@@ -34,6 +42,8 @@ public:
     // beside the counter until they are saved with ">".
     QSet<int> Domande_Nuove;
 
+    // The counter's "di N".
+    int Numero_Domande = 0;
     // The number of questions into Numero_Domande; a failure comes back to be shown.
     [[nodiscard]] Esito Conta_Domande();
     void Mostra_Domanda(int domanda_id, bool avanti);
@@ -51,10 +61,11 @@ public:
     // window is resized, with the question on screen.
     void Posiziona_Controlli(int larghezza, int altezza);
 
-    // True when the question that depends on answer `dipende` is shown. Needs an open connection.
-    static bool Verifica_Condizione(int dipende, int condizione, const QString& valore);
-    // The explanation with its first placeholder ("{NAME}" or "{NAME|INDICATOR}") replaced.
-    static QString Sostituisci_Segnaposto(const QString& spiegazione);
+    // True when the question that depends on answer `dipende` is shown. Needs `c` open.
+    static bool Verifica_Condizione(Connessione& c, int dipende, int condizione, const QString& valore);
+    // The explanation with its first placeholder ("{NAME}" or "{NAME|INDICATOR}") replaced, read
+    // on `c` (open) with the settings `valori`.
+    static QString Sostituisci_Segnaposto(Connessione& c, const Valori_Globali& valori, const QString& spiegazione);
 
     void nascondi_controlli();
     void scopri_controlli();
@@ -130,6 +141,8 @@ private:
     void Allarga_Spiegazione();
     void Restringi_Spiegazione();
 
+    Sessione& m_sessione;
+    const Valori_Globali& m_valori;
     FormQuestionario m_form;
     QStringList m_fotografia;
     // The room given to the section beyond the design's, in twips.

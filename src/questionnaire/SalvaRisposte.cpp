@@ -1,9 +1,9 @@
 #include "questionnaire/SalvaRisposte.h"
 
 #include "data/CodiciRisposta.h"
-#include "data/Database.h"
 #include "data/ErroreDatabase.h"
-#include "data/Module1.h"
+#include "data/Recordset.h"
+#include "data/Sessione.h"
 #include "data/Valori.h"
 #include "questionnaire/Azioni.h"
 #include "questionnaire/FormQuestionario.h"
@@ -105,12 +105,13 @@ struct Scelta {
 // What the panel says of the question's answers, checked against their limits, with every
 // declaration confirmed. Reads only: the user may be asked here, so no transaction is open.
 // Throws Rifiuto when a limit or a declaration refuses the saving.
-QList<Scelta> Scelte_Confermate(FormQuestionario& f, const QList<RispostaPannello>& risposte, int domanda_id)
+QList<Scelta> Scelte_Confermate(Connessione& db, FormQuestionario& f, const QList<RispostaPannello>& risposte,
+                                int domanda_id)
 {
     Recordset rs;
     rs.Open(QStringLiteral("Select * from Risposte where domanda_id = ") + Id(domanda_id)
                 + QStringLiteral(" ORDER BY RISPOSTA_ID"),
-            G().Connessione);
+            db);
     QList<Scelta> scelte;
     QList<std::pair<QString, QString>> dichiarazioni; // declaration, caption
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -178,9 +179,8 @@ struct AzioneFallita {
 
 // Writes the answers of an ordinary question; returns the jump target (0 for none). Runs
 // inside the transaction: it never asks anything. A failing script throws AzioneFallita.
-int Scrivi_Risposte_Ordinarie(const QList<Scelta>& scelte, int domanda_id)
+int Scrivi_Risposte_Ordinarie(Connessione& db, const QList<Scelta>& scelte, int domanda_id)
 {
-    Connessione& db = G().Connessione;
     int salto = 0;
     bool qualcunaSelezionata = false;
     for (const Scelta& s : scelte) {
@@ -193,7 +193,7 @@ int Scrivi_Risposte_Ordinarie(const QList<Scelta>& scelte, int domanda_id)
         db.Execute(QStringLiteral("UPDATE RISPOSTE SET RISPOSTA_SELEZIONATA = ?, TESTO_RISPOSTA = ? WHERE RISPOSTA_ID = ?"),
                    {s.selezionata, s.testo, s.risposta_id});
         try {
-            Esegui_azioni(s.azioni, s.testo);
+            Esegui_azioni(db, s.azioni, s.testo);
         } catch (const TestoNonAdatto& e) {
             throw AzioneFallita{s, e.descrizione(), true};
         } catch (const ErroreDatabase& e) {
@@ -217,67 +217,58 @@ int Scrivi_Risposte_Ordinarie(const QList<Scelta>& scelte, int domanda_id)
 }
 
 // Table questions keep their rows in the grid's own table: only the question's mark is stored.
-void Salva_Tabella(int domanda_id, int righe)
+void Salva_Tabella(Connessione& db, int domanda_id, int righe)
 {
-    G().Connessione.Execute(QStringLiteral("UPDATE DOMANDE SET DOMANDE.DOMANDA_SELEZIONATA = ")
+    db.Execute(QStringLiteral("UPDATE DOMANDE SET DOMANDE.DOMANDA_SELEZIONATA = ")
                             + (righe >= 1 ? QStringLiteral("True") : QStringLiteral("False"))
                             + QStringLiteral(" WHERE [DOMANDE].[DOMANDA_ID] = ") + Id(domanda_id) + QLatin1Char(';'));
 }
 
-// Undoes the question's writes; a connection that fails even here is closed, which undoes them too.
-void Annulla(Connessione& db)
-{
-    try {
-        db.RollbackTrans();
-    } catch (const ErroreDatabase&) {
-    }
-    Chiudi_Database();
-}
-
 } // namespace
 
-Esito Salva_Risposta(FormQuestionario& f, const QList<RispostaPannello>& risposte, int domanda_id,
+Esito Salva_Risposta(Sessione& sessione, FormQuestionario& f, const QList<RispostaPannello>& risposte, int domanda_id,
                      int formato_domanda, int& domanda_successiva, int righe_tabella, QString* titolo)
 {
-    if (Esito aperto = Connetti_Database(); !aperto)
+    if (Esito aperto = sessione.Apri(); !aperto)
         return aperto;
-    Connessione& db = G().Connessione;
+    Connessione& db = sessione.Connessione();
     // Everything the user is asked comes first; the transaction holds only the writes.
     QList<Scelta> scelte;
     if (formato_domanda != Domanda_Tabella) {
         try {
-            scelte = Scelte_Confermate(f, risposte, domanda_id);
+            scelte = Scelte_Confermate(db, f, risposte, domanda_id);
         } catch (const Rifiuto& r) {
-            Chiudi_Database();
+            sessione.Chiudi();
             if (titolo)
                 *titolo = r.titolo;
             return r.esito;
         } catch (const ErroreDatabase& e) {
-            Chiudi_Database();
+            sessione.Chiudi();
             return Esito::Fallito(QStringLiteral("Errore nel salvataggio della domanda:\r\n") + e.descrizione(),
                                   Ui::vbCritical);
         }
     }
     int salto = 0;
+    // A failure leaves the transaction undone before the session closes and the reason goes back.
     try {
-        db.BeginTrans();
+        Sessione::Transazione transazione(sessione);
         if (formato_domanda == Domanda_Tabella)
-            Salva_Tabella(domanda_id, righe_tabella);
+            Salva_Tabella(db, domanda_id, righe_tabella);
         else
-            salto = Scrivi_Risposte_Ordinarie(scelte, domanda_id);
-        db.CommitTrans();
+            salto = Scrivi_Risposte_Ordinarie(db, scelte, domanda_id);
+        transazione.Conferma();
     } catch (const AzioneFallita& a) {
-        Annulla(db);
+        sessione.Chiudi();
         if (a.colpaDelTesto)
             Metti_Focus(f, a.scelta.indice);
         return Azione_Fallita(a.scelta.risposta_id, a.scelta.caption, a.scelta.azioni, a.scelta.testo, a.descrizione,
                               a.colpaDelTesto);
     } catch (const ErroreDatabase& e) {
-        Annulla(db);
+        sessione.Chiudi();
         return Esito::Fallito(QStringLiteral("Errore nel salvataggio della domanda:\r\n") + e.descrizione(),
                               Ui::vbCritical);
     }
-    Chiudi_Database();
+    sessione.Chiudi();
     if (salto > 0)
         domanda_successiva = salto;
     return Esito::Riuscito();

@@ -43,16 +43,16 @@ QString Risposte(double n)
     return Numero_In_Testo(n) + (n == 1 ? QStringLiteral(" risposta") : QStringLiteral(" risposte"));
 }
 
-QString Troppo_Lunga(short formato)
+QString Troppo_Lunga(short formato, const QString& maxLen)
 {
     return QStringLiteral("Risposta troppo lunga: massimo caratteri consentiti: ")
-        + (formato == Formato_Testo_Lungo ? QString::number(Lunghezza_Testo_Lungo) : G().Max_Len_Risposte);
+        + (formato == Formato_Testo_Lungo ? QString::number(Lunghezza_Testo_Lungo) : maxLen);
 }
 
-Esito Verifica(FormQuestionario& f, const QList<RispostaPannello>& risposte)
+Esito Verifica(FormQuestionario& f, const QList<RispostaPannello>& risposte, const Valori_Globali& valori)
 {
     Esame esame(f);
-    const double maxLen = Valore_Numerico(G().Max_Len_Risposte);
+    const double maxLen = Valore_Numerico(valori.Max_Len_Risposte);
     const QString text1 = QStringLiteral("Text1");
     const QString combo1 = QStringLiteral("Combo1");
     int conteggio = 0;
@@ -80,7 +80,7 @@ Esito Verifica(FormQuestionario& f, const QList<RispostaPannello>& risposte)
             if (t.isEmpty())
                 return esame.Errore(kRispostaMancante, text1, i);
             if (lunga)
-                return esame.Errore(Troppo_Lunga(formato), text1, i);
+                return esame.Errore(Troppo_Lunga(formato, valori.Max_Len_Risposte), text1, i);
             if (formatoErrato)
                 return esame.Errore(Formato_Errato(kFormato, formato), text1, i);
             break;
@@ -88,7 +88,7 @@ Esito Verifica(FormQuestionario& f, const QList<RispostaPannello>& risposte)
             if (t.isEmpty() && r.Necessaria == Richiesta::Sempre)
                 return esame.Errore(kRispostaMancante, text1, i);
             if (lunga)
-                return esame.Errore(Troppo_Lunga(formato), text1, i);
+                return esame.Errore(Troppo_Lunga(formato, valori.Max_Len_Risposte), text1, i);
             if (!t.isEmpty() && formatoErrato)
                 return esame.Errore(Formato_Errato(kFormato, formato), text1, i);
             if (!t.isEmpty())
@@ -102,7 +102,7 @@ Esito Verifica(FormQuestionario& f, const QList<RispostaPannello>& risposte)
             if (!t.isEmpty() && formatoErrato)
                 return esame.Errore(Formato_Errato(kFormato, formato), combo1, i, false);
             if (lunga)
-                return esame.Errore(Troppo_Lunga(formato), combo1, i, false);
+                return esame.Errore(Troppo_Lunga(formato, valori.Max_Len_Risposte), combo1, i, false);
             if (!t.isEmpty())
                 ++conteggio;
             break;
@@ -118,7 +118,7 @@ Esito Verifica(FormQuestionario& f, const QList<RispostaPannello>& risposte)
             if (seSelezionato && formatoErrato)
                 return esame.Errore(Formato_Errato(QStringLiteral("Foramto risposta non valido"), formato), text1, i);
             if (seSelezionato && lunga)
-                return esame.Errore(Troppo_Lunga(formato), text1, i);
+                return esame.Errore(Troppo_Lunga(formato, valori.Max_Len_Risposte), text1, i);
             opzioneScelta = true;
             break;
         }
@@ -159,10 +159,10 @@ bool Verifica_formato_risposta(const QString& testo, short formato)
     }
 }
 
-Esito Verifica_Risposta(FormQuestionario& f, const QList<RispostaPannello>& risposte)
+Esito Verifica_Risposta(FormQuestionario& f, const QList<RispostaPannello>& risposte, const Valori_Globali& valori)
 {
     try {
-        return Verifica(f, risposte);
+        return Verifica(f, risposte, valori);
     } catch (...) {
         return Esito::Fallito(QStringLiteral("Errore nella verifica della domanda"), Ui::vbCritical);
     }

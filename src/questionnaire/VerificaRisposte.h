@@ -7,6 +7,7 @@
 #include <QString>
 
 struct FormQuestionario;
+struct Valori_Globali;
 
 // Checks what is on the answer panel before it is saved. On a fault the outcome says why
 // (critical icon), for the caller to show, and the focus request points at the faulty control.
@@ -15,5 +16,6 @@ struct FormQuestionario;
 bool Verifica_formato_risposta(const QString& testo, short formato);
 
 // An ordinary question, its answers as the panel loaded them and their texts as typed: only the
-// first faulty answer is reported.
-[[nodiscard]] Esito Verifica_Risposta(FormQuestionario& f, const QList<RispostaPannello>& risposte);
+// first faulty answer is reported. The longest text allowed is the settings' Max_Len_Risposte.
+[[nodiscard]] Esito Verifica_Risposta(FormQuestionario& f, const QList<RispostaPannello>& risposte,
+                                      const Valori_Globali& valori);

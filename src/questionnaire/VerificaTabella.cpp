@@ -1,9 +1,9 @@
 #include "questionnaire/VerificaTabella.h"
 
 #include "data/CodiciRisposta.h"
-#include "data/Database.h"
+#include "data/Recordset.h"
 #include "data/ErroreDatabase.h"
-#include "data/Module1.h"
+#include "data/Sessione.h"
 #include "data/Valori.h"
 #include "questionnaire/FormQuestionario.h"
 #include "questionnaire/GrigliaTabella.h"
@@ -111,32 +111,31 @@ bool Verifica_Righe_Tabella(GrigliaTabella& griglia, const QList<DefinizioneColo
                                                QStringLiteral("risposta"), QStringLiteral("risposte"));
 }
 
-bool Verifica_Risposta_tabella(GrigliaTabella& griglia, FormQuestionario& f, int domanda_id)
+bool Verifica_Risposta_tabella(Sessione& sessione, GrigliaTabella& griglia, FormQuestionario& f, int domanda_id)
 {
     // A value that could not be written must not pass as answered.
     if (!griglia.Conferma_Modifica())
         return false;
-    if (Esito aperto = Connetti_Database(); !aperto) {
+    if (Esito aperto = sessione.Apri(); !aperto) {
         griglia.Modello().Riferisci(aperto);
         return false;
     }
     QList<DefinizioneColonna> definizioni;
-    Module1& g = G();
     try {
         Recordset rs;
         rs.Open(QStringLiteral("SELECT * FROM RISPOSTE INNER JOIN DOMANDE ON RISPOSTE.DOMANDA_ID = DOMANDE.DOMANDA_ID "
                                "WHERE DOMANDE.DOMANDA_ID = ")
                     + QString::number(domanda_id) + QStringLiteral(" ORDER BY RISPOSTA_ID"),
-                g.Connessione);
+                sessione.Connessione());
         for (; !rs.Eof(); rs.MoveNext())
             definizioni.append({rs.Testo(QStringLiteral("CAPTION_RISPOSTA")), rs.Booleano(QStringLiteral("OBBLIGATORIA")),
                                 Valore_Intero(rs.Testo(QStringLiteral("FORMATO")))});
         rs.Close();
     } catch (const ErroreDatabase& e) {
-        Chiudi_Database();
+        sessione.Chiudi();
         return Rifiuta(griglia, QStringLiteral("Errore nella verifica della domanda:\r\n") + e.descrizione());
     }
-    Chiudi_Database();
+    sessione.Chiudi();
     if (Verifica_Righe_Tabella(griglia, definizioni, f.Max_Risp.Text, f.Min_Risp.Text))
         return true;
     // The grid takes the keyboard, at the cell the message named.

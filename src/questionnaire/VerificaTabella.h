@@ -5,6 +5,7 @@
 
 struct FormQuestionario;
 class GrigliaTabella;
+class Sessione;
 
 // What a RISPOSTE row of a table question says about its column.
 struct DefinizioneColonna {
@@ -21,6 +22,6 @@ bool Verifica_Righe_Tabella(GrigliaTabella& griglia, const QList<DefinizioneColo
                             const QString& max_risp, const QString& min_risp);
 
 // The table question on screen: commits the grid's edit in progress, reads the column
-// definitions of `domanda_id` and checks the rows. False also when a write or the database failed
+// definitions of `domanda_id` through `sessione` and checks the rows. False also when a write or the database failed
 // (reported the same way).
-bool Verifica_Risposta_tabella(GrigliaTabella& griglia, FormQuestionario& f, int domanda_id);
+bool Verifica_Risposta_tabella(Sessione& sessione, GrigliaTabella& griglia, FormQuestionario& f, int domanda_id);

@@ -73,7 +73,7 @@ Kit Fai_Kit(const FileRisposte& risposte, const QString& nome)
     TempAppFolder app(true);
     app.useBundledDatabase();
     ScopedFakeUi fake;
-    const RapportoImportazione r = ImportaRisposte(risposte).Importa();
+    const RapportoImportazione r = ImportaRisposte(risposte).Importa(Sessione_Programma(), G());
     EXPECT_TRUE(r.Riuscita) << nome.toStdString() << ": " << r.Testo().toStdString();
     kit.persone = Colonna(QStringLiteral("SELECT NOMINATIVO FROM INCARICATI WHERE (SELECT DOMANDA_SELEZIONATA FROM DOMANDE "
                                          "WHERE DOMANDA_ID = 12) <> 0"));

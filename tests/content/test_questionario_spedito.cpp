@@ -11,6 +11,7 @@
 #include "data/Database.h"
 #include "data/Module1.h"
 #include "data/Valori.h"
+#include "data/Sessione.h"
 #include "data/VerificheFirma.h"
 #include "document/CreazioneDocumento.h"
 #include "document/MappaFont.h"
@@ -384,7 +385,8 @@ void Conserva(const QString& file, const char* nome)
 // every declaration; fails at the first message. Gives the questions shown, in order.
 QList<int> Percorri(FakeUi& fake, const Copione& copione = {})
 {
-    Questionario q;
+    Sessione sessione(Percorso_Da_Stringa(G().Stringa_Connessione));
+    Questionario q(sessione, G());
     q.Pannello().TextWidth = [](const QString& text) { return int(text.size()) * 100; };
     // No view here: what the engine reports is shown as the views would show it.
     QObject::connect(&q, &Questionario::avviso,
@@ -1013,8 +1015,8 @@ TEST_F(QuestionarioSpedito, IlLivelloDiRischioSegueLeValutazioni)
     const QString impatto = valore("SELECT AZIONI_DA_ESEGUIRE_SE_SELEZIONATA FROM RISPOSTE WHERE RISPOSTA_ID = 3102");
     for (const auto& c : casi) {
         EXPECT_TRUE(Apri_Database());
-        Esegui_azioni(probabilita, QString::fromUtf8(c.probabilita));
-        Esegui_azioni(impatto, QString::fromUtf8(c.impatto));
+        Esegui_azioni(G().Connessione, probabilita, QString::fromUtf8(c.probabilita));
+        Esegui_azioni(G().Connessione, impatto, QString::fromUtf8(c.impatto));
         Chiudi_Database();
         EXPECT_EQ(valore("SELECT PUNTEGGIO || '|' || LIVELLO FROM RISCHI WHERE NUMERO = 1"), QStringLiteral("%1|%2").arg(c.punteggio, c.livello))
             << c.probabilita << " x " << c.impatto;

@@ -13,6 +13,7 @@
 #include "document/CreazioneDocumento.h"
 #include "questionnaire/EsportaRisposte.h"
 #include "questionnaire/FileRisposte.h"
+#include "data/StatoApplicazione.h"
 #include "questionnaire/ImportaRisposte.h"
 
 #include <QCryptographicHash>
@@ -87,7 +88,7 @@ TEST(RisposteSpedito, GliStudiDelleProveArrivanoAllaFine)
         app.useBundledDatabase();
         ScopedFakeUi fake;
         const FileRisposte file = Fixture(c.file);
-        const RapportoImportazione r = ImportaRisposte(file).Importa();
+        const RapportoImportazione r = ImportaRisposte(file).Importa(Sessione_Programma(), G());
         ASSERT_TRUE(r.Riuscita) << c.file << ": " << r.Testo().toStdString();
         EXPECT_TRUE(r.Sconosciuti.isEmpty()) << c.file << ": " << r.Testo().toStdString();
         EXPECT_TRUE(r.Non_Raggiunte.isEmpty()) << c.file << ": " << r.Testo().toStdString();
@@ -113,9 +114,9 @@ TEST(RisposteSpedito, EsportateEImportateInUnaCopiaNuovaDannoLoStessoDocumento)
         TempAppFolder app(true);
         app.useBundledDatabase();
         ScopedFakeUi fake;
-        ASSERT_TRUE(ImportaRisposte(Fixture("studio_associato.json")).Importa().Riuscita);
+        ASSERT_TRUE(ImportaRisposte(Fixture("studio_associato.json")).Importa(Sessione_Programma(), G()).Riuscita);
         documento = Testo_Documento();
-        ASSERT_TRUE(EsportaRisposte::Esporta(esportate));
+        ASSERT_TRUE(EsportaRisposte::Esporta(Sessione_Programma(), G(), esportate));
         QFile f(esportate);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         prima = f.readAll();
@@ -126,13 +127,13 @@ TEST(RisposteSpedito, EsportateEImportateInUnaCopiaNuovaDannoLoStessoDocumento)
     FileRisposte file;
     QString errore;
     ASSERT_TRUE(file.Leggi(esportate, &errore)) << errore.toStdString();
-    const RapportoImportazione r = ImportaRisposte(file).Importa();
+    const RapportoImportazione r = ImportaRisposte(file).Importa(Sessione_Programma(), G());
     ASSERT_TRUE(r.Riuscita) << r.Testo().toStdString();
     EXPECT_TRUE(r.Sconosciuti.isEmpty() && r.Non_Raggiunte.isEmpty() && r.Non_Menzionate.isEmpty()) << r.Testo().toStdString();
     EXPECT_EQ(Testo_Documento(), documento);
     // The copy's answers export to the very same file.
     const QString di_nuovo = uscita.filePath(QStringLiteral("di_nuovo.json"));
-    ASSERT_TRUE(EsportaRisposte::Esporta(di_nuovo));
+    ASSERT_TRUE(EsportaRisposte::Esporta(Sessione_Programma(), G(), di_nuovo));
     QFile f(di_nuovo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), prima);
@@ -143,7 +144,7 @@ TEST(RisposteSpedito, UnaRispostaRifiutataLasciaIlQuestionarioComEra)
     TempAppFolder app(true);
     app.useBundledDatabase();
     ScopedFakeUi fake;
-    ASSERT_TRUE(ImportaRisposte(Fixture("medico_singolo.json")).Importa().Riuscita);
+    ASSERT_TRUE(ImportaRisposte(Fixture("medico_singolo.json")).Importa(Sessione_Programma(), G()).Riuscita);
     const QByteArray impronta = Impronta(app.dbPath());
 
     const struct {
@@ -164,7 +165,7 @@ TEST(RisposteSpedito, UnaRispostaRifiutataLasciaIlQuestionarioComEra)
         FileRisposte file = Fixture("medico_singolo.json");
         file.Domande[1].Risposte[101] = QStringLiteral("Un altro studio");
         c.cambia(file);
-        const RapportoImportazione r = ImportaRisposte(file).Importa();
+        const RapportoImportazione r = ImportaRisposte(file).Importa(Sessione_Programma(), G());
         EXPECT_FALSE(r.Riuscita) << c.caso;
         EXPECT_EQ(r.Errore, QString::fromUtf8(c.errore)) << c.caso;
         EXPECT_EQ(Impronta(app.dbPath()), impronta) << c.caso << ": Q.LYT untouched";
@@ -186,7 +187,7 @@ TEST(RisposteSpedito, IlRapportoDiceCosaIlFileNonHaDetto)
     file.Domande[1].Risposte[199] = true;                            // no such answer
     file.Domande[16].Righe[0].insert(QStringLiteral("COLORE"), QStringLiteral("grigio"));
     file.Chiavi_Sconosciute << QStringLiteral("note");
-    const RapportoImportazione r = ImportaRisposte(file).Importa();
+    const RapportoImportazione r = ImportaRisposte(file).Importa(Sessione_Programma(), G());
     ASSERT_TRUE(r.Riuscita) << r.Testo().toStdString();
     EXPECT_EQ(r.Non_Menzionate, QList<int>({8}));
     EXPECT_EQ(r.Non_Raggiunte, QList<int>({41}));

@@ -44,7 +44,7 @@ TEST_F(Caricamento, UnQuestionarioNuovoParteDallaPrimaDomandaSullaDocumentazione
     EXPECT_EQ(spunte, (QList<bool>{true, false, false}));
     EXPECT_EQ(sezioni, QList<int>{ControlloPrincipale::Documentazione});
     EXPECT_EQ(controllo.Motore().Domanda_Corrente, 1);
-    EXPECT_GT(G().Numero_Domande, 0);
+    EXPECT_GT(controllo.Motore().Numero_Domande, 0);
     ASSERT_EQ(fake.messages.size(), 1) << "only the update offer, answered No";
     EXPECT_TRUE(fake.messages[0].text.contains(kOfferta));
     EXPECT_EQ(G().Connessione.State(), 0) << "nothing stays open after the load";

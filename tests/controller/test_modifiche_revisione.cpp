@@ -10,6 +10,7 @@
 #include "document/CreazioneDocumento.h"
 #include "questionnaire/ConfrontoRevisioni.h"
 #include "questionnaire/FileRisposte.h"
+#include "data/StatoApplicazione.h"
 #include "questionnaire/ImportaRisposte.h"
 #include "system/Mod_Registry.h"
 
@@ -54,7 +55,7 @@ protected:
 
 TEST_F(ModificheRevisione, IlDocumentoSeguenteDiceCosaECambiato)
 {
-    ASSERT_TRUE(ImportaRisposte(Medico()).Importa().Riuscita);
+    ASSERT_TRUE(ImportaRisposte(Medico()).Importa(Sessione_Programma(), G()).Riuscita);
     creaDefinitivo();
     EXPECT_FALSE(testoDelPdf(File_Documento(G(), false)).contains(QStringLiteral("Modifiche rispetto alla revisione")))
         << "the first document has no earlier revision";
@@ -70,7 +71,7 @@ TEST_F(ModificheRevisione, IlDocumentoSeguenteDiceCosaECambiato)
     dopo.Domande[16].Righe << QVariantMap{{"NOME_PC", "PORTATILE"}, {"COLLOCAZIONE", "Studio"}, {"SISTEMA_OPERATIVO", "Linux"},
                                           {"UTILIZZATORI", "Mario Rossi"}, {"PORTATILE", true}, {"CIFRATO", true}};
     dopo.Domande[33].Risposte[3301] = QStringLiteral("2 - Poco probabile");
-    const RapportoImportazione r = ImportaRisposte(dopo).Importa();
+    const RapportoImportazione r = ImportaRisposte(dopo).Importa(Sessione_Programma(), G());
     ASSERT_TRUE(r.Riuscita) << r.Testo().toStdString();
     creaDefinitivo();
     if (!qEnvironmentVariableIsEmpty("VELAR_PDF_MODIFICHE"))

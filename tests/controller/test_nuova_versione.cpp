@@ -9,6 +9,8 @@
 #include "data/Database.h"
 #include "data/Module1.h"
 #include "questionnaire/FileRisposte.h"
+#include "data/Sessione.h"
+#include "data/StatoApplicazione.h"
 #include "questionnaire/ImportaRisposte.h"
 #include "questionnaire/Questionario.h"
 #include "registri/RegistroRichieste.h"
@@ -53,7 +55,7 @@ QString rispondi(const TempAppFolder& app)
     FileRisposte file;
     QString errore;
     EXPECT_TRUE(file.Leggi(fixture(), &errore)) << errore.toStdString();
-    EXPECT_TRUE(ImportaRisposte(file).Importa().Riuscita);
+    EXPECT_TRUE(ImportaRisposte(file).Importa(Sessione_Programma(), G()).Riuscita);
     return QStringLiteral("Q.LYT.%1.bak").arg(G().Versione_Questionario);
 }
 
@@ -122,7 +124,8 @@ TEST_F(NuovaVersioneTest, LeRispostePrecedentiPassanoNellaNuovaEDomandeNuoveSono
     EXPECT_TRUE(fake.messages.isEmpty());
 
     // "Nuova" beside the counter until the question is answered.
-    Questionario q;
+    Sessione sessione(app.dbPath());
+    Questionario q(sessione, G());
     q.Domande_Nuove = NuovaVersione::Domande_Nuove();
     (void)q.Conta_Domande();
     q.Mostra_Domanda(7, true);

@@ -7,6 +7,7 @@
 #include "controller/StatoEsecuzione.h"
 #include "data/Database.h"
 #include "data/Module1.h"
+#include "data/StatoApplicazione.h"
 #include "document/CreazioneDocumento.h"
 #include "questionnaire/Questionario.h"
 #include "system/Mod_Registry.h"
@@ -38,7 +39,7 @@ protected:
 
     TempAppFolder app{true};
     ScopedFakeUi fake;
-    Questionario motore;
+    Questionario motore{Sessione_Programma(), G()};
 };
 
 TEST_F(ScambioRisposteTest, ImportaDopoLaConfermaEMostraIlRapporto)

@@ -171,7 +171,7 @@ TEST_F(DatabaseTest, RecordsetReadsUpdatesAndDeletes)
 {
     ASSERT_TRUE(Apri_Database());
     Module1& g = G();
-    Recordset& rs = g.Rs_Principale;
+    Recordset rs;
     rs.Open("SELECT * FROM RISPOSTE WHERE DOMANDA_ID = 2 ORDER BY RISPOSTA_ID", g.Connessione);
     EXPECT_EQ(rs.RecordCount(), 4);
     EXPECT_EQ(rs.Testo("caption_risposta"), "Medicina generale");
@@ -210,20 +210,21 @@ TEST_F(DatabaseTest, RecordsetReadsUpdatesAndDeletes)
     rs.Imposta("TESTO_RISPOSTA", "Studio Rossi");
     rs.Update();
     g.Connessione.Execute("UPDATE DOMANDE SET DOMANDE.DOMANDA_SELEZIONATA = True WHERE [DOMANDE].[DOMANDA_ID] = 1;");
-    g.Rs_Secondario.Open("SELECT TESTO_RISPOSTA FROM RISPOSTE WHERE RISPOSTA_ID = 101", g.Connessione);
-    EXPECT_EQ(g.Rs_Secondario.Testo(0), "Studio Rossi");
-    g.Rs_Secondario.Open("SELECT DOMANDA_SELEZIONATA FROM DOMANDE WHERE DOMANDA_ID = 1", g.Connessione);
-    EXPECT_EQ(g.Rs_Secondario.Testo("DOMANDA_SELEZIONATA"), "True");
+    Recordset letto;
+    letto.Open("SELECT TESTO_RISPOSTA FROM RISPOSTE WHERE RISPOSTA_ID = 101", g.Connessione);
+    EXPECT_EQ(letto.Testo(0), "Studio Rossi");
+    letto.Open("SELECT DOMANDA_SELEZIONATA FROM DOMANDE WHERE DOMANDA_ID = 1", g.Connessione);
+    EXPECT_EQ(letto.Testo("DOMANDA_SELEZIONATA"), "True");
     Chiudi_Database();
-    EXPECT_EQ(rs.State(), 0);
 }
 
 TEST_F(DatabaseTest, AStatementLineRunsOneStatementOnly)
 {
     ASSERT_TRUE(Apri_Database());
     EXPECT_THROW(G().Connessione.Execute("DELETE FROM ELENCHI; DROP TABLE RISPOSTE"), ErroreDatabase);
-    G().Rs_Principale.Open("SELECT COUNT(*) AS N FROM ELENCHI", G().Connessione);
-    EXPECT_GT(G().Rs_Principale.Intero("N"), 0);
+    Recordset rs;
+    rs.Open("SELECT COUNT(*) AS N FROM ELENCHI", G().Connessione);
+    EXPECT_GT(rs.Intero("N"), 0);
     EXPECT_EQ(G().Connessione.Execute("DELETE * FROM ELENCHI WHERE ELENCO = 'AV';"), 3);
     Chiudi_Database();
 }
@@ -235,8 +236,9 @@ TEST_F(DatabaseTest, RollbackLeavesTheDatabaseAsItWas)
     c.BeginTrans();
     c.Execute("UPDATE RISPOSTE SET TESTO_RISPOSTA = 'x'");
     c.RollbackTrans();
-    G().Rs_Principale.Open("SELECT COUNT(*) AS N FROM RISPOSTE WHERE TESTO_RISPOSTA = 'x'", c);
-    EXPECT_EQ(G().Rs_Principale.Intero("N"), 0);
+    Recordset rs;
+    rs.Open("SELECT COUNT(*) AS N FROM RISPOSTE WHERE TESTO_RISPOSTA = 'x'", c);
+    EXPECT_EQ(rs.Intero("N"), 0);
     Chiudi_Database();
 }
 
@@ -247,7 +249,7 @@ TEST_F(DatabaseTest, WholeAndRealNumbersReadAsFromTheFieldsText)
     Connessione& c = G().Connessione;
     c.Execute("CREATE TABLE NUMERI (SI_NO BOOLEAN)");
     c.Execute("INSERT INTO NUMERI VALUES (1)");
-    Recordset& rs = G().Rs_Principale;
+    Recordset rs;
     rs.Open("SELECT SI_NO, 7 AS I, 3000000000 AS GRANDE, -3000000000 AS NEGATIVO, ' 12 ' AS TESTO, 2.5 AS MEZZO, "
             "3.5 AS MEZZO_DISPARI, 1e300 AS ENORME, NULL AS NULLO, 'abc' AS PAROLA FROM NUMERI",
             c);

@@ -63,30 +63,32 @@ TEST_F(IstruzioneTest, ReusedStatementsGiveTheSameRowsAsNewOnes)
 
 TEST_F(IstruzioneTest, RecordsetsAndWritesAlsoUseTheKeptStatements)
 {
+    Recordset rs;
     for (int volta = 0; volta < 3; ++volta) {
-        G().Rs_Principale.Open(QStringLiteral("SELECT * FROM RISPOSTE WHERE RISPOSTA_ID = 101"), c);
-        G().Rs_Principale.Imposta(QStringLiteral("TESTO_RISPOSTA"), QStringLiteral("volta %1").arg(volta));
-        G().Rs_Principale.Update();
+        rs.Open(QStringLiteral("SELECT * FROM RISPOSTE WHERE RISPOSTA_ID = 101"), c);
+        rs.Imposta(QStringLiteral("TESTO_RISPOSTA"), QStringLiteral("volta %1").arg(volta));
+        rs.Update();
     }
     EXPECT_EQ(c.Istruzioni_In_Memoria(), 2) << "one read, one write, each prepared once";
-    G().Rs_Principale.Open(QStringLiteral("SELECT * FROM RISPOSTE WHERE RISPOSTA_ID = 101"), c);
-    EXPECT_EQ(G().Rs_Principale.Testo(QStringLiteral("TESTO_RISPOSTA")), QStringLiteral("volta 2"));
+    rs.Open(QStringLiteral("SELECT * FROM RISPOSTE WHERE RISPOSTA_ID = 101"), c);
+    EXPECT_EQ(rs.Testo(QStringLiteral("TESTO_RISPOSTA")), QStringLiteral("volta 2"));
 }
 
 TEST_F(IstruzioneTest, AChangeOfSchemaOrAClosedConnectionForgetsThem)
 {
     c.Execute(QStringLiteral("CREATE TABLE PROVA (A INTEGER)"));
     c.Execute(QStringLiteral("INSERT INTO PROVA VALUES (1)"));
-    G().Rs_Principale.Open(QStringLiteral("SELECT * FROM PROVA"), c);
-    EXPECT_EQ(G().Rs_Principale.FieldCount(), 1);
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM PROVA"), c);
+    EXPECT_EQ(rs.FieldCount(), 1);
     EXPECT_GT(c.Istruzioni_In_Memoria(), 0);
 
     c.Execute(QStringLiteral("DROP TABLE PROVA"));
     EXPECT_EQ(c.Istruzioni_In_Memoria(), 0);
     c.Execute(QStringLiteral("CREATE TABLE PROVA (A INTEGER, B TEXT)"));
     c.Execute(QStringLiteral("INSERT INTO PROVA VALUES (1, 'b')"));
-    G().Rs_Principale.Open(QStringLiteral("SELECT * FROM PROVA"), c);
-    EXPECT_EQ(G().Rs_Principale.FieldCount(), 2) << "the table as it is now";
+    rs.Open(QStringLiteral("SELECT * FROM PROVA"), c);
+    EXPECT_EQ(rs.FieldCount(), 2) << "the table as it is now";
 
     // One still in hand when the connection closes is finalized with it, never kept.
     {
@@ -112,10 +114,12 @@ TEST_F(IstruzioneTest, AHeldConnectionKeepsItsStatementsAcrossTheStepsOfOneOpera
         ConnessioneTenuta tenuta;
         ASSERT_TRUE(Apri_Database());
         const QStringList prima = risposte(3);
-        G().Rs_Principale.Open(QStringLiteral("SELECT * FROM RISPOSTE WHERE RISPOSTA_ID = ?"), c, {101});
+        {
+            Recordset rs;
+            rs.Open(QStringLiteral("SELECT * FROM RISPOSTE WHERE RISPOSTA_ID = ?"), c, {101});
+        }
         EXPECT_TRUE(Chiudi_Database());
         EXPECT_EQ(c.State(), 1) << "a step's closing keeps the connection";
-        EXPECT_EQ(G().Rs_Principale.State(), 0) << "but closes its recordsets";
         ASSERT_TRUE(Apri_Database());
         EXPECT_EQ(c.Istruzioni_In_Memoria(), 2) << "the next step finds what the first prepared";
         EXPECT_EQ(risposte(3), prima);
@@ -128,11 +132,11 @@ TEST_F(IstruzioneTest, AHeldConnectionKeepsItsStatementsAcrossTheStepsOfOneOpera
         Chiudi_Database();
         EXPECT_EQ(c.State(), 0);
         ASSERT_TRUE(Apri_Database());
-        G().Rs_Principale.Open(QStringLiteral("SELECT * FROM RISPOSTE WHERE RISPOSTA_ID = ?"), c, {101});
-        EXPECT_NE(G().Rs_Principale.Testo(QStringLiteral("TESTO_RISPOSTA")), QStringLiteral("lasciata"));
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM RISPOSTE WHERE RISPOSTA_ID = ?"), c, {101});
+        EXPECT_NE(rs.Testo(QStringLiteral("TESTO_RISPOSTA")), QStringLiteral("lasciata"));
     }
     EXPECT_EQ(c.State(), 0) << "the last holder closes it";
-    EXPECT_EQ(G().Rs_Principale.State(), 0);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "FakeUi.h"
 #include "TempAppFolder.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,6 +106,28 @@ TEST_F(SessioneTest, TheFreeFunctionsOpenTheProgramsSession)
         EXPECT_EQ(programma.Connessione().State(), 1) << "held by the session's holder";
     }
     EXPECT_EQ(G().Connessione.State(), 0);
+}
+
+// An engine keeps the program's session for its lifetime: each opening is on the file the
+// connection string names then, also after a snapshot was read and the string put back.
+TEST_F(SessioneTest, TheProgramsSessionOpensTheFileNamedNow)
+{
+    const QString altro = app.file(QStringLiteral("ALTRO.LYT"));
+    ASSERT_TRUE(QFile::copy(app.dbPath(), altro));
+    app.exec("UPDATE RISPOSTE SET TESTO_RISPOSTA = 'questionario' WHERE RISPOSTA_ID = 101");
+    Sessione& tenuta = Sessione_Programma();
+
+    const QString prima = G().Stringa_Connessione;
+    G().Stringa_Connessione = QStringLiteral("Data Source=") + altro + QLatin1Char(';');
+    ASSERT_TRUE(tenuta.Apri());
+    EXPECT_EQ(tenuta.Connessione().Percorso(), altro);
+    EXPECT_NE(testo(tenuta, 101), "questionario");
+    tenuta.Chiudi();
+
+    G().Stringa_Connessione = prima;
+    ASSERT_TRUE(tenuta.Apri());
+    EXPECT_EQ(testo(tenuta, 101), "questionario");
+    tenuta.Chiudi();
 }
 
 } // namespace

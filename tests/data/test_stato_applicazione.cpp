@@ -20,11 +20,10 @@ TEST(StatoApplicazione, UnAzzeramentoLasciaValidoOgniRiferimentoERiportaTuttoAlN
     MemoriaProva& memoria = Stato_Applicazione().Parte<MemoriaProva>();
     g.Versione_Questionario = QStringLiteral("20240101");
     g.Stato_Esecuzioni[0] = true;
-    g.Numero_Domande = 12;
+    g.Max_Len_Risposte = QStringLiteral("250");
     memoria.conteggio = 3;
     memoria.voci << QStringLiteral("a");
     ASSERT_TRUE(Apri_Database());
-    g.Rs_Principale.Open(QStringLiteral("SELECT * FROM DOMANDE"), g.Connessione);
 
     Azzera_Globali();
     // The same objects, as new: whoever held them reads the reset values, never freed memory.
@@ -32,11 +31,10 @@ TEST(StatoApplicazione, UnAzzeramentoLasciaValidoOgniRiferimentoERiportaTuttoAlN
     EXPECT_EQ(&Stato_Applicazione().Parte<MemoriaProva>(), &memoria);
     EXPECT_TRUE(g.Versione_Questionario.isEmpty());
     EXPECT_FALSE(g.Stato_Esecuzioni[0]);
-    EXPECT_EQ(g.Numero_Domande, 0);
+    EXPECT_TRUE(g.Max_Len_Risposte.isEmpty());
     EXPECT_EQ(memoria.conteggio, 0);
     EXPECT_TRUE(memoria.voci.isEmpty());
     EXPECT_EQ(g.Connessione.State(), 0);
-    EXPECT_EQ(g.Rs_Principale.State(), 0);
 }
 
 TEST(StatoApplicazione, UnOperazioneInCorsoNonSopravviveAllAzzeramento)

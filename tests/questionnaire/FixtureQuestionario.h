@@ -3,22 +3,22 @@
 #include "FakeUi.h"
 #include "TempAppFolder.h"
 
-#include "data/Database.h"
 #include "data/Module1.h"
+#include "data/Recordset.h"
+#include "data/Sessione.h"
 #include "questionnaire/Questionario.h"
 
 #include <gtest/gtest.h>
 
-// A fresh copy of the small questionnaire, a scripted Ui and an engine whose text widths are
-// 100 twips a character and whose "today" is fixed.
+// A fresh copy of the small questionnaire, a scripted Ui and an engine on a session and settings
+// of the test's own, whose text widths are 100 twips a character and whose "today" is fixed.
 class FixtureQuestionario : public ::testing::Test {
 public:
     FixtureQuestionario()
     {
         q.Pannello().TextWidth = [](const QString& text) { return int(text.size()) * 100; };
         q.Pannello().Oggi = [] { return QDate(2026, 3, 7); };
-        G().Max_Len_Risposte = QStringLiteral("100");
-        G().Numero_Domande = 7;
+        q.Numero_Domande = 7;
         // Without a view, what the engine and its grid report is shown here, as the views would show it.
         QObject::connect(&q, &Questionario::avviso, &senzaVista, [](const Esito& esito, const QString& titolo) {
             ui().MsgBox(esito.Messaggio(), esito.Icona(), titolo);
@@ -34,19 +34,19 @@ public:
         QObject::disconnect(&q.Pannello().Griglia().Modello(), nullptr, &senzaVista, nullptr);
     }
 
-    // One value read through the program's own connection.
-    static QString valore(const QString& sql)
+    // One value read through the engine's session.
+    QString valore(const QString& sql)
     {
-        EXPECT_TRUE(Apri_Database());
+        EXPECT_TRUE(sessione.Apri());
         Recordset rs;
-        rs.Open(sql, G().Connessione);
+        rs.Open(sql, sessione.Connessione());
         const QString v = rs.Eof() ? QStringLiteral("<nessuna riga>") : rs.Testo(0);
         rs.Close();
-        Chiudi_Database();
+        sessione.Chiudi();
         return v;
     }
 
-    QString selezionata(int domanda) const
+    QString selezionata(int domanda)
     {
         return valore(QStringLiteral("SELECT DOMANDA_SELEZIONATA FROM DOMANDE WHERE DOMANDA_ID = %1").arg(domanda));
     }
@@ -62,9 +62,19 @@ public:
         return righe;
     }
 
+    static Valori_Globali Valori(const TempAppFolder& app)
+    {
+        Valori_Globali v;
+        v.Percorso_Applicazione = app.path();
+        v.Max_Len_Risposte = QStringLiteral("100");
+        return v;
+    }
+
     TempAppFolder app;
     ScopedFakeUi fake;
     QObject senzaVista;
-    Questionario q;
+    Sessione sessione{app.dbPath()};
+    Valori_Globali valori = Valori(app);
+    Questionario q{sessione, valori};
     FormQuestionario& f = q.Form();
 };

@@ -1,8 +1,8 @@
 #include "questionnaire/Azioni.h"
 
-#include "data/Database.h"
 #include "data/ErroreDatabase.h"
-#include "data/Module1.h"
+#include "data/Recordset.h"
+#include "data/Sessione.h"
 
 #include "FakeUi.h"
 #include "TempAppFolder.h"
@@ -13,37 +13,38 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-// A scratch table T (N, F, S) in a fresh questionnaire, with the connection open.
+// A scratch table T (N, F, S) in a fresh questionnaire, with the test's session open.
 class AzioniTest : public ::testing::Test {
 protected:
     TempAppFolder app;
     ScopedFakeUi fake;
+    Sessione sessione{app.dbPath()};
+    Connessione& db = sessione.Connessione();
 
     void SetUp() override
     {
         app.exec("CREATE TABLE T (ID INTEGER PRIMARY KEY AUTOINCREMENT, N INTEGER, F INTEGER DEFAULT 0, "
                  "S TEXT COLLATE NOCASE)");
-        ASSERT_TRUE(Apri_Database());
+        ASSERT_TRUE(sessione.Apri());
         risposte = conta("RISPOSTE");
     }
     void TearDown() override
     {
         // Whatever the script did, the questionnaire's own rows are all there.
         EXPECT_EQ(conta("RISPOSTE"), risposte);
-        EXPECT_EQ(G().Rs_Principale.State(), 0);
-        Chiudi_Database();
+        sessione.Chiudi();
     }
 
     void riempi(const QList<int>& valori)
     {
         for (int v : valori)
-            G().Connessione.Execute(QStringLiteral("INSERT INTO T (N) VALUES (%1)").arg(v));
+            db.Execute(QStringLiteral("INSERT INTO T (N) VALUES (%1)").arg(v));
     }
 
     int conta(const QString& tabella)
     {
         Recordset rs;
-        rs.Open("SELECT COUNT(*) AS C FROM " + tabella, G().Connessione);
+        rs.Open("SELECT COUNT(*) AS C FROM " + tabella, db);
         return rs.Intero("C");
     }
 
@@ -51,7 +52,7 @@ protected:
     QStringList righe()
     {
         Recordset rs;
-        rs.Open("SELECT N, F, S FROM T ORDER BY ID", G().Connessione);
+        rs.Open("SELECT N, F, S FROM T ORDER BY ID", db);
         QStringList out;
         for (; !rs.Eof(); rs.MoveNext()) {
             QString r = rs.Testo("N");
@@ -107,20 +108,20 @@ TEST_F(AzioniTest, KeywordsBringTheTableToTheTypedNumber)
         {"INSERT INTO T (N) VALUES ({TESTO_INSERITO})", {}, "7", {"7"}},
     };
     for (const auto& c : casi) {
-        G().Connessione.Execute("DELETE FROM T");
+        db.Execute("DELETE FROM T");
         riempi(c.prima);
-        Esegui_azioni(QString::fromUtf8(c.script), QString::fromUtf8(c.testo));
+        Esegui_azioni(db, QString::fromUtf8(c.script), QString::fromUtf8(c.testo));
         EXPECT_EQ(righe(), c.dopo) << c.script << " with " << c.testo;
     }
 }
 
 TEST_F(AzioniTest, LinesRunInOrderAndEmptyOnesAreSkipped)
 {
-    Esegui_azioni("", "3");
+    Esegui_azioni(db, "", "3");
     EXPECT_TRUE(righe().isEmpty());
 
     // No final CR LF: the last line runs too; each line sees what the earlier ones did.
-    Esegui_azioni(QString(Itera) + CRLF + CRLF + "   " + CRLF + "UPDATE T SET F = (SELECT COUNT(*) FROM T)" + CRLF
+    Esegui_azioni(db, QString(Itera) + CRLF + CRLF + "   " + CRLF + "UPDATE T SET F = (SELECT COUNT(*) FROM T)" + CRLF
                       + "DELETE FROM T WHERE N = 2",
                   "3");
     EXPECT_EQ(righe(), QStringList({"1/3", "3/3"}));
@@ -129,14 +130,14 @@ TEST_F(AzioniTest, LinesRunInOrderAndEmptyOnesAreSkipped)
 TEST_F(AzioniTest, KeywordPrecedenceAndCase)
 {
     // Both keywords: an ITERA line, and only "ITERA:" is taken out.
-    Esegui_azioni("ITERA:INSERT INTO T (N, S) VALUES ({CONTATORE}, 'RIEMPI:|')", "2");
+    Esegui_azioni(db, "ITERA:INSERT INTO T (N, S) VALUES ({CONTATORE}, 'RIEMPI:|')", "2");
     EXPECT_EQ(righe(), QStringList({"1/0/RIEMPI:|", "2/0/RIEMPI:|"}));
 
     // A keyword in lower case is no keyword: the line is a plain statement.
-    G().Connessione.Execute("DELETE FROM T");
-    Esegui_azioni("INSERT INTO T (N, S) VALUES (5, 'itera:{CONTATORE}')", "2");
+    db.Execute("DELETE FROM T");
+    Esegui_azioni(db, "INSERT INTO T (N, S) VALUES (5, 'itera:{CONTATORE}')", "2");
     EXPECT_EQ(righe(), QStringList({"5/0/itera:{CONTATORE}"}));
-    EXPECT_THROW(Esegui_azioni("itera:INSERT INTO T (N) VALUES (1)", "2"), ErroreDatabase);
+    EXPECT_THROW(Esegui_azioni(db, "itera:INSERT INTO T (N) VALUES (1)", "2"), ErroreDatabase);
     EXPECT_EQ(righe().size(), 1);
 }
 
@@ -146,8 +147,8 @@ TEST_F(AzioniTest, TextInsideLiteralsArrivesIntact)
                              "RIEMPI:SELECT * FROM T|DELETE FROM T", "ITERA:{CONTATORE}", "a\r\nDELETE FROM T",
                              "fine */ DELETE", "è, à — €"};
     for (const QString& testo : testi) {
-        G().Connessione.Execute("DELETE FROM T");
-        Esegui_azioni("INSERT INTO T (N, S) VALUES (1, '{TESTO_INSERITO}')" + CRLF
+        db.Execute("DELETE FROM T");
+        Esegui_azioni(db, "INSERT INTO T (N, S) VALUES (1, '{TESTO_INSERITO}')" + CRLF
                           + "INSERT INTO T (N, S) VALUES (2, \"{TESTO_INSERITO}\")" + CRLF
                           + "DELETE FROM T WHERE N = 9 OR S = '{TESTO_INSERITO}x' -- {TESTO_INSERITO}" + CRLF
                           + "UPDATE T SET F = 1 WHERE S = '{TESTO_INSERITO}' /* {TESTO_INSERITO} */",
@@ -162,8 +163,8 @@ TEST_F(AzioniTest, CommentsWithQuotesMoveNoLiteral)
 {
     const QString testi[] = {"a\" & \"b", "TRUE", "x', 'y", "#01/02/2024#", "--", "c\"'d"};
     for (const QString& testo : testi) {
-        G().Connessione.Execute("DELETE FROM T");
-        Esegui_azioni("INSERT INTO T /* l'utente */ (N, S) VALUES (3, '{TESTO_INSERITO}')" + CRLF
+        db.Execute("DELETE FROM T");
+        Esegui_azioni(db, "INSERT INTO T /* l'utente */ (N, S) VALUES (3, '{TESTO_INSERITO}')" + CRLF
                           + "INSERT INTO T (N, S) -- l'altro\n VALUES (4, \"{TESTO_INSERITO}\")",
                       testo);
         EXPECT_EQ(righe(), QStringList({"3/0/" + testo, "4/0/" + testo})) << testo.toStdString();
@@ -196,11 +197,11 @@ TEST_F(AzioniTest, BareTextMustBeANumber)
          true, {"1", "2", "3", "7"}},
     };
     for (const auto& c : casi) {
-        G().Connessione.Execute("DELETE FROM T");
+        db.Execute("DELETE FROM T");
         riempi({1, 2, 3});
         bool fallito = false;
         try {
-            Esegui_azioni(QString::fromUtf8(c.script), QString::fromUtf8(c.testo));
+            Esegui_azioni(db, QString::fromUtf8(c.script), QString::fromUtf8(c.testo));
         } catch (const ErroreDatabase& e) {
             fallito = true;
             EXPECT_TRUE(e.descrizione().contains("non è un numero")) << e.descrizione().toStdString();
@@ -222,9 +223,9 @@ TEST_F(AzioniTest, FailingLinesStopTheScript)
         "RIEMPI:SELECT N * 2 FROM T|INSERT INTO T (N) VALUES (1)",  // rows that cannot be deleted
     };
     for (const char* script : scripts) {
-        G().Connessione.Execute("DELETE FROM T");
+        db.Execute("DELETE FROM T");
         riempi({1, 2, 3});
-        EXPECT_THROW(Esegui_azioni("INSERT INTO T (N) VALUES (4)" + CRLF + script + CRLF
+        EXPECT_THROW(Esegui_azioni(db, "INSERT INTO T (N) VALUES (4)" + CRLF + script + CRLF
                                        + "INSERT INTO T (N) VALUES (5)",
                                    "1"),
                      ErroreDatabase)
@@ -232,7 +233,7 @@ TEST_F(AzioniTest, FailingLinesStopTheScript)
         EXPECT_EQ(righe(), QStringList({"1", "2", "3", "4"})) << script;
     }
     // A count beyond what a counter can hold fails instead of running for ever.
-    EXPECT_THROW(Esegui_azioni(Itera, "1e12"), ErroreDatabase);
+    EXPECT_THROW(Esegui_azioni(db, Itera, "1e12"), ErroreDatabase);
 }
 
 } // namespace

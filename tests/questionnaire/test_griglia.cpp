@@ -291,10 +291,10 @@ TEST_F(GrigliaTest, AWriteThatFailsKeepsTheValueOnScreenAndBlocksSaving)
     ASSERT_EQ(fake.messages.size(), 1);
     EXPECT_TRUE(fake.lastMessage().startsWith("Impossibile salvare la riga 1 della tabella"));
     EXPECT_EQ(m.data(m.index(0, 4)).toString(), "vietata");
-    EXPECT_FALSE(Verifica_Risposta_tabella(g, f, 20));
+    EXPECT_FALSE(Verifica_Risposta_tabella(sessione, g, f, 20));
     EXPECT_EQ(fake.messages.size(), 2);
     app.exec("DROP TRIGGER NO_MODIFICA");
-    EXPECT_TRUE(Verifica_Risposta_tabella(g, f, 20));
+    EXPECT_TRUE(Verifica_Risposta_tabella(sessione, g, f, 20));
     EXPECT_EQ(valore("SELECT NOTE FROM POSTAZIONI WHERE ID = 1"), "vietata");
 }
 

@@ -55,14 +55,14 @@ TEST_F(MostraDomandaTest, ConditionTable)
                      .arg(c.sel ? 1 : 0)
                      .arg(QString::fromUtf8(c.testo))
                      .arg(c.formato));
-        ASSERT_TRUE(Apri_Database());
-        EXPECT_EQ(Questionario::Verifica_Condizione(900, c.condizione, QString::fromUtf8(c.valore)), c.atteso)
+        ASSERT_TRUE(sessione.Apri());
+        EXPECT_EQ(Questionario::Verifica_Condizione(sessione.Connessione(), 900, c.condizione, QString::fromUtf8(c.valore)), c.atteso)
             << "tipo " << c.tipo << " cond " << c.condizione << " formato " << c.formato << " testo " << c.testo;
-        Chiudi_Database();
+        sessione.Chiudi();
     }
-    ASSERT_TRUE(Apri_Database());
-    EXPECT_FALSE(Questionario::Verifica_Condizione(12345, 0, QString()));  // no such answer
-    Chiudi_Database();
+    ASSERT_TRUE(sessione.Apri());
+    EXPECT_FALSE(Questionario::Verifica_Condizione(sessione.Connessione(), 12345, 0, QString()));  // no such answer
+    sessione.Chiudi();
 }
 
 TEST_F(MostraDomandaTest, PlaceholderRules)
@@ -77,10 +77,10 @@ TEST_F(MostraDomandaTest, PlaceholderRules)
         {"Processore {CPU|Modello}.", "Processore Intel."},
         {"Ignoto: [{NON_ESISTE}]", "Ignoto: []"},
     };
-    ASSERT_TRUE(Apri_Database());
+    ASSERT_TRUE(sessione.Apri());
     for (const auto& [testo, atteso] : casi)
-        EXPECT_EQ(Questionario::Sostituisci_Segnaposto(QString::fromUtf8(testo)), QString::fromUtf8(atteso));
-    Chiudi_Database();
+        EXPECT_EQ(Questionario::Sostituisci_Segnaposto(sessione.Connessione(), valori, QString::fromUtf8(testo)), QString::fromUtf8(atteso));
+    sessione.Chiudi();
 }
 
 // A count that cannot be read comes back to the caller, which shows it; nothing is shown here.
@@ -91,13 +91,13 @@ TEST_F(MostraDomandaTest, ACountThatFailsIsReturned)
     EXPECT_FALSE(esito);
     EXPECT_TRUE(esito.Messaggio().startsWith("Errore nel conteggio delle domande:\r\n"));
     EXPECT_EQ(esito.Icona(), int(Ui::vbCritical));
-    EXPECT_EQ(G().Connessione.State(), 0);
+    EXPECT_EQ(sessione.Connessione().State(), 0);
 }
 
 TEST_F(MostraDomandaTest, FirstQuestionShowsTextsCounterAndAnswers)
 {
     EXPECT_TRUE(q.Conta_Domande());
-    EXPECT_EQ(G().Numero_Domande, 7);
+    EXPECT_EQ(q.Numero_Domande, 7);
     q.Mostra_Domanda(1, true);
 
     EXPECT_EQ(f.Testo_Sezione_superiore.Text, "Lo studio");
@@ -219,7 +219,7 @@ TEST_F(MostraDomandaTest, ALongExplanationTakesTheRoomTheAnswersLeave)
 
 TEST_F(MostraDomandaTest, AnswerControlsPerType)
 {
-    ASSERT_TRUE(Apri_Database());
+    ASSERT_TRUE(sessione.Apri());
     PannelloRisposte& p = q.Pannello();
     auto carica = [&](int i, DatiRisposta r) {
         r.Risposta_id = 700 + i;
@@ -239,7 +239,7 @@ TEST_F(MostraDomandaTest, AnswerControlsPerType)
     carica(6, {.Tipo = 4, .Caption_risposta = "Altro", .Prevede_Input = true, .Obbligatoria = true});
     carica(7, {.Tipo = 4, .Caption_risposta = "Sì", .Obbligatoria = true});
     carica(8, {.Tipo = 9, .Caption_risposta = "Ignoto"});
-    Chiudi_Database();
+    sessione.Chiudi();
 
     // Check box: the caption sets the widths; the text box follows the tick.
     EXPECT_TRUE(f.Check1(1).Visible);
@@ -288,7 +288,7 @@ TEST_F(MostraDomandaTest, AnswerControlsPerType)
 
 TEST_F(MostraDomandaTest, DefaultsReplaceUnselectedTexts)
 {
-    ASSERT_TRUE(Apri_Database());
+    ASSERT_TRUE(sessione.Apri());
     PannelloRisposte& p = q.Pannello();
     const DatiRisposta data{.Testo_Risposta = "01/01/2020", .VALORE_DEFAULT = "{DATA}"};
     EXPECT_EQ(p.Valore_Predefinito(data), "07/03/2026");
@@ -305,7 +305,7 @@ TEST_F(MostraDomandaTest, DefaultsReplaceUnselectedTexts)
     EXPECT_EQ(f.Text1(1).Text, "VELAR Vozud");
     p.Carica_Risposta(2, 120, 690, {.Risposta_id = 2, .Tipo = 4, .Caption_risposta = "B",
                                     .Risposta_Selezionata = true, .Prevede_Input = true});
-    Chiudi_Database();
+    sessione.Chiudi();
     EXPECT_EQ(f.Text1(1).Text, "");
     EXPECT_FALSE(f.Text1(1).Enabled);
     EXPECT_TRUE(f.Text1(2).Enabled);

@@ -462,7 +462,7 @@ TEST_F(QuestionarioViewTest, ADeclarationIsReadWholeUnderItsAnswer)
 TEST_F(QuestionarioViewTest, ReadOnlyNoticeLooksTheSameWhateverCameBefore)
 {
     QFile::copy(TempAppFolder::sourceDir() + "/appdata/C.lyt", app.file("C.lyt"));
-    G().Data_Questionario = "01/03/2026";
+    valori.Data_Questionario = "01/03/2026";
     auto* box = widget<QTextEdit>("RichTextBox2");
     q.Compila_Riepilogo();
     view->Aggiorna();
@@ -471,7 +471,7 @@ TEST_F(QuestionarioViewTest, ReadOnlyNoticeLooksTheSameWhateverCameBefore)
     view->Aggiorna();
     const QString dopoLaCreazione = box->toHtml();
 
-    Questionario riavviato;
+    Questionario riavviato(sessione, valori);
     auto vista = Apri_Vista(riavviato);
     riavviato.Compila_Riepilogo();
     riavviato.disabilita_modifica_questionario();

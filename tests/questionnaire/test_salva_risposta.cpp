@@ -1,6 +1,8 @@
 // Saving the answers on the panel: stored values, limits, declarations, resets, jumps, rollback.
 #include "FixtureQuestionario.h"
 
+#include <QFile>
+
 namespace {
 
 class SalvaRispostaTest : public FixtureQuestionario {
@@ -57,6 +59,30 @@ TEST_F(SalvaRispostaTest, StoresEachTypeSelectedOrNot)
     EXPECT_EQ(risposta(401), "False");
     EXPECT_EQ(risposta(401, "TESTO_RISPOSTA"), "");
     EXPECT_EQ(selezionata(4), "False");
+}
+
+// The engine reads and writes only through the session it was given: with the program's own
+// naming no file at all, two engines on two copies each show and save their own.
+TEST_F(SalvaRispostaTest, EachEngineKeepsToItsOwnSession)
+{
+    const QString copia = app.file(QStringLiteral("COPIA.LYT"));
+    ASSERT_TRUE(QFile::copy(app.dbPath(), copia));
+    Sessione sessioneCopia(copia);
+    Questionario altro(sessioneCopia, valori);
+    altro.Pannello().TextWidth = q.Pannello().TextWidth;
+    Azzera_Globali();
+
+    ASSERT_TRUE(q.Conta_Domande());
+    q.Mostra_Domanda(3, true);
+    EXPECT_EQ(f.LabelContatore.Caption, "Domanda 3 di 7");
+    f.Check1(1).Value = 1;
+    ASSERT_TRUE(salva());
+    EXPECT_EQ(risposta(301), "True");
+
+    altro.Mostra_Domanda(3, true);
+    EXPECT_EQ(altro.Form().Check1(1).Value, 0) << "the copy is untouched";
+    EXPECT_EQ(altro.Domanda_Corrente, 3);
+    EXPECT_TRUE(fake.messages.isEmpty());
 }
 
 TEST_F(SalvaRispostaTest, LimitsPerFormat)
