@@ -29,13 +29,19 @@ QStringList Righe_Sql(const QString& sql)
     return out;
 }
 
+QString Valore_Sql(Connessione& connessione, const QString& sql)
+{
+    Recordset rs;
+    rs.Open(sql, connessione);
+    const QString v = rs.Eof() ? QStringLiteral("<nessuna riga>") : rs.Testo(0);
+    rs.Close();
+    return v;
+}
+
 QString Valore_Sql(const QString& sql)
 {
     EXPECT_TRUE(Apri_Database());
-    Recordset rs;
-    rs.Open(sql, G().Connessione);
-    const QString v = rs.Eof() ? QStringLiteral("<nessuna riga>") : rs.Testo(0);
-    rs.Close();
+    const QString v = Valore_Sql(G().Connessione, sql);
     Chiudi_Database();
     return v;
 }

@@ -10,5 +10,6 @@ class Connessione;
 // on the program's own, opened for the query and closed after.
 QStringList Righe_Sql(Connessione& connessione, const QString& sql);
 QStringList Righe_Sql(const QString& sql);
-// The first column of the first row on the program's connection; "<nessuna riga>" when none.
+// The first column of the first row; "<nessuna riga>" when there is none.
+QString Valore_Sql(Connessione& connessione, const QString& sql);
 QString Valore_Sql(const QString& sql);
