@@ -18,7 +18,7 @@
 #include <cstdio>
 #include <vector>
 
-CartellaBench::CartellaBench()
+CartellaBench::CartellaBench(const QString& questionario)
 {
     if (!m_dir.isValid())
         return;
@@ -28,7 +28,8 @@ CartellaBench::CartellaBench()
         if (!f.isExecutable() && f.fileName() != QLatin1String("Q.LYT"))
             m_valida &= QFile::copy(f.filePath(), m_dir.filePath(f.fileName()));
     }
-    m_valida &= QFile::copy(QStringLiteral(VELAR_BENCH_QLYT), m_dir.filePath(QStringLiteral("Q.LYT")));
+    m_valida &= QFile::copy(questionario.isEmpty() ? QStringLiteral(VELAR_BENCH_QLYT) : questionario,
+                            m_dir.filePath(QStringLiteral("Q.LYT")));
     QFile::setPermissions(m_dir.filePath(QStringLiteral("Q.LYT")), QFile::ReadOwner | QFile::WriteOwner);
 
     Module1& g = G();

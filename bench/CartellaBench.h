@@ -6,10 +6,11 @@
 #include <functional>
 
 // A throw-away application folder for the benchmarks: the built application files with the
-// bundled questionnaire as "Q.LYT", installed in the globals as the program's folder.
+// bundled questionnaire (or a given one) as "Q.LYT", installed in the globals as the program's folder.
 class CartellaBench {
 public:
-    CartellaBench();
+    // `questionario`: the Q.LYT to copy in (default: the one the build made, unanswered).
+    explicit CartellaBench(const QString& questionario = QString());
 
     bool valida() const { return m_valida; }
     QString path() const;                         // ends with "/"

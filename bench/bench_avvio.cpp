@@ -1,11 +1,14 @@
 // Start-up of the shipped program as the user waits for it, timed from outside: this small X
 // client launches the executable it is given and watches the X server for its windows. A window
 // counts as painted at the first damage to its contents after it is mapped. The splash is closed
-// as soon as it has painted (so its deliberate second is not counted), the update offer is
-// answered No through its close box as soon as it has painted, and the run ends when the main
-// window has painted and the offer has been shown. Prints one line:
+// as soon as it has painted (so its deliberate second is not counted) unless --splash-intero asks
+// to see it as the user does; the update offer is answered No through its close box as soon as it
+// has painted, and the run ends when the main window has painted and the offer has been shown
+// (--senza-offerta: when the main window has painted, for a program that makes no offer).
+//   velar-bench-avvio [--splash-intero] [--senza-offerta] ESEGUIBILE [ARGOMENTI...]
+// Prints one line:
 //   <ms to the splash painted> <ms to the offer painted> <ms to the main window painted> <peak MiB>
-//   <ms to the main window mapped>
+//   <ms to the main window mapped> <ms to the splash closed>
 // (-1 for a window that never came). Needs a display without a window manager (xvfb-run).
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -73,11 +76,16 @@ public:
 
     bool pronto() const { return baseDanno_ >= 0; }
 
-    double splash = -1, domanda = -1, principale = -1;
+    bool chiudiSplash = true; // as soon as it has painted
+    bool attendiOfferta = true;
+    double splash = -1, domanda = -1, principale = -1, splash_chiuso = -1;
     double principale_mappata = -1; // the main window mapped, for a look at what painting costs
 
     // The main window has painted and the offer has been shown (or, after two seconds, never will).
-    bool finito(double t) const { return principale >= 0 && (domanda >= 0 || t > principale + 2000); }
+    bool finito(double t) const
+    {
+        return principale >= 0 && (!attendiOfferta || domanda >= 0 || t > principale + 2000);
+    }
 
     void evento(xcb_generic_event_t* e, double t)
     {
@@ -97,6 +105,10 @@ public:
             f.mappata = true;
             if (f.tipo == Tipo::Principale && principale_mappata < 0)
                 principale_mappata = t;
+        } else if (tipo == XCB_UNMAP_NOTIFY) {
+            const auto* u = reinterpret_cast<xcb_unmap_notify_event_t*>(e);
+            if (finestre_[u->window].tipo == Tipo::Splash && splash_chiuso < 0)
+                splash_chiuso = t;
         } else if (tipo == baseDanno_ + XCB_DAMAGE_NOTIFY) {
             const auto* d = reinterpret_cast<xcb_damage_notify_event_t*>(e);
             const auto w = danni_.find(d->damage);
@@ -116,7 +128,8 @@ public:
             case Tipo::Splash:
                 if (splash < 0)
                     splash = t;
-                chiudi(w->second);
+                if (chiudiSplash)
+                    chiudi(w->second);
                 break;
             case Tipo::Domanda:
                 if (domanda < 0)
@@ -189,8 +202,14 @@ private:
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "uso: %s ESEGUIBILE\n", argv[0]);
+    int primo = 1;
+    bool splashIntero = false, senzaOfferta = false;
+    for (; primo < argc && argv[primo][0] == '-'; ++primo) {
+        splashIntero |= std::strcmp(argv[primo], "--splash-intero") == 0;
+        senzaOfferta |= std::strcmp(argv[primo], "--senza-offerta") == 0;
+    }
+    if (primo >= argc) {
+        std::fprintf(stderr, "uso: %s [--splash-intero] [--senza-offerta] ESEGUIBILE [ARGOMENTI...]\n", argv[0]);
         return 2;
     }
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -203,11 +222,13 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "il display non ha l'estensione DAMAGE\n");
         return 2;
     }
+    osservatore.chiudiSplash = !splashIntero;
+    osservatore.attendiOfferta = !senzaOfferta;
 
     const double inizio = ora_ms();
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[1], nullptr, nullptr, argv + 1, environ) != 0) {
-        std::fprintf(stderr, "impossibile avviare %s\n", argv[1]);
+    if (posix_spawn(&pid, argv[primo], nullptr, nullptr, argv + primo, environ) != 0) {
+        std::fprintf(stderr, "impossibile avviare %s\n", argv[primo]);
         return 2;
     }
     const double limite = inizio + 60000;
@@ -233,8 +254,8 @@ int main(int argc, char* argv[])
         pollfd p{xcb_get_file_descriptor(c), POLLIN, 0};
         poll(&p, 1, 5);
     }
-    std::printf("%.1f %.1f %.1f %.1f %.1f\n", osservatore.splash, osservatore.domanda, osservatore.principale,
-                uso.ru_maxrss / 1024.0, osservatore.principale_mappata);
+    std::printf("%.1f %.1f %.1f %.1f %.1f %.1f\n", osservatore.splash, osservatore.domanda, osservatore.principale,
+                uso.ru_maxrss / 1024.0, osservatore.principale_mappata, osservatore.splash_chiuso);
     xcb_disconnect(c);
     return osservatore.principale >= 0 ? 0 : 1;
 }

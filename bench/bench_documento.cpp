@@ -1,12 +1,17 @@
-// Making the DPS of the fully answered bundled questionnaire (both passes), and the floor it is
-// held against: the same pages' text written straight through libharu in the same embedded fonts.
-// Each run is its own process, so that the first creation is the one a user meets first:
-//   --crea RIGHE VOLTE COPIA.pdf  VOLTE creations with RIGHE people in charge; the document is
-//                                 copied to COPIA.pdf. Prints
-//                                 "prima <ms> ripetuta <median ms> pagine <n> memoria <peak MiB>"
-//   --minimo DOCUMENTO.pdf VOLTE  VOLTE writes of the floor for that document. Prints
-//                                 "prima <ms> ripetuta <median ms> byte <size of the floor's file>"
+// Making the DPS inside the program (what the user waits for behind "Crea DPS"), and the floor
+// it is held against in the same process. Each run is its own process, so that the first
+// creation is the one a user meets first:
+//   --crea CARTELLA VOLTE COPIA.pdf [RIGHE]
+//                                         VOLTE creations from CARTELLA's answered Q.LYT (with
+//                                         RIGHE people in charge instead of its own); the
+//                                         document is copied to COPIA.pdf. Prints
+//                                         "prima <ms> ripetuta <median ms> pagine <n> memoria <peak MiB>"
+//   --testo DOCUMENTO.pdf TESTO.txt FONT.txt
+//                                         the floor's input: the document's text and its fonts' files
+//   --minimo TESTO.txt FONT.txt VOLTE     VOLTE writes of the floor. Prints
+//                                         "prima <ms> ripetuta <median ms> byte <size of the floor's file>"
 #include "CartellaBench.h"
+#include "PavimentoHpdf.h"
 
 #include "document/CreazioneDocumento.h"
 #include "data/Module1.h"
@@ -20,8 +25,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <hpdf.h>
-
 #include <cstdio>
 #include <functional>
 
@@ -29,68 +32,12 @@ namespace {
 
 const char kCartellaFont[] = "/usr/share/fonts/truetype/liberation2/";
 
-// The text of each page of a PDF, line by line, as pdftotext lays it out.
-QList<QStringList> Testo_Pagine(const QString& pdf)
+QByteArray Esegui(const QString& programma, const QStringList& argomenti)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.start(programma, argomenti);
     p.waitForFinished(60000);
-    QList<QStringList> pagine;
-    const QStringList fogli = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    for (const QString& foglio : fogli) {
-        if (!foglio.trimmed().isEmpty())
-            pagine << foglio.split(QLatin1Char('\n'));
-    }
-    return pagine;
-}
-
-// The embedded fonts of a PDF as font files ("LiberationSans-Bold.ttf"), from pdffonts.
-QStringList Font_Del_Pdf(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdffonts"), {pdf});
-    p.waitForFinished(60000);
-    QStringList file;
-    for (const QString& riga : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        // "HPDFAA+LiberationSans-Bold,Bold  TrueType ..." -> "LiberationSans-Bold"
-        const QString nome = riga.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('+'), 1).section(QLatin1Char(','), 0, 0);
-        if (!nome.isEmpty())
-            file << (nome.contains(QLatin1Char('-')) ? nome : nome + QStringLiteral("-Regular")) + QStringLiteral(".ttf");
-    }
-    return file;
-}
-
-// The floor: the same lines, one page each, in the given fonts taken in turn line by line, nothing else.
-bool Scrivi_Con_Libharu(const QList<QStringList>& pagine, const QString& file, const QStringList& fontFiles)
-{
-    HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
-    if (!pdf)
-        return false;
-    HPDF_SetCompressionMode(pdf, HPDF_COMP_ALL);
-    QList<HPDF_Font> font;
-    for (const QString& f : fontFiles) {
-        const QByteArray percorso = QFile::encodeName(QString::fromLatin1(kCartellaFont) + f);
-        const char* nome = HPDF_LoadTTFontFromFile(pdf, percorso.constData(), HPDF_TRUE);
-        if (nome)
-            font << HPDF_GetFont(pdf, nome, "WinAnsiEncoding");
-    }
-    int n = 0;
-    for (const QStringList& righe : pagine) {
-        HPDF_Page pagina = HPDF_AddPage(pdf);
-        HPDF_Page_SetSize(pagina, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
-        HPDF_Page_BeginText(pagina);
-        float y = 810;
-        for (const QString& r : righe) {
-            if (!font.isEmpty())
-                HPDF_Page_SetFontAndSize(pagina, font[n++ % font.size()], 9);
-            HPDF_Page_TextOut(pagina, 30, y, r.toLatin1().constData());
-            y -= 11;
-        }
-        HPDF_Page_EndText(pagina);
-    }
-    const bool ok = font.size() == fontFiles.size() && HPDF_SaveToFile(pdf, QFile::encodeName(file).constData()) == HPDF_OK;
-    HPDF_Free(pdf);
-    return ok;
+    return p.readAllStandardOutput();
 }
 
 // The first run, then the median of the others.
@@ -109,20 +56,25 @@ Tempi Misura(int volte, const std::function<void()>& operazione)
     return esito;
 }
 
-int Crea(int righe, int volte, const QString& copia)
+int Crea(const QString& cartellaRisposte, int volte, const QString& copia, int righe)
 {
-    CartellaBench cartella;
-    if (!cartella.valida() || !cartella.rispondi_a_tutto(righe))
+    CartellaBench cartella(cartellaRisposte + QStringLiteral("/Q.LYT"));
+    if (!cartella.valida())
+        return 1;
+    // More people in charge than the questionnaire lets one type (it stops at 30), as an older
+    // questionnaire's answers may hold: the table the document grows with.
+    if (righe > 0 && !cartella.esegui(QStringLiteral("DELETE FROM INCARICATI;") + Sql_Incaricati(righe)))
         return 1;
     int pagine = 0;
-    bool sempre = true;
+    QString fallito;
     const Tempi t = Misura(volte, [&] {
         const EsitoDocumento esito = Crea_Documento(Sessione_Programma(), G(), RichiestaDocumento{});
         pagine = esito.Pagine;
-        sempre &= pagine > 0;
+        if (pagine == 0 && fallito.isEmpty())
+            fallito = esito.Risultato.Messaggio();
     });
-    if (!sempre) {
-        std::fprintf(stderr, "Crea_Documento non ha prodotto pagine\n");
+    if (!fallito.isEmpty() || pagine == 0) {
+        std::fprintf(stderr, "Crea_Documento non ha prodotto pagine: %s\n", qPrintable(fallito));
         return 1;
     }
     QFile::remove(copia);
@@ -133,19 +85,48 @@ int Crea(int righe, int volte, const QString& copia)
     return 0;
 }
 
-int Minimo(const QString& documento, int volte)
+// The text as pdftotext lays it out, and the embedded fonts as files, from pdffonts:
+// "HPDFAA+LiberationSans-Bold,Bold  TrueType ..." -> ".../LiberationSans-Bold.ttf".
+int Testo(const QString& documento, const QString& testo, const QString& font)
 {
-    const QList<QStringList> testo = Testo_Pagine(documento);
-    const QStringList font = Font_Del_Pdf(documento);
+    QFile t(testo);
+    const QByteArray pagine = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), documento, QStringLiteral("-")});
+    if (pagine.isEmpty() || !t.open(QIODevice::WriteOnly) || t.write(pagine) != pagine.size())
+        return 1;
+    QByteArray file;
+    for (const QString& riga : QString::fromUtf8(Esegui(QStringLiteral("pdffonts"), {documento})).split(QLatin1Char('\n'))) {
+        const QString nome = riga.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('+'), 1).section(QLatin1Char(','), 0, 0);
+        if (!nome.isEmpty())
+            file += QFile::encodeName(QString::fromLatin1(kCartellaFont)
+                                      + (nome.contains(QLatin1Char('-')) ? nome : nome + QStringLiteral("-Regular"))
+                                      + QStringLiteral(".ttf\n"));
+    }
+    QFile f(font);
+    return !file.isEmpty() && f.open(QIODevice::WriteOnly) && f.write(file) == file.size() ? 0 : 1;
+}
+
+int Minimo(const QString& testo, const QString& font, int volte)
+{
+    std::string contenuto, elenco;
+    if (!PavimentoHpdf::leggi_file(QFile::encodeName(testo).toStdString(), contenuto)
+        || !PavimentoHpdf::leggi_file(QFile::encodeName(font).toStdString(), elenco))
+        return 1;
+    std::vector<std::string> file;
+    for (const QByteArray& f : QByteArray::fromStdString(elenco).split('\n'))
+        if (!f.isEmpty())
+            file.push_back(f.toStdString());
     QTemporaryDir cartella;
-    const QString file = cartella.filePath(QStringLiteral("minimo.pdf"));
+    const QString uscita = cartella.filePath(QStringLiteral("minimo.pdf"));
     bool scritto = true;
-    const Tempi t = Misura(volte, [&] { scritto &= Scrivi_Con_Libharu(testo, file, font); });
-    if (!scritto || testo.isEmpty()) {
+    const Tempi t = Misura(volte, [&] {
+        PavimentoHpdf pavimento;
+        scritto &= pavimento.leggi(contenuto, file) && pavimento.scrivi(QFile::encodeName(uscita).toStdString());
+    });
+    if (!scritto) {
         std::fprintf(stderr, "il minimo non è stato scritto\n");
         return 1;
     }
-    std::printf("prima %.1f ripetuta %.1f byte %lld\n", t.prima, t.ripetuta, QFileInfo(file).size());
+    std::printf("prima %.1f ripetuta %.1f byte %lld\n", t.prima, t.ripetuta, QFileInfo(uscita).size());
     return 0;
 }
 
@@ -157,13 +138,18 @@ int main(int argc, char* argv[])
     NullUi nessunaFinestra;          // the profile offer is answered No
     setUi(&nessunaFinestra);
     const QByteArray modo = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    const auto arg = [argv](int i) { return QString::fromLocal8Bit(argv[i]); };
     int esito = 2;
-    if (modo == "--crea" && argc == 5)
-        esito = Crea(QByteArray(argv[2]).toInt(), QByteArray(argv[3]).toInt(), QString::fromLocal8Bit(argv[4]));
-    else if (modo == "--minimo" && argc == 4)
-        esito = Minimo(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+    if (modo == "--crea" && (argc == 5 || argc == 6))
+        esito = Crea(arg(2), arg(3).toInt(), arg(4), argc == 6 ? arg(5).toInt() : 0);
+    else if (modo == "--testo" && argc == 5)
+        esito = Testo(arg(2), arg(3), arg(4));
+    else if (modo == "--minimo" && argc == 5)
+        esito = Minimo(arg(2), arg(3), arg(4).toInt());
     else
-        std::fprintf(stderr, "uso: %s --crea RIGHE VOLTE COPIA.pdf | --minimo DOCUMENTO.pdf VOLTE\n", argv[0]);
+        std::fprintf(stderr, "uso: %s --crea CARTELLA VOLTE COPIA.pdf [RIGHE]"
+                             " | --testo DOCUMENTO.pdf TESTO.txt FONT.txt | --minimo TESTO.txt FONT.txt VOLTE\n",
+                     argv[0]);
     setUi(nullptr);
     return esito;
 }

@@ -7,6 +7,45 @@
 #include "system/Ui.h"
 #include "data/Module1.h"
 
+#include <QFile>
+#include <QTimer>
+
+#include <ctime>
+#include <unistd.h>
+
+namespace {
+
+// The splash closes a second after the launch, as the user counts the wait, but never shows
+// for less than half a second, however long the start took.
+constexpr int kSecondoSplash = 1000;
+constexpr int kSplashMinimo = 500;
+
+// The window deletes itself when closed; the application ends with it.
+FrmMain* Prepara_Finestra()
+{
+    auto* finestra = new FrmMain;
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    finestra->grab(); // styles, fonts and pictures ready for the first paint
+    return finestra;
+}
+
+} // namespace
+
+int Millisecondi_Dall_Avvio()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // The fields after the command's name, which may hold blanks: the start is the 20th of them.
+    const QByteArray riga = stat.readAll();
+    const QList<QByteArray> campi = riga.mid(riga.lastIndexOf(')') + 2).split(' ');
+    timespec ora{};
+    if (campi.size() < 20 || clock_gettime(CLOCK_BOOTTIME, &ora) != 0)
+        return 0;
+    const double inizio = campi[19].toDouble() / double(sysconf(_SC_CLK_TCK));
+    return qMax(0, int((ora.tv_sec + ora.tv_nsec / 1e9 - inizio) * 1000));
+}
+
 bool Main()
 {
     G().Percorso_Applicazione = Cartella_Applicazione();
@@ -19,14 +58,18 @@ bool Avvia()
     if (!Leggi_Impostazioni().Mostra())
         return false;
 
+    // The main window is built and drawn once, hidden, while the splash shows its second: it
+    // paints as soon as the splash closes. Its load, which may speak to the user, comes after.
+    FrmMain* finestra = nullptr;
     {
         frmSplash splash;
+        splash.Timer1->start(qMax(kSplashMinimo, kSecondoSplash - Millisecondi_Dall_Avvio()));
+        QObject::connect(&splash, &frmSplash::dipinto, &splash, [&finestra] { finestra = Prepara_Finestra(); },
+                         Qt::QueuedConnection);
         splash.exec();
     }
-
-    // The window deletes itself when closed; the application ends with it.
-    auto* finestra = new FrmMain;
-    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    if (!finestra)
+        finestra = Prepara_Finestra();
     if (!finestra->Carica()) {
         delete finestra;
         return false;

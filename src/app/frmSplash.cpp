@@ -78,6 +78,10 @@ void frmSplash::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, Immagini::Immagine(QStringLiteral("splash"), size(), devicePixelRatioF()));
+    if (!m_dipinto) {
+        m_dipinto = true;
+        emit dipinto();
+    }
 }
 
 void frmSplash::showEvent(QShowEvent* event)

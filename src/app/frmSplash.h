@@ -22,6 +22,10 @@ public:
     QPushButton* Command3 = nullptr;
     QTimer* Timer1 = nullptr;
 
+signals:
+    // Its picture is on the screen (once): what the start does next no longer delays it.
+    void dipinto();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -29,4 +33,6 @@ protected:
 
 private:
     void Timer1_Timer();
+
+    bool m_dipinto = false;
 };

@@ -78,7 +78,13 @@ Esito Disegna_Pagine(Passaggio& s)
     for (const PaginaDocumento& p : s.Pagine) {
         if (!p.Da_Stampare)
             continue;
-        Disegna_Pagina(s, p.ID_PAGINA_PDF);
+        {
+            // A page's many look-ups share one read of the database (one lock, one check of
+            // its journal) instead of one each; nothing is held while the window repaints.
+            Sessione::Transazione lettura(s.sessione);
+            Disegna_Pagina(s, p.ID_PAGINA_PDF);
+            lettura.Conferma();
+        }
         if (s.pdf->fallito())
             break;
         ui().DoEvents(); // keep the window painted between pages
@@ -206,7 +212,7 @@ EsitoDocumento Crea_Documento(Sessione& sessione, const Valori_Globali& valori, 
     }
     if (richiesta.Elementi)
         s.Elementi = richiesta.Elementi;
-    // Looked at once for both passes: the question is asked of every running program.
+    // Looked at once, before the pass: the question is asked of every running program.
     Esito esito = Rifiuta_Se_Aperto(valori, richiesta);
     if (esito && !richiesta.Bozza)
         esito = Rifiuta_Se_Da_Rivedere(sessione);

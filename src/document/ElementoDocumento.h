@@ -41,7 +41,7 @@ public:
     // A kind that draws the page's elements after it itself (a row block) draws the one at
     // `i` with them and says where the page goes on; the others return `i`, and the page
     // draws that element alone.
-    virtual qsizetype Disegna_Gruppo(Passaggio& s, QList<ElementoPdf>& elementi, qsizetype i) const { return i; }
+    virtual qsizetype Disegna_Gruppo(Passaggio&, QList<ElementoPdf>&, qsizetype i) const { return i; }
 
 protected:
     static constexpr double Larghezza_Pagina = 595;

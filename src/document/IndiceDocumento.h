@@ -7,12 +7,12 @@
 // the index that lists them with their page numbers.
 //
 // An element whose voce_indice is not empty starts a chapter (livello_indice 2:
-// a section within the chapter before it). Every pass records the page where
+// a section within the chapter before it). The pass records the page where
 // such an element is drawn and gives it a bookmark (sections under their
 // chapter); the document then opens with its bookmarks shown. The index (element
-// type 13) comes before the chapters, so it prints the pages the counting pass
-// recorded; it lists every chapter the selected pages hold and whose element's
-// conditions hold, in document order, so both passes give it the same lines.
+// type 13) comes before the chapters: it lists every chapter the selected pages
+// hold and whose element's conditions hold, in document order, and its page
+// numbers are drawn when the pass has ended (Passaggio::Numeri_Alla_Fine).
 
 // Records the page of the element's chapter and adds its bookmark.
 void Segna_Capitolo(Passaggio& s, const ElementoPdf& e);

@@ -79,7 +79,7 @@ public:
     // The application folder's files the templates name, listed once a pass.
     FileApplicazione File;
 
-    // What the caller says once the document is made, as each pass found it.
+    // What the caller says once the document is made, as the pass found it.
     QStringList Avvisi;
     void Avvisa(const QString& testo);
 };

@@ -16,6 +16,8 @@
 
 #include <hpdf.h>
 
+#include <array>
+
 struct FontCaricato {
     QString chiave; // the file or standard font it comes from
     HPDF_Font font = nullptr;
@@ -23,6 +25,14 @@ struct FontCaricato {
     double ascender = 0;
     double descender = 0;
     bool utf8 = false; // an embedded TrueType font; the standard fonts take Windows-1252
+    // Each character's width (thousandths of the size), asked of the library once: a text's
+    // width is the sum of its characters', and a line break tries the same words many times.
+    std::array<int, 128> ascii = [] {
+        std::array<int, 128> a;
+        a.fill(-1);
+        return a;
+    }();
+    QHash<quint32, int> altri; // by the character's bytes
 };
 
 struct ImmagineCaricata {
@@ -181,8 +191,6 @@ bool PdfLib::close()
             fallisci(QStringLiteral("una pagina non è stata chiusa"));
         else if (pagine_ == 0)
             fallisci(QStringLiteral("il documento non ha pagine"));
-        else if (soloMisure_)
-            fallisci(QStringLiteral("il documento è stato solo misurato"));
     }
     bool ok = false;
     if (!fallito() && HPDF_SaveToStream(doc(doc_)) == HPDF_OK && controlla("close")) {
@@ -216,13 +224,6 @@ void PdfLib::begin_page(double larghezza, double altezza)
         return;
     if (pagina_) {
         fallisci(QStringLiteral("la pagina precedente non è stata chiusa"));
-        return;
-    }
-    if (soloMisure_) { // a page that only counts
-        pagina_ = this;
-        ++pagine_;
-        perNumero_ << pagina_;
-        x_ = y_ = inizioRiga_ = 0;
         return;
     }
     HPDF_Page p = HPDF_AddPage(doc(doc_));
@@ -286,20 +287,6 @@ int PdfLib::carica_font(const QString& nome)
 
     auto f = std::make_shared<FontCaricato>();
     f->chiave = chiave;
-    if (soloMisure_) { // the measures parsed once for the whole process
-        const RisorsePdf::Font* misure = risorse_->font(suFile ? percorso : QString(), m.standard.toLatin1());
-        if (!misure) {
-            fallisci(QStringLiteral("font \"%1\" non disponibile").arg(nome));
-            return -1;
-        }
-        f->font = static_cast<HPDF_Font>(misure->font);
-        f->capheight = misure->capheight;
-        f->ascender = misure->ascender;
-        f->descender = misure->descender;
-        f->utf8 = misure->utf8;
-        font_ << f;
-        return int(font_.size());
-    }
     QByteArray nomeFont = m.standard.toLatin1();
     if (suFile) {
         const char* caricato = HPDF_LoadTTFontFromFile(doc(doc_), QFile::encodeName(percorso).constData(), HPDF_TRUE);
@@ -349,26 +336,53 @@ FontCaricato* PdfLib::fontAttivo()
     return font_[fontCorrente_ - 1].get();
 }
 
-MisureFont PdfLib::misure(const FontCaricato& f, double dimensione) const
+namespace {
+
+int larghezzaCarattere(HPDF_Font font, const char* byte, qsizetype n)
+{
+    return int(HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(byte), HPDF_UINT(n)).width);
+}
+
+// A text's width in thousandths of the size, character by character from the font's record.
+double larghezzaMillesimi(FontCaricato& f, const QByteArray& t)
+{
+    double totale = 0;
+    const char* p = t.constData();
+    const char* const fine = p + t.size();
+    while (p < fine) {
+        const uchar c = uchar(*p);
+        if (c < 0x80) {
+            int& w = f.ascii[c];
+            if (w < 0)
+                w = larghezzaCarattere(f.font, p, 1);
+            totale += w;
+            ++p;
+            continue;
+        }
+        // A UTF-8 character is its lead byte and the continuation bytes after it.
+        qsizetype n = 1;
+        while (f.utf8 && n < 4 && p + n < fine && (uchar(p[n]) & 0xC0) == 0x80)
+            ++n;
+        quint32 chiave = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            chiave = chiave << 8 | uchar(p[i]);
+        auto w = f.altri.constFind(chiave);
+        if (w == f.altri.cend())
+            w = f.altri.insert(chiave, larghezzaCarattere(f.font, p, n));
+        totale += *w;
+        p += n;
+    }
+    return totale;
+}
+
+} // namespace
+
+MisureFont PdfLib::misure(FontCaricato& f, double dimensione)
 {
     MisureFont m;
-    HPDF_Font font = f.font;
-    const bool utf8 = f.utf8;
-    m.larghezza = [font, dimensione, utf8](const QByteArray& t) {
-        // The library measures at most 64 KiB at a time (a longer text would read as no width
-        // at all and never be wrapped): a long answer is measured in pieces, each ending
-        // between two characters.
-        constexpr qsizetype kPezzo = 32 * 1024;
-        double larghezza = 0;
-        for (qsizetype da = 0; da < t.size();) {
-            qsizetype n = qMin(kPezzo, t.size() - da);
-            while (utf8 && da + n < t.size() && n > 1 && (uchar(t[da + n]) & 0xC0) == 0x80)
-                --n;
-            larghezza += HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(t.constData() + da), HPDF_UINT(n))
-                             .width;
-            da += n;
-        }
-        return larghezza * dimensione / 1000.0;
+    FontCaricato* registro = &f; // its widths' record grows as the font is used
+    m.larghezza = [registro, dimensione](const QByteArray& t) {
+        return larghezzaMillesimi(*registro, t) * dimensione / 1000.0;
     };
     m.ascendente = f.ascender * dimensione;
     m.discendente = f.descender * dimensione;
@@ -415,7 +429,7 @@ double PdfLib::stringwidth(const QString& testo, int font, double dimensione)
         fallisci(QStringLiteral("font %1 inesistente").arg(font));
         return 0;
     }
-    const FontCaricato& f = *font_[font - 1];
+    FontCaricato& f = *font_[font - 1];
     return misure(f, dimensione).larghezza(codifica(f, testo));
 }
 
@@ -434,8 +448,6 @@ QByteArray PdfLib::codifica(const FontCaricato& f, const QString& testo)
 
 void PdfLib::scrivi(const QByteArray& testo, double x, double y, double spazioParola)
 {
-    if (soloMisure_)
-        return;
     FontCaricato* f = font_[fontCorrente_ - 1].get();
     HPDF_Page p = pag(pagina_);
     HPDF_Page_BeginText(p);
@@ -527,7 +539,7 @@ int PdfLib::show_boxed(const QString& testo, double x, double y, double larghezz
 
 void PdfLib::moveto(double x, double y)
 {
-    if (pronto("moveto") && !soloMisure_) {
+    if (pronto("moveto")) {
         HPDF_Page_MoveTo(pag(pagina_), HPDF_REAL(x), HPDF_REAL(y));
         controlla("moveto");
     }
@@ -535,7 +547,7 @@ void PdfLib::moveto(double x, double y)
 
 void PdfLib::lineto(double x, double y)
 {
-    if (pronto("lineto") && !soloMisure_) {
+    if (pronto("lineto")) {
         HPDF_Page_LineTo(pag(pagina_), HPDF_REAL(x), HPDF_REAL(y));
         controlla("lineto");
     }
@@ -543,7 +555,7 @@ void PdfLib::lineto(double x, double y)
 
 void PdfLib::rect(double x, double y, double larghezza, double altezza)
 {
-    if (pronto("rect") && !soloMisure_) {
+    if (pronto("rect")) {
         HPDF_Page_Rectangle(pag(pagina_), HPDF_REAL(x), HPDF_REAL(y), HPDF_REAL(larghezza), HPDF_REAL(altezza));
         controlla("rect");
     }
@@ -551,7 +563,7 @@ void PdfLib::rect(double x, double y, double larghezza, double altezza)
 
 void PdfLib::stroke()
 {
-    if (pronto("stroke") && !soloMisure_) {
+    if (pronto("stroke")) {
         HPDF_Page_Stroke(pag(pagina_));
         controlla("stroke");
     }
@@ -559,7 +571,7 @@ void PdfLib::stroke()
 
 void PdfLib::fill()
 {
-    if (pronto("fill") && !soloMisure_) {
+    if (pronto("fill")) {
         HPDF_Page_Fill(pag(pagina_));
         controlla("fill");
     }
@@ -576,8 +588,6 @@ void PdfLib::setcolor(const QString& tipo, const QString& spazio, double c1, dou
         fallisci(QStringLiteral("colore \"%1\", \"%2\" non valido").arg(tipo, spazio));
         return;
     }
-    if (soloMisure_)
-        return;
     HPDF_Page p = pag(pagina_);
     const auto r = [](double v) { return HPDF_REAL(v); };
     if (riempimento) {
@@ -597,7 +607,7 @@ void PdfLib::setcolor(const QString& tipo, const QString& spazio, double c1, dou
 
 void PdfLib::save()
 {
-    if (pronto("save") && !soloMisure_) {
+    if (pronto("save")) {
         HPDF_Page_GSave(pag(pagina_));
         controlla("save");
     }
@@ -605,7 +615,7 @@ void PdfLib::save()
 
 void PdfLib::restore()
 {
-    if (pronto("restore") && !soloMisure_) {
+    if (pronto("restore")) {
         HPDF_Page_GRestore(pag(pagina_));
         controlla("restore");
     }
@@ -619,8 +629,6 @@ void PdfLib::set_opacity(double alfa)
         fallisci(QStringLiteral("opacità %1 non valida").arg(alfa));
         return;
     }
-    if (soloMisure_)
-        return;
     HPDF_ExtGState stato = HPDF_CreateExtGState(doc(doc_));
     if (stato) {
         HPDF_ExtGState_SetAlphaFill(stato, HPDF_REAL(alfa));
@@ -650,7 +658,7 @@ int PdfLib::open_image_file(const QString& tipo, const QString& percorso, const 
 
     HPDF_Image immagine = nullptr;
     const auto byte = [](const QByteArray& b) { return reinterpret_cast<const HPDF_BYTE*>(b.constData()); };
-    if (!soloMisure_ && !img->jpeg.isEmpty()) { // the JPEG data go in as they are: smaller and lossless
+    if (!img->jpeg.isEmpty()) { // the JPEG data go in as they are: smaller and lossless
         immagine = HPDF_LoadJpegImageFromMem(doc(doc_), byte(img->jpeg), HPDF_UINT(img->jpeg.size()));
         if (codiceLibreria_ != 0) { // a JPEG variant the library does not take: embed the pixels
             codiceLibreria_ = 0;
@@ -658,7 +666,7 @@ int PdfLib::open_image_file(const QString& tipo, const QString& percorso, const 
             immagine = nullptr;
         }
     }
-    if (!soloMisure_ && !immagine) {
+    if (!immagine) {
         const auto w = HPDF_UINT(img->larghezza);
         const auto h = HPDF_UINT(img->altezza);
         immagine = HPDF_LoadRawImageFromMem(doc(doc_), byte(img->colori), w, h, HPDF_CS_DEVICE_RGB, 8);
@@ -668,7 +676,7 @@ int PdfLib::open_image_file(const QString& tipo, const QString& percorso, const 
                 HPDF_Image_AddSMask(immagine, maschera);
         }
     }
-    if (!controlla("open_image_file") || (!immagine && !soloMisure_))
+    if (!controlla("open_image_file") || !immagine)
         return -1;
     auto i = std::make_shared<ImmagineCaricata>();
     i->immagine = immagine;
@@ -687,8 +695,6 @@ void PdfLib::place_image(int immagine, double x, double y, double scala)
         fallisci(QStringLiteral("immagine %1 non disponibile").arg(immagine));
         return;
     }
-    if (soloMisure_)
-        return;
     const ImmagineCaricata& i = *immagini_[immagine - 1];
     HPDF_Page_DrawImage(pag(pagina_), i.immagine, HPDF_REAL(x), HPDF_REAL(y), HPDF_REAL(i.larghezza * scala),
                         HPDF_REAL(i.altezza * scala));
@@ -713,10 +719,6 @@ int PdfLib::add_bookmark(const QString& testo, int genitore, int aperto)
     if (genitore < 0 || genitore > segnalibri_.size()) {
         fallisci(QStringLiteral("segnalibro %1 inesistente").arg(genitore));
         return 0;
-    }
-    if (soloMisure_) {
-        segnalibri_ << nullptr;
-        return int(segnalibri_.size());
     }
     HPDF_Outline padre = genitore == 0 ? nullptr : static_cast<HPDF_Outline>(segnalibri_[genitore - 1]);
     const QByteArray t = inUtf8Pdf(testo);
@@ -744,7 +746,7 @@ void PdfLib::set_info(const QString& chiave, const QString& valore)
         fallisci(QStringLiteral("informazione \"%1\" sconosciuta").arg(chiave));
         return;
     }
-    if (valore.isEmpty() || soloMisure_)
+    if (valore.isEmpty())
         return;
     // The file's information is a label for file managers, and the library refuses long
     // strings: a value longer than any label (a whole answer pasted as the office's name)
@@ -770,8 +772,6 @@ void PdfLib::set_parameter(const QString& chiave, const QString& valore)
         fallisci(QStringLiteral("parametro \"%1\" = \"%2\" non valido").arg(chiave, valore));
         return;
     }
-    if (soloMisure_)
-        return;
     HPDF_SetPageMode(doc(doc_), valore == u"bookmarks" ? HPDF_PAGE_MODE_USE_OUTLINE : HPDF_PAGE_MODE_USE_NONE);
     controlla("set_parameter");
 }

@@ -38,9 +38,6 @@ public:
 
     // -1 when the file cannot be written; anything else is success.
     int open_file(const QString& percorso);
-    // From now on only measures: every call answers as when drawing, but nothing is drawn,
-    // no font file is parsed for this document and nothing will be written.
-    void solo_misure() { soloMisure_ = true; }
     // Writes the document; false (and nothing written) after any error, with a
     // page still open or without pages.
     bool close();
@@ -124,7 +121,7 @@ private:
     void fallisci(const QString& messaggio);
     int carica_font(const QString& nome);
     FontCaricato* fontAttivo();
-    MisureFont misure(const FontCaricato& f, double dimensione) const;
+    static MisureFont misure(FontCaricato& f, double dimensione);
     static QByteArray codifica(const FontCaricato& f, const QString& testo);
     void scrivi(const QByteArray& testo, double x, double y, double spazioParola);
 
@@ -139,7 +136,6 @@ private:
     int pagine_ = 0;
     QList<void*> perNumero_; // HPDF_Page, by page number - 1
     std::shared_ptr<RisorsePdf> risorse_;
-    bool soloMisure_ = false;
 
     QList<std::shared_ptr<FontCaricato>> font_;
     QHash<QString, int> perNome_; // font handles by the name asked

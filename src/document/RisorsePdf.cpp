@@ -5,18 +5,11 @@
 #include <QImage>
 #include <QImageReader>
 
-#include <hpdf.h>
 #include <png.h>
 
 #include <cstring>
 
 namespace {
-
-// Errors of the measuring document are looked at after each call, never unwound.
-void suErrore(HPDF_STATUS, HPDF_STATUS, void* dati)
-{
-    *static_cast<bool*>(dati) = true;
-}
 
 // RGBA pixels, four bytes each with no padding, into the colours and (with alfa) the
 // transparency the PDF keeps apart.
@@ -62,55 +55,13 @@ bool leggiPng(const QString& percorso, RisorsePdf::Immagine& i)
 
 } // namespace
 
-RisorsePdf::RisorsePdf()
-    : misure_(suErrore, &errore_)
-{
-    if (misure_)
-        HPDF_UseUTFEncodings(static_cast<HPDF_Doc>(misure_.get()));
-}
-
+RisorsePdf::RisorsePdf() = default;
 RisorsePdf::~RisorsePdf() = default;
 
 std::shared_ptr<RisorsePdf> RisorsePdf::Del_Processo()
 {
     static const std::shared_ptr<RisorsePdf> risorse = std::make_shared<RisorsePdf>();
     return risorse;
-}
-
-const RisorsePdf::Font* RisorsePdf::font(const QString& file, const QByteArray& standard)
-{
-    const QString chiave = file.isEmpty() ? QString::fromLatin1(standard) : file;
-    if (const auto gia = font_.constFind(chiave); gia != font_.constEnd())
-        return gia->get();
-    auto doc = static_cast<HPDF_Doc>(misure_.get());
-    std::shared_ptr<Font> f;
-    if (doc) {
-        QByteArray nome = standard;
-        bool utf8 = false;
-        errore_ = false;
-        if (!file.isEmpty()) {
-            // Measures only: nothing of the file is kept for embedding.
-            const char* caricato = HPDF_LoadTTFontFromFile(doc, QFile::encodeName(file).constData(), HPDF_FALSE);
-            if (caricato && !errore_) {
-                nome = caricato;
-                utf8 = true;
-            }
-            HPDF_ResetError(doc);
-            errore_ = false;
-        }
-        HPDF_Font h = HPDF_GetFont(doc, nome.constData(), utf8 ? "UTF-8" : "WinAnsiEncoding");
-        if (h && !errore_) {
-            f = std::make_shared<Font>();
-            f->font = h;
-            f->capheight = HPDF_Font_GetCapHeight(h) / 1000.0;
-            f->ascender = HPDF_Font_GetAscent(h) / 1000.0;
-            f->descender = HPDF_Font_GetDescent(h) / 1000.0;
-            f->utf8 = utf8;
-        }
-        HPDF_ResetError(doc);
-    }
-    font_.insert(chiave, f);
-    return f.get();
 }
 
 std::shared_ptr<const RisorsePdf::Immagine> RisorsePdf::immagine(const QString& tipo, const QString& percorso)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "document/DocumentoHpdf.h"
-
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -9,10 +7,8 @@
 #include <memory>
 
 // What the PDF writer reads from files, read once and kept for the life of the process:
-// the fonts' measures (each font file parsed once into a document kept only for measuring,
-// so that a pass that only counts pages never parses a font) and the pictures decoded into
-// their pixels. A document that is written still loads its fonts itself, since each
-// document embeds its own. A picture whose file changes (size or time) is read again.
+// the pictures decoded into their pixels (each document loads and embeds its own fonts).
+// A picture whose file changes (size or time) is read again.
 class RisorsePdf {
 public:
     RisorsePdf();
@@ -20,18 +16,8 @@ public:
     RisorsePdf(const RisorsePdf&) = delete;
     RisorsePdf& operator=(const RisorsePdf&) = delete;
 
-    // The one every pass of the process shares.
+    // The one every document of the process shares.
     static std::shared_ptr<RisorsePdf> Del_Processo();
-
-    struct Font {
-        void* font = nullptr; // HPDF_Font of the measuring document, for widths
-        double capheight = 0;
-        double ascender = 0;
-        double descender = 0;
-        bool utf8 = false; // a TrueType file, taking UTF-8; the standard fonts take Windows-1252
-    };
-    // The font of this file (empty: the standard font `standard`); null when neither loads.
-    const Font* font(const QString& file, const QByteArray& standard);
 
     struct Immagine {
         int larghezza = 0;
@@ -44,9 +30,6 @@ public:
     std::shared_ptr<const Immagine> immagine(const QString& tipo, const QString& percorso);
 
 private:
-    bool errore_ = false;    // the measuring document's last call failed
-    DocumentoHpdf misure_;   // measures only, never written
-    QHash<QString, std::shared_ptr<Font>> font_;
     struct Letta {
         qint64 dimensione = -1;
         qint64 modificata = 0;

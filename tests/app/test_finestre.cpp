@@ -92,7 +92,9 @@ TEST_F(Finestre, LoSplashSiChiudeDaSoloPoiAppareLaFinestra)
     QElapsedTimer tempo;
     tempo.start();
     ASSERT_TRUE(Avvia());
-    EXPECT_GE(tempo.elapsed(), 900) << "the splash stays about one second";
+    // A timer may fire up to 5 % early.
+    EXPECT_GE(Millisecondi_Dall_Avvio(), 950) << "the splash stays until a second after the launch";
+    EXPECT_GE(tempo.elapsed(), 475) << "and never shows for less than half a second";
     EXPECT_FALSE(G().Splash_Iniziale);
 
     FrmMain* finestra = nullptr;
