@@ -244,22 +244,24 @@ void FrmMain::Crea_Sezione_Documentazione()
 // The answers to and from a file, in a row above the section's buttons.
 void FrmMain::Crea_Scambio_Risposte()
 {
-    auto* importa = new QPushButton(QStringLiteral("Importa risposte…"), PictureDoc);
-    importa->setObjectName(QStringLiteral("CommandImportaRisposte"));
-    importa->setGeometry(TwipsRect(0, kRigaRisposte, 2400, 315));
-    importa->setFont(Font_Pulsanti());
-    importa->setToolTip(QStringLiteral("Riprende le risposte da un file di risposte (per esempio di un altro studio)"));
+    auto pulsante = [this](const QString& testo, const QString& nome, int left, const QString& aiuto) {
+        auto* b = new QPushButton(testo, PictureDoc);
+        b->setObjectName(nome);
+        b->setGeometry(TwipsRect(left, kRigaRisposte, 2400, 315));
+        b->setFont(Font_Pulsanti());
+        b->setToolTip(aiuto);
+        return b;
+    };
+    auto* importa = pulsante(QStringLiteral("Importa risposte…"), QStringLiteral("CommandImportaRisposte"), 0,
+                             QStringLiteral("Riprende le risposte da un file di risposte (per esempio di un altro studio)"));
     connect(importa, &QPushButton::clicked, this, [this] {
         const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Importa risposte"), QDir::homePath(),
                                                           QStringLiteral("File di risposte (*.json);;Tutti i file (*)"));
         if (!file.isEmpty() && ScambioRisposte::Importa(m_controllo.Motore(), file))
             m_controllo.Attivazione();
     });
-    auto* esporta = new QPushButton(QStringLiteral("Esporta risposte…"), PictureDoc);
-    esporta->setObjectName(QStringLiteral("CommandEsportaRisposte"));
-    esporta->setGeometry(TwipsRect(2520, kRigaRisposte, 2400, 315));
-    esporta->setFont(Font_Pulsanti());
-    esporta->setToolTip(QStringLiteral("Salva le risposte date in un file, da conservare o da usare in un'altra copia"));
+    auto* esporta = pulsante(QStringLiteral("Esporta risposte…"), QStringLiteral("CommandEsportaRisposte"), 2520,
+                             QStringLiteral("Salva le risposte date in un file, da conservare o da usare in un'altra copia"));
     connect(esporta, &QPushButton::clicked, this, [this] {
         const QString file = QFileDialog::getSaveFileName(
             this, QStringLiteral("Esporta risposte"), QDir(QDir::homePath()).filePath(ScambioRisposte::Nome_Proposto()),
@@ -267,11 +269,8 @@ void FrmMain::Crea_Scambio_Risposte()
         if (!file.isEmpty())
             ScambioRisposte::Esporta(file);
     });
-    auto* registro = new QPushButton(QStringLiteral("Registro violazioni…"), PictureDoc);
-    registro->setObjectName(QStringLiteral("CommandRegistroViolazioni"));
-    registro->setGeometry(TwipsRect(5040, kRigaRisposte, 2400, 315));
-    registro->setFont(Font_Pulsanti());
-    registro->setToolTip(QStringLiteral("Annota le violazioni dei dati e le richieste degli interessati, con i loro termini"));
+    auto* registro = pulsante(QStringLiteral("Registro violazioni…"), QStringLiteral("CommandRegistroViolazioni"), 5040,
+                              QStringLiteral("Annota le violazioni dei dati e le richieste degli interessati, con i loro termini"));
     connect(registro, &QPushButton::clicked, this, [this] {
         RegistroViolazioniWindow finestra(this);
         if (finestra.Carica())

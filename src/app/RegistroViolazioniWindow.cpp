@@ -1,4 +1,5 @@
 #include "app/RegistroViolazioniWindow.h"
+#include "app/MisuraSchermo.h"
 
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -113,8 +115,16 @@ RegistroViolazioniWindow::RegistroViolazioniWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Registro violazioni"));
     auto* schede = new QTabWidget(this);
     schede->setObjectName(QStringLiteral("SchedeRegistri"));
-    schede->addTab(Crea_Pagina_Violazioni(), QStringLiteral("Violazioni dei dati"));
-    schede->addTab(Crea_Pagina_Richieste(), QStringLiteral("Richieste degli interessati"));
+    // A page taller or wider than the screen leaves room to scroll to its buttons.
+    auto scorre = [schede](QWidget* pagina) {
+        auto* area = new QScrollArea(schede);
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidget(pagina);
+        return area;
+    };
+    schede->addTab(scorre(Crea_Pagina_Violazioni()), QStringLiteral("Violazioni dei dati"));
+    schede->addTab(scorre(Crea_Pagina_Richieste()), QStringLiteral("Richieste degli interessati"));
     auto* chiudi = new QDialogButtonBox(QDialogButtonBox::Close, this);
     chiudi->button(QDialogButtonBox::Close)->setText(QStringLiteral("Chiudi"));
     connect(chiudi, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -128,7 +138,7 @@ RegistroViolazioniWindow::RegistroViolazioniWindow(QWidget* parent)
         Mostra_Violazioni(ListaViolazioni->currentRow());
     });
     m_orologio->start();
-    resize(1000, 720);
+    Adatta_Allo_Schermo(*this, QSize(1000, 720));
 }
 
 void RegistroViolazioniWindow::Imposta_Orologio(std::function<QDateTime()> ora)
@@ -136,27 +146,42 @@ void RegistroViolazioniWindow::Imposta_Orologio(std::function<QDateTime()> ora)
     m_ora = std::move(ora);
 }
 
+// The left column of both pages: the entries recorded, the most recent first, and under them the
+// buttons that add one and delete the one chosen. `voce` names an entry ("Violazione"), `voci` many.
+QVBoxLayout* RegistroViolazioniWindow::Crea_Elenco(QWidget* pagina, const QString& voce, const QString& voci,
+                                                   QListWidget*& lista, QPushButton*& elimina,
+                                                   void (RegistroViolazioniWindow::*scegli)(int),
+                                                   void (RegistroViolazioniWindow::*nuova)(),
+                                                   void (RegistroViolazioniWindow::*cancella)())
+{
+    lista = new QListWidget(pagina);
+    lista->setObjectName(QStringLiteral("Lista") + voci);
+    lista->setAccessibleName(voci + QStringLiteral(" annotate"));
+    lista->setWordWrap(true);
+    connect(lista, &QListWidget::currentRowChanged, this, scegli);
+    auto* aggiungi = new QPushButton(QStringLiteral("Nuova ") + voce.toLower(), pagina);
+    aggiungi->setObjectName(QStringLiteral("CommandNuova") + voce);
+    connect(aggiungi, &QPushButton::clicked, this, nuova);
+    elimina = new QPushButton(QStringLiteral("Elimina"), pagina);
+    elimina->setObjectName(QStringLiteral("CommandElimina") + voce);
+    connect(elimina, &QPushButton::clicked, this, cancella);
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(aggiungi);
+    pulsanti->addWidget(elimina);
+    auto* colonna = new QVBoxLayout;
+    colonna->addWidget(new QLabel(QStringLiteral("Annotate (le più recenti prima):"), pagina));
+    colonna->addWidget(lista, 1);
+    colonna->addLayout(pulsanti);
+    return colonna;
+}
+
 QWidget* RegistroViolazioniWindow::Crea_Pagina_Violazioni()
 {
     auto* pagina = new QWidget(this);
-    auto* sinistra = new QVBoxLayout;
-    ListaViolazioni = new QListWidget(pagina);
-    ListaViolazioni->setObjectName(QStringLiteral("ListaViolazioni"));
-    ListaViolazioni->setAccessibleName(QStringLiteral("Violazioni annotate"));
-    ListaViolazioni->setWordWrap(true);
-    connect(ListaViolazioni, &QListWidget::currentRowChanged, this, &RegistroViolazioniWindow::Scegli_Violazione);
-    auto* nuova = new QPushButton(QStringLiteral("Nuova violazione"), pagina);
-    nuova->setObjectName(QStringLiteral("CommandNuovaViolazione"));
-    connect(nuova, &QPushButton::clicked, this, &RegistroViolazioniWindow::Nuova_Violazione);
-    CommandEliminaViolazione = new QPushButton(QStringLiteral("Elimina"), pagina);
-    CommandEliminaViolazione->setObjectName(QStringLiteral("CommandEliminaViolazione"));
-    connect(CommandEliminaViolazione, &QPushButton::clicked, this, &RegistroViolazioniWindow::Elimina_Violazione);
-    auto* pulsantiLista = new QHBoxLayout;
-    pulsantiLista->addWidget(nuova);
-    pulsantiLista->addWidget(CommandEliminaViolazione);
-    sinistra->addWidget(new QLabel(QStringLiteral("Annotate (le più recenti prima):"), pagina));
-    sinistra->addWidget(ListaViolazioni, 1);
-    sinistra->addLayout(pulsantiLista);
+    QVBoxLayout* sinistra = Crea_Elenco(pagina, QStringLiteral("Violazione"), QStringLiteral("Violazioni"), ListaViolazioni,
+                                        CommandEliminaViolazione, &RegistroViolazioniWindow::Scegli_Violazione,
+                                        &RegistroViolazioniWindow::Nuova_Violazione,
+                                        &RegistroViolazioniWindow::Elimina_Violazione);
 
     auto* modulo = new QFormLayout;
     modulo->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -250,24 +275,10 @@ QWidget* RegistroViolazioniWindow::Crea_Pagina_Violazioni()
 QWidget* RegistroViolazioniWindow::Crea_Pagina_Richieste()
 {
     auto* pagina = new QWidget(this);
-    auto* sinistra = new QVBoxLayout;
-    ListaRichieste = new QListWidget(pagina);
-    ListaRichieste->setObjectName(QStringLiteral("ListaRichieste"));
-    ListaRichieste->setAccessibleName(QStringLiteral("Richieste annotate"));
-    ListaRichieste->setWordWrap(true);
-    connect(ListaRichieste, &QListWidget::currentRowChanged, this, &RegistroViolazioniWindow::Scegli_Richiesta);
-    auto* nuova = new QPushButton(QStringLiteral("Nuova richiesta"), pagina);
-    nuova->setObjectName(QStringLiteral("CommandNuovaRichiesta"));
-    connect(nuova, &QPushButton::clicked, this, &RegistroViolazioniWindow::Nuova_Richiesta);
-    CommandEliminaRichiesta = new QPushButton(QStringLiteral("Elimina"), pagina);
-    CommandEliminaRichiesta->setObjectName(QStringLiteral("CommandEliminaRichiesta"));
-    connect(CommandEliminaRichiesta, &QPushButton::clicked, this, &RegistroViolazioniWindow::Elimina_Richiesta);
-    auto* pulsantiLista = new QHBoxLayout;
-    pulsantiLista->addWidget(nuova);
-    pulsantiLista->addWidget(CommandEliminaRichiesta);
-    sinistra->addWidget(new QLabel(QStringLiteral("Annotate (le più recenti prima):"), pagina));
-    sinistra->addWidget(ListaRichieste, 1);
-    sinistra->addLayout(pulsantiLista);
+    QVBoxLayout* sinistra = Crea_Elenco(pagina, QStringLiteral("Richiesta"), QStringLiteral("Richieste"), ListaRichieste,
+                                        CommandEliminaRichiesta, &RegistroViolazioniWindow::Scegli_Richiesta,
+                                        &RegistroViolazioniWindow::Nuova_Richiesta,
+                                        &RegistroViolazioniWindow::Elimina_Richiesta);
 
     auto* modulo = new QFormLayout;
     modulo->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -559,24 +570,30 @@ void RegistroViolazioniWindow::Mostra_Testo(const QString& titolo, const QString
     l->addWidget(nota);
     l->addWidget(area);
     l->addWidget(pulsanti);
-    finestra.resize(700, 520);
+    Adatta_Allo_Schermo(finestra, QSize(700, 520));
     finestra.exec();
+}
+
+// The office's own data the drafted texts name; false (the reason shown) when they cannot be read.
+bool RegistroViolazioniWindow::Leggi_Studio(DatiStudio& studio)
+{
+    Passo passo;
+    if (!passo.Aperto())
+        return false;
+    try {
+        studio = DatiStudio::Leggi(G().Connessione);
+    } catch (const ErroreDatabase& e) {
+        ui().MsgBox(e.descrizione(), Ui::vbCritical);
+        return false;
+    }
+    return true;
 }
 
 void RegistroViolazioniWindow::Testo_Garante()
 {
     DatiStudio studio;
-    {
-        Passo passo;
-        if (!passo.Aperto())
-            return;
-        try {
-            studio = DatiStudio::Leggi(G().Connessione);
-        } catch (const ErroreDatabase& e) {
-            ui().MsgBox(e.descrizione(), Ui::vbCritical);
-            return;
-        }
-    }
+    if (!Leggi_Studio(studio))
+        return;
     Mostra_Testo(QStringLiteral("Testo per la notifica al Garante"),
                  TestiViolazione::Per_Il_Garante(Violazione_Dal_Modulo(), studio, m_ora()));
 }
@@ -584,17 +601,8 @@ void RegistroViolazioniWindow::Testo_Garante()
 void RegistroViolazioniWindow::Testo_Interessati()
 {
     DatiStudio studio;
-    {
-        Passo passo;
-        if (!passo.Aperto())
-            return;
-        try {
-            studio = DatiStudio::Leggi(G().Connessione);
-        } catch (const ErroreDatabase& e) {
-            ui().MsgBox(e.descrizione(), Ui::vbCritical);
-            return;
-        }
-    }
+    if (!Leggi_Studio(studio))
+        return;
     Mostra_Testo(QStringLiteral("Messaggio alle persone coinvolte"),
                  TestiViolazione::Per_Gli_Interessati(Violazione_Dal_Modulo(), studio));
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class DatiStudio;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -18,6 +19,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 
 // "Registro violazioni": the breaches as they happen, with the 72-hour countdown, the three
 // questions that decide what is due and the drafted texts; and, on its second page, the data
@@ -34,6 +36,9 @@ public:
     bool Carica();
 
 private:
+    QVBoxLayout* Crea_Elenco(QWidget* pagina, const QString& voce, const QString& voci, QListWidget*& lista,
+                             QPushButton*& elimina, void (RegistroViolazioniWindow::*scegli)(int),
+                             void (RegistroViolazioniWindow::*nuova)(), void (RegistroViolazioniWindow::*cancella)());
     QWidget* Crea_Pagina_Violazioni();
     QWidget* Crea_Pagina_Richieste();
 
@@ -45,6 +50,7 @@ private:
     void Aggiorna_Domande();
     void Aggiorna_Termine();
     Violazione Violazione_Dal_Modulo() const;
+    bool Leggi_Studio(DatiStudio& studio);
     void Mostra_Testo(const QString& titolo, const QString& testo);
     void Testo_Garante();
     void Testo_Interessati();

@@ -1,6 +1,7 @@
 #include "controller/ControlloPrincipale.h"
 
 #include "controller/ComandiDocumento.h"
+#include "controller/DestinazioneDocumento.h"
 #include "controller/NuovaVersione.h"
 #include "controller/Ripresa.h"
 #include "controller/StatoEsecuzione.h"
@@ -14,12 +15,12 @@
 #include "inventory/RapportoInventario.h"
 #include "online/Aggiornamento.h"
 #include "questionnaire/ConfrontoRevisioni.h"
+#include "system/FileAtomico.h"
 #include "system/Ui.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -221,15 +222,18 @@ bool ControlloPrincipale::Apri_Documento_Studio(const QString& nome)
 ::Esito ControlloPrincipale::Salva_Copia(const QString& destinazione) const
 {
     QFile documento(File_Documento(G(), false));
-    QSaveFile copia(destinazione);
     if (!documento.open(QIODevice::ReadOnly))
         return ::Esito::Fallito(QStringLiteral("Il documento definitivo non si trova più: crearlo di nuovo con \"Visualizza DPS\"."),
                                 Ui::vbExclamation);
+    if (const ::Esito ammessa = Verifica_Destinazione(destinazione, G().Percorso_Applicazione); !ammessa)
+        return ::Esito::Fallito(ammessa.Messaggio(), Ui::vbExclamation);
     // Written aside and put in place only when whole: a copy cut short never looks like the document.
-    if (QFileInfo(destinazione).absoluteFilePath() == QFileInfo(documento).absoluteFilePath()
-        || !copia.open(QIODevice::WriteOnly) || copia.write(documento.readAll()) != documento.size() || !copia.commit())
+    FileAtomico copia(destinazione);
+    if (QFileInfo(destinazione).absoluteFilePath() == QFileInfo(documento).absoluteFilePath() || !copia.Apri()
+        || !copia.Scrivi(documento.readAll()) || copia.Scritti() != documento.size() || !copia.Conferma())
         return ::Esito::Fallito(QStringLiteral("Impossibile salvare la copia del documento nel file:\r\n")
-                                + QDir::toNativeSeparators(destinazione));
+                                + QDir::toNativeSeparators(destinazione)
+                                + (copia.Errore().isEmpty() ? QString() : QStringLiteral("\r\n") + copia.Errore()));
     return ::Esito::Riuscito();
 }
 

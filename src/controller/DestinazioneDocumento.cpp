@@ -5,9 +5,11 @@
 
 namespace {
 
-Esito Rifiuta(const QString& file, const QString& motivo)
+Esito Rifiuta(const QString& file, Destinazione tipo, const QString& motivo)
 {
-    return Esito::Fallito(QStringLiteral("Il documento non è stato scritto su ") + QDir::toNativeSeparators(file)
+    const QString cosa = tipo == Destinazione::Documento ? QStringLiteral("Il documento")
+                                                         : QStringLiteral("Il file di risposte");
+    return Esito::Fallito(cosa + QStringLiteral(" non è stato scritto su ") + QDir::toNativeSeparators(file)
                           + QStringLiteral(": ") + motivo);
 }
 
@@ -19,14 +21,14 @@ bool Dentro(const QString& percorso, const QString& cartella)
 
 } // namespace
 
-Esito Verifica_Destinazione(const QString& file, const QString& cartellaApplicazione)
+Esito Verifica_Destinazione(const QString& file, const QString& cartellaApplicazione, Destinazione tipo)
 {
     const QFileInfo destinazione(QFileInfo(file).absoluteFilePath());
     // A link counts by what it points to; one pointing nowhere is refused too.
     if (destinazione.isSymLink() && !destinazione.exists())
-        return Rifiuta(file, QStringLiteral("è un collegamento a un file che non esiste."));
+        return Rifiuta(file, tipo, QStringLiteral("è un collegamento a un file che non esiste."));
     if (destinazione.exists() && !destinazione.isFile())
-        return Rifiuta(file, QStringLiteral("non è un file normale (è una cartella, un dispositivo o una coda) e "
+        return Rifiuta(file, tipo, QStringLiteral("non è un file normale (è una cartella, un dispositivo o una coda) e "
                                             "non viene sostituito."));
 
     // The name as the file system resolves it: through links and "..", whatever the spelling.
@@ -34,9 +36,12 @@ Esito Verifica_Destinazione(const QString& file, const QString& cartellaApplicaz
     const QString percorso = destinazione.exists()
         ? destinazione.canonicalFilePath()
         : QDir(destinazione.absolutePath()).canonicalPath() + QLatin1Char('/') + destinazione.fileName();
-    const bool pdf = QFileInfo(percorso).fileName().endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
-    if (Dentro(percorso, cartella) && !pdf)
-        return Rifiuta(file, QStringLiteral("nella cartella del programma si scrive solo un file PDF (.pdf); "
-                                            "i file del programma e il questionario non vengono sostituiti."));
+    const bool documento = tipo == Destinazione::Documento;
+    const QLatin1String estensione = documento ? QLatin1String(".pdf") : QLatin1String(".json");
+    if (Dentro(percorso, cartella) && !QFileInfo(percorso).fileName().endsWith(estensione, Qt::CaseInsensitive))
+        return Rifiuta(file, tipo,
+                       QStringLiteral("nella cartella del programma si scrive solo ")
+                           + (documento ? QStringLiteral("un file PDF (.pdf)") : QStringLiteral("un file di risposte (.json)"))
+                           + QStringLiteral("; i file del programma e il questionario non vengono sostituiti."));
     return Esito::Riuscito();
 }

@@ -1,5 +1,6 @@
 #include "controller/Revisione.h"
 
+#include "controller/DestinazioneDocumento.h"
 #include "data/CopiaDatabase.h"
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
@@ -125,7 +126,9 @@ Esito Revisione::Nuova_Revisione(QString* archivio)
         const QString base = archiviato.chopped(4);
         Chiudi_Database();
         Copia_Database(Percorso_Da_Stringa(G().Stringa_Connessione), base + QStringLiteral(".LYT"));
-        (void)EsportaRisposte::Esporta(Sessione_Programma(), G(), base + QStringLiteral(".json"));
+        if (const QString risposte = base + QStringLiteral(".json");
+            Verifica_Destinazione(risposte, G().Percorso_Applicazione, Destinazione::Risposte))
+            (void)EsportaRisposte::Esporta(Sessione_Programma(), G(), risposte);
     }
     // The marker is what makes the revision: if it cannot be cleared, the document goes back.
     if (const Esito tolto = Salva_Registro(Chiave_Applicazione(), G().Versione_Questionario, QString()); !tolto) {

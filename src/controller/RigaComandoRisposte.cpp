@@ -1,5 +1,6 @@
 #include "controller/RigaComandoRisposte.h"
 
+#include "controller/DestinazioneDocumento.h"
 #include "controller/Impostazioni.h"
 #include "controller/RigaComando.h"
 #include "controller/StatoEsecuzione.h"
@@ -98,6 +99,9 @@ int Importa(const Richiesta& r)
 int Esporta(const Richiesta& r)
 {
     const QString percorso = QFileInfo(r.esporta).absoluteFilePath();
+    if (const Esito destinazione = Verifica_Destinazione(percorso, G().Percorso_Applicazione, Destinazione::Risposte);
+        !destinazione)
+        return errore(destinazione.Messaggio());
     if (const Esito esportato = EsportaRisposte::Esporta(Sessione_Programma(), G(), percorso); !esportato)
         return errore(esportato.Messaggio());
     QTextStream(stdout) << percorso << Qt::endl;

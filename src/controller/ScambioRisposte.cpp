@@ -1,5 +1,6 @@
 #include "controller/ScambioRisposte.h"
 
+#include "controller/DestinazioneDocumento.h"
 #include "controller/StatoEsecuzione.h"
 #include "data/Module1.h"
 #include "data/StatoApplicazione.h"
@@ -50,6 +51,10 @@ bool ScambioRisposte::Importa(Questionario& motore, const QString& percorso)
 
 bool ScambioRisposte::Esporta(const QString& percorso)
 {
+    // The dialog lets any name through, the questionnaire's own included.
+    if (const Esito destinazione = Verifica_Destinazione(percorso, G().Percorso_Applicazione, Destinazione::Risposte);
+        !destinazione)
+        return destinazione.Mostra();
     const Esito esportato = EsportaRisposte::Esporta(Sessione_Programma(), G(), percorso);
     if (!esportato)
         return esportato.Mostra();

@@ -1,12 +1,12 @@
 #include "questionnaire/FileRisposte.h"
 
 #include "questionnaire/LayoutGriglia.h"
+#include "system/FileAtomico.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 const QString FileRisposte::Formato = QStringLiteral("velar-risposte/1");
 
@@ -198,11 +198,11 @@ QByteArray FileRisposte::Testo() const
 
 bool FileRisposte::Scrivi(const QString& percorso, QString* errore) const
 {
-    QSaveFile file(percorso);
-    const QByteArray testo = Testo();
-    if (!file.open(QIODevice::WriteOnly) || file.write(testo) != testo.size() || !file.commit()) {
+    // Whole or not at all: a full disk leaves an older file as it was, never half of a new one.
+    FileAtomico file(percorso);
+    if (!file.Apri() || !file.Scrivi(Testo()) || !file.Conferma()) {
         if (errore)
-            *errore = QStringLiteral("Impossibile scrivere il file di risposte %1: %2").arg(percorso, file.errorString());
+            *errore = QStringLiteral("Impossibile scrivere il file di risposte %1: %2").arg(percorso, file.Errore());
         return false;
     }
     return true;

@@ -177,18 +177,12 @@ void PannelloRisposte::Carica_Risposta(int i, int left, int top, const DatiRispo
     }
 }
 
-// As many lines as the text takes at the width it has, wrapped at spaces as the label wraps it,
-// with a little room for the slanted letters of the declaration itself.
-void PannelloRisposte::Misura_Dichiarazione(int i, int fine)
+int PannelloRisposte::Righe_A_Capo(const QString& testo, int larghezza) const
 {
-    if (!f.LabelDichiarazione.Esiste(i))
-        return;
-    Controllo& d = f.LabelDichiarazione(i);
-    d.Width = qMax(kLarghezzaMinimaCampo, fine - d.Left);
-    const int utile = (d.Width - kMargineDichiarazione) * 95 / 100;
+    const int utile = qMax(1, larghezza);
     const QChar spazio(u' ');
     int righe = 0;
-    for (const QString& paragrafo : (d.Caption + QLatin1Char(' ') + d.Text).split(QLatin1Char('\n'))) {
+    for (const QString& paragrafo : QString(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'))) {
         ++righe;
         QString riga;
         for (const QString& parola : paragrafo.split(spazio, Qt::SkipEmptyParts)) {
@@ -209,7 +203,24 @@ void PannelloRisposte::Misura_Dichiarazione(int i, int fine)
             }
         }
     }
+    return righe;
+}
+
+// As many lines as the text takes at the width it has, with a little room for the slanted letters
+// of the declaration itself.
+void PannelloRisposte::Misura_Dichiarazione(int i, int fine)
+{
+    if (!f.LabelDichiarazione.Esiste(i))
+        return;
+    Controllo& d = f.LabelDichiarazione(i);
+    d.Width = qMax(kLarghezzaMinimaCampo, fine - d.Left);
+    const int righe = Righe_A_Capo(d.Caption + QLatin1Char(' ') + d.Text, (d.Width - kMargineDichiarazione) * 95 / 100);
     d.Height = righe * Interlinea() + f.Check1(0).Height / 3;
+}
+
+int PannelloRisposte::Tolleranza(int i) const
+{
+    return f.LabelDichiarazione.Esiste(i) ? 0 : f.Check1(0).Height;
 }
 
 int PannelloRisposte::Altezza_Riga(int i) const
@@ -277,8 +288,9 @@ void PannelloRisposte::Inizia_Layout()
 
 void PannelloRisposte::Conta_Riga(int i)
 {
-    // A row taller than the others counts by its bottom edge.
-    if (f.Check1(i).Top + Altezza_Riga(i) - f.Check1(0).Height > f.Picture1.Height)
+    // A row taller than the others counts by its bottom edge; a declaration is read whole or
+    // scrolled to, never left cut by the area's edge.
+    if (f.Check1(i).Top + Altezza_Riga(i) - Tolleranza(i) > f.Picture1.Height)
         ++Passi_Scorrimento;
     else
         ++Righe_Pannello;
@@ -343,7 +355,7 @@ void PannelloRisposte::Riadatta_Righe()
         // Where the answer stood when it was loaded, the rows packed from the first one.
         ++righe;
         fondo += Altezza_Riga(r.Indice);
-        if (fondo > f.Picture1.Height)
+        if (fondo + f.Check1(0).Height - Tolleranza(r.Indice) > f.Picture1.Height)
             ++Passi_Scorrimento;
         else
             ++Righe_Pannello;

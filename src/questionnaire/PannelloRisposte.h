@@ -70,6 +70,8 @@ public:
     void Conta_Riga(int i);
     // The height of answer i's row: its controls and, under them, the declaration it carries.
     int Altezza_Riga(int i) const;
+    // The lines a text takes wrapped at spaces in `larghezza` twips (a word too long is broken).
+    int Righe_A_Capo(const QString& testo, int larghezza) const;
     void Allinea_Controlli();
     void Termina_Layout();
     void Scrolla_Risposte(int p);
@@ -87,6 +89,8 @@ private:
     void Richiedi_Focus(const QString& array, int index);
     void Carica_Elenco(int i, const DatiRisposta& r);
     void Misura_Dichiarazione(int i, int fine);
+    // How far past the area's bottom row i may reach and still count as shown.
+    int Tolleranza(int i) const;
 
     FormQuestionario& f;
     Sessione& m_sessione;

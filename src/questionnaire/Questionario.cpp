@@ -249,6 +249,7 @@ void Questionario::Mostra_Domanda(int domanda_id, bool avanti)
     QSet<std::pair<int, bool>> visti;
     bool forza = false;
     bool riepilogo = false;
+    Restringi_Spiegazione();
     for (;;) {
         Domanda_Corrente = domanda_id;
         m_pannello.resetta_controlli();
@@ -288,6 +289,7 @@ void Questionario::Mostra_Domanda(int domanda_id, bool avanti)
     m_sessione.Chiudi();
     m_pannello.Allinea_Controlli();
     m_pannello.Termina_Layout();
+    Allarga_Spiegazione();
     scopri_controlli();
     m_fotografia = Fotografia_Risposte();
     if (riepilogo) {
@@ -553,6 +555,46 @@ void Questionario::Posiziona_Controlli(int larghezza, int altezza)
         m_pannello.Allinea_Controlli();
     if (dy != 0 || dSpiegazione != 0 || dx != 0)
         m_pannello.Riadatta_Righe();
+}
+
+void Questionario::Allarga_Spiegazione()
+{
+    FormQuestionario& f = m_form;
+    if (Formato_Domanda_Corrente == Domanda_Tabella || f.VScroll1.Visible)
+        return;
+    int fondo = 0;
+    for (const RispostaPannello& r : m_pannello.Risposte())
+        if (f.Check1.Esiste(r.Indice))
+            fondo = qMax(fondo, f.Check1(r.Indice).Top + m_pannello.Altezza_Riga(r.Indice));
+    if (fondo == 0)
+        return;
+    // The box keeps its frame, margins and scroll bar; a row's room stays under the answers.
+    const int testo = m_pannello.Righe_A_Capo(f.TestoDomanda.Text, f.TestoDomanda.Width - 420)
+            * m_pannello.Interlinea()
+        + 75;
+    const int libero = f.Picture1.Height - fondo - f.Check1(0).Height;
+    const int presa = qMax(0, qMin(testo - f.TestoDomanda.Height, libero));
+    if (presa == 0)
+        return;
+    m_extraSpiegazione = presa;
+    f.TestoDomanda.Height += presa;
+    f.Picture1.Top += presa;
+    f.Picture1.Height -= presa;
+    f.Picture2.Height = f.Picture1.Height;
+    f.GridEX1.Height = f.Picture1.Height - 40;
+    f.VScroll1.Height = f.Picture1.Height - 70;
+}
+
+void Questionario::Restringi_Spiegazione()
+{
+    FormQuestionario& f = m_form;
+    f.TestoDomanda.Height -= m_extraSpiegazione;
+    f.Picture1.Top -= m_extraSpiegazione;
+    f.Picture1.Height += m_extraSpiegazione;
+    f.Picture2.Height = f.Picture1.Height;
+    f.GridEX1.Height = f.Picture1.Height - 40;
+    f.VScroll1.Height = f.Picture1.Height - 70;
+    m_extraSpiegazione = 0;
 }
 
 void Questionario::Command4_Click()

@@ -136,6 +136,10 @@ private:
     bool Riferisci(const Esito& esito, const QString& titolo = QString());
     // What the answers on screen hold, to tell later whether the user changed them.
     QStringList Fotografia_Risposte() const;
+    // The explanation takes the room its question's answers leave free, as far as its text needs,
+    // and gives it back before the next question is laid out.
+    void Allarga_Spiegazione();
+    void Restringi_Spiegazione();
 
     Sessione& m_sessione;
     const Valori_Globali& m_valori;
@@ -144,6 +148,7 @@ private:
     // The room given to the section beyond the design's, in twips.
     int m_extraLarghezza = 0;
     int m_extraAltezza = 0;
+    int m_extraSpiegazione = 0; // taken from the answer area by the question on screen
     PannelloRisposte m_pannello;
     int m_modifiche = 0;
 };

@@ -9,6 +9,7 @@
 #include "system/Mod_Registry.h"
 
 #include "FinestraProva.h"
+#include "LetturaSql.h"
 #include "TrovaWidget.h"
 
 #include <QApplication>
@@ -24,17 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString Valore(const QString& sql)
-{
-    EXPECT_TRUE(Apri_Database());
-    Recordset rs;
-    rs.Open(sql, G().Connessione);
-    const QString v = rs.Eof() ? QStringLiteral("<nessuna riga>") : rs.Testo(0);
-    rs.Close();
-    Chiudi_Database();
-    return v;
-}
 
 QString Fuoco()
 {
@@ -108,7 +98,7 @@ TEST_F(Lavoro, ChiudereConRisposteNonSalvateChiedeSeSalvarle)
             fake.answers.enqueue(Ui::vbNo);
             EXPECT_TRUE(w->close());
         }
-        EXPECT_EQ(Valore("SELECT TESTO_RISPOSTA FROM RISPOSTE WHERE RISPOSTA_ID = 101"), c.salvato);
+        EXPECT_EQ(Valore_Sql("SELECT TESTO_RISPOSTA FROM RISPOSTE WHERE RISPOSTA_ID = 101"), c.salvato);
         fake.messages.clear();
     }
 

@@ -7,6 +7,7 @@
 #include "data/Recordset.h"
 
 #include "FinestraProva.h"
+#include "LetturaSql.h"
 #include "TrovaWidget.h"
 
 #include <QCheckBox>
@@ -18,6 +19,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 
@@ -33,22 +36,6 @@ protected:
         app.useBundledDatabase();
     }
 };
-
-QStringList Righe(const QString& sql)
-{
-    QStringList out;
-    EXPECT_TRUE(Apri_Database());
-    Recordset rs;
-    rs.Open(sql, G().Connessione);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        QStringList campi;
-        for (int c = 0; c < rs.FieldCount(); ++c)
-            campi << rs.Testo(c);
-        out << campi.join(QLatin1Char('|'));
-    }
-    Chiudi_Database();
-    return out;
-}
 
 TEST_F(RegistroFinestra, UnaViolazioneAnnotataHaIlSuoTermineEVaNelRegistroStampato)
 {
@@ -90,7 +77,7 @@ TEST_F(RegistroFinestra, UnaViolazioneAnnotataHaIlSuoTermineEVaNelRegistroStampa
     ASSERT_EQ(lista->count(), 1);
     EXPECT_EQ(lista->item(0)->text(), "13/12/2026 alle 10:30 · Rubato il portatile della segreteria\nDa notificare al Garante "
                                       "(termine per la notifica: 16/12/2026 alle 10:30, mancano 41 ore e 20 minuti)");
-    EXPECT_EQ(Righe("SELECT SCOPERTA, TERMINE, RISCHIO, RISCHIO_ELEVATO, ESENZIONE, NOTIFICA, COMUNICAZIONE "
+    EXPECT_EQ(Righe_Sql("SELECT SCOPERTA, TERMINE, RISCHIO, RISCHIO_ELEVATO, ESENZIONE, NOTIFICA, COMUNICAZIONE "
                     "FROM REGISTRO_VIOLAZIONI"),
               QStringList{"2026-12-13 10:30|2026-12-16 10:30|1|1|0|Da notificare. Termine: 16/12/2026 alle 10:30.|"
                           "Da fare senza ingiustificato ritardo."});
@@ -103,7 +90,7 @@ TEST_F(RegistroFinestra, UnaViolazioneAnnotataHaIlSuoTermineEVaNelRegistroStampa
     const int messaggi = int(fake.messages.size());
     QTest::mouseClick(Trova<QPushButton>(&w, "CommandSalvaViolazione"), Qt::LeftButton);
     EXPECT_EQ(fake.messages.size(), messaggi); // an update announces nothing
-    EXPECT_EQ(Righe("SELECT COUNT(*), NOTIFICATA_IL, NOTIFICA FROM REGISTRO_VIOLAZIONI"),
+    EXPECT_EQ(Righe_Sql("SELECT COUNT(*), NOTIFICATA_IL, NOTIFICA FROM REGISTRO_VIOLAZIONI"),
               QStringList{"1|2026-12-15|Notificata il 15/12/2026. Termine: 16/12/2026 alle 10:30."});
 
     // The drafted text for the Garante, in its own window, names the office of the answers.
@@ -126,11 +113,11 @@ TEST_F(RegistroFinestra, CioCheNonSiPuoSalvareLoDiceEResta)
     QTest::keyClicks(Trova<QPlainTextEdit>(&w, "TestoDescrizione"), "Fax inviato al numero sbagliato");
     QTest::mouseClick(Trova<QPushButton>(&w, "CommandSalvaViolazione"), Qt::LeftButton);
     EXPECT_TRUE(fake.lastMessage().startsWith("Se la violazione non va notificata, scrivere perché"));
-    EXPECT_EQ(Righe("SELECT COUNT(*) FROM REGISTRO_VIOLAZIONI"), QStringList{"0"});
+    EXPECT_EQ(Righe_Sql("SELECT COUNT(*) FROM REGISTRO_VIOLAZIONI"), QStringList{"0"});
     EXPECT_EQ(Trova<QPlainTextEdit>(&w, "TestoDescrizione")->toPlainText(), "Fax inviato al numero sbagliato");
     QTest::keyClicks(Trova<QLineEdit>(&w, "TestoMotivazione"), "Un solo foglio, senza dati sanitari, distrutto dal ricevente");
     QTest::mouseClick(Trova<QPushButton>(&w, "CommandSalvaViolazione"), Qt::LeftButton);
-    EXPECT_EQ(Righe("SELECT NOTIFICA FROM REGISTRO_VIOLAZIONI"),
+    EXPECT_EQ(Righe_Sql("SELECT NOTIFICA FROM REGISTRO_VIOLAZIONI"),
               QStringList{"Non notificata: rischio improbabile per le persone. Un solo foglio, senza dati sanitari, "
                           "distrutto dal ricevente"});
 }
@@ -148,8 +135,25 @@ TEST_F(RegistroFinestra, UnaRichiestaSiAnnotaColSuoTermineDiUnMese)
     EXPECT_EQ(Trova<QListWidget>(&w, "ListaRichieste")->item(0)->text(),
               "10/12/2026 · Anna Conti · Copia della documentazione sanitaria\n"
               "Da rispondere entro il 10/01/2027 (mancano 27 giorni)");
-    EXPECT_EQ(Righe("SELECT RICEVUTA, TERMINE, DIRITTO FROM REGISTRO_RICHIESTE"),
+    EXPECT_EQ(Righe_Sql("SELECT RICEVUTA, TERMINE, DIRITTO FROM REGISTRO_RICHIESTE"),
               QStringList{"2026-12-10|2027-01-10|Copia della documentazione sanitaria"});
+}
+
+// On a screen smaller than the window would like (a large zoom), it opens whole on the screen
+// and its page scrolls to the buttons at its foot.
+TEST_F(RegistroFinestra, StaTuttaSulloSchermo)
+{
+    RegistroViolazioniWindow w;
+    ASSERT_TRUE(w.Carica());
+    w.show();
+    const QRect schermo = w.screen()->availableGeometry();
+    ASSERT_LT(schermo.width(), 1000) << "the test screen must be smaller than the window's usual size";
+    EXPECT_TRUE(schermo.contains(w.geometry())) << w.geometry().width() << "x" << w.geometry().height();
+    auto* salva = Trova<QPushButton>(&w, "CommandSalvaViolazione");
+    auto* area = qobject_cast<QScrollArea*>(salva->parentWidget()->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    area->ensureWidgetVisible(salva);
+    EXPECT_FALSE(salva->visibleRegion().isEmpty()) << "the page scrolls to its buttons";
 }
 
 TEST_F(RegistroFinestra, SiApreDallaFinestraPrincipale)

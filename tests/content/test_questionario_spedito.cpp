@@ -3,6 +3,7 @@
 // every chapter it should.
 #include "DocumentoMostrato.h"
 #include "FakeUi.h"
+#include "LetturaSql.h"
 #include "PagineDocumento.h"
 #include "StrumentiPdf.h"
 #include "TempAppFolder.h"
@@ -39,32 +40,23 @@ class QuestionarioSpedito : public ::testing::Test {
 protected:
     QuestionarioSpedito()
     {
-        QFile::remove(app.dbPath());
-        EXPECT_TRUE(QFile::copy(TempAppFolder::builtBundledDatabase(), app.dbPath()));
-        QFile(app.dbPath()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_TRUE(questionarioNuovo());
         G().Max_Len_Risposte = QStringLiteral("250");
         EXPECT_TRUE(Apri_Database());
         G().Versione_Questionario = Leggi_Variabile(QStringLiteral("VERSIONE_QUESTIONARIO"), QString());
         Chiudi_Database();
     }
 
-    // Every row of a query, each row's columns joined by "|".
-    static QStringList righe(const QString& sql)
+    // The shipped questionnaire, not yet answered, in place of the one in the folder.
+    bool questionarioNuovo()
     {
-        QStringList out;
-        EXPECT_TRUE(Apri_Database());
-        Recordset rs;
-        rs.Open(sql, G().Connessione);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList campi;
-            for (int c = 0; c < rs.FieldCount(); ++c)
-                campi << rs.Testo(c);
-            out << campi.join(QLatin1Char('|'));
-        }
-        rs.Close();
-        Chiudi_Database();
-        return out;
+        QFile::remove(app.dbPath());
+        const bool copiato = QFile::copy(TempAppFolder::builtBundledDatabase(), app.dbPath());
+        QFile(app.dbPath()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return copiato;
     }
+
+    static QStringList righe(const QString& sql) { return Righe_Sql(sql); }
     static QString valore(const QString& sql) { return righe(sql).value(0); }
 
     // Makes the final document of the answers given, checks its structure and that every page
@@ -921,9 +913,7 @@ TEST_F(QuestionarioSpedito, OgniControlloPrimaDellaFirmaScattaSoloSullaContraddi
     const QStringList bloccanti = righe("SELECT CONTROLLO_ID FROM CONTROLLI WHERE BLOCCANTE <> 0");
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        QFile::remove(app.dbPath());
-        ASSERT_TRUE(QFile::copy(TempAppFolder::builtBundledDatabase(), app.dbPath()));
-        QFile(app.dbPath()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(questionarioNuovo());
         Copione copione = Studio_Tipico();
         for (auto it = c.modifiche.cbegin(); it != c.modifiche.cend(); ++it)
             copione[it.key()] = it.value();
@@ -962,9 +952,7 @@ TEST_F(QuestionarioSpedito, UnaViolazioneAnnotataNelRegistroContraddiceIlNoDeiDo
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        QFile::remove(app.dbPath());
-        ASSERT_TRUE(QFile::copy(TempAppFolder::builtBundledDatabase(), app.dbPath()));
-        QFile(app.dbPath()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(questionarioNuovo());
         Copione copione = Studio_Tipico();
         copione[45] = c.risposta;
         Percorri(fake, copione);

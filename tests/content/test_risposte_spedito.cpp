@@ -3,6 +3,7 @@
 // document, and a refused answer leaves the questionnaire as it was.
 #include "DocumentoMostrato.h"
 #include "FakeUi.h"
+#include "LetturaSql.h"
 #include "StrumentiPdf.h"
 #include "TempAppFolder.h"
 
@@ -35,22 +36,6 @@ FileRisposte Fixture(const char* nome)
                         &errore))
         << nome << ": " << errore.toStdString();
     return f;
-}
-
-QStringList Righe(const QString& sql)
-{
-    QStringList out;
-    EXPECT_TRUE(Apri_Database());
-    Recordset rs;
-    rs.Open(sql, G().Connessione);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        QStringList campi;
-        for (int c = 0; c < rs.FieldCount(); ++c)
-            campi << rs.Testo(c);
-        out << campi.join(QLatin1Char('|'));
-    }
-    Chiudi_Database();
-    return out;
 }
 
 // What the checks before signing still find, for a failure's message.
@@ -113,7 +98,7 @@ TEST(RisposteSpedito, GliStudiDelleProveArrivanoAllaFine)
             EXPECT_TRUE(r.Raggiunte.contains(d)) << c.file << " reaches " << d;
         for (int d : c.saltate)
             EXPECT_FALSE(r.Raggiunte.contains(d)) << c.file << " skips " << d;
-        EXPECT_EQ(Righe(QString::fromUtf8(c.sql)), c.atteso) << c.file;
+        EXPECT_EQ(Righe_Sql(QString::fromUtf8(c.sql)), c.atteso) << c.file;
         EXPECT_TRUE(fake.messages.isEmpty()) << c.file << ": " << fake.lastMessage().toStdString();
         EXPECT_TRUE(Testo_Documento().simplified().contains(QString::fromUtf8(c.nelDocumento))) << c.file;
     }
@@ -186,7 +171,7 @@ TEST(RisposteSpedito, UnaRispostaRifiutataLasciaIlQuestionarioComEra)
         EXPECT_EQ(Impronta(app.dbPath()), impronta) << c.caso << ": Q.LYT untouched";
         EXPECT_FALSE(QFile::exists(app.dbPath() + QStringLiteral(".importazione"))) << c.caso;
     }
-    EXPECT_EQ(Righe(QStringLiteral("SELECT TESTO_RISPOSTA FROM RISPOSTE WHERE RISPOSTA_ID = 101")),
+    EXPECT_EQ(Righe_Sql(QStringLiteral("SELECT TESTO_RISPOSTA FROM RISPOSTE WHERE RISPOSTA_ID = 101")),
               QStringList({"Studio medico dott. Mario Rossi"}));
 }
 

@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 class ComandiDocumento : public ProvaDocumento {
 protected:
     ControlloPrincipale controllo;
@@ -256,4 +258,17 @@ TEST_F(ComandiDocumento, SalvaUnaCopiaDelDocumentoDefinitivo)
     EXPECT_TRUE(mancata.Messaggio().startsWith(QStringLiteral("Impossibile salvare la copia del documento")));
     EXPECT_FALSE(controllo.Salva_Copia(file)) << "not over the document itself";
     EXPECT_FALSE(contenuto(file).isEmpty());
+
+    // A disk that fills up leaves no copy cut short; a device or a queue is never written.
+    const QString piena = altrove.filePath(QStringLiteral("piena.pdf"));
+    {
+        DiscoPieno pieno(256);
+        EXPECT_FALSE(controllo.Salva_Copia(piena));
+    }
+    EXPECT_FALSE(QFileInfo::exists(piena));
+    const QString coda = altrove.filePath(QStringLiteral("coda.pdf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(coda).constData(), 0600), 0);
+    const ::Esito inCoda = controllo.Salva_Copia(coda);
+    EXPECT_FALSE(inCoda);
+    EXPECT_TRUE(inCoda.Messaggio().contains(QStringLiteral("non è un file normale"))) << inCoda.Messaggio().toStdString();
 }

@@ -64,6 +64,38 @@ TEST(RigaComando, WritesOnlyOntoARegularFileOrANewNameAndNoFileOfTheProgram)
     }
 }
 
+// An answers file goes where a document may go, but inside the application folder only as a
+// .json: never over the questionnaire, nor as a PDF the program takes for a document.
+TEST(RigaComando, AnAnswersFileIsWrittenOnlyAsAnAnswersFile)
+{
+    QTemporaryDir app;
+    ASSERT_TRUE(app.isValid());
+    const QDir a(app.path());
+    QFile q(a.filePath("Q.LYT"));
+    ASSERT_TRUE(q.open(QIODevice::WriteOnly));
+    q.close();
+    const struct {
+        QString file;
+        bool ammesso;
+    } casi[] = {
+        {a.filePath("risposte.json"), true},
+        {a.filePath("risposte.JSON"), true},
+        {a.filePath("Q.LYT"), false},
+        {a.filePath("risposte.pdf"), false},
+        {"/dev/null", false},
+    };
+    for (const auto& c : casi) {
+        const Esito e = Verifica_Destinazione(c.file, app.path(), Destinazione::Risposte);
+        EXPECT_EQ(bool(e), c.ammesso) << c.file.toStdString();
+        if (!c.ammesso)
+            EXPECT_TRUE(e.Messaggio().startsWith(QStringLiteral("Il file di risposte non è stato scritto su ") + c.file))
+                << e.Messaggio().toStdString();
+    }
+    EXPECT_TRUE(Verifica_Destinazione(a.filePath("Q.LYT"), app.path(), Destinazione::Risposte)
+                    .Messaggio()
+                    .contains(QStringLiteral("solo un file di risposte (.json)")));
+}
+
 TEST(RigaComando, EveryFormOfThePdfOptionIsTheCommandLines)
 {
     const struct {

@@ -1,5 +1,7 @@
 // The built executable itself, once, on a virtual display: from a fresh copy of the
 // application folder it shows its main window and ends when "Fine" is clicked.
+#include "ProgrammaCostruito.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
@@ -22,13 +24,8 @@ TEST(EseguibileReale, ShowsTheMainWindowAndQuitsOnFine)
         }
     }
 
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    ambiente.insert(QStringLiteral("HOME"), casa.path());
-    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), casa.path() + QStringLiteral("/config"));
-    ambiente.insert(QStringLiteral("XDG_DATA_HOME"), casa.path() + QStringLiteral("/data"));
     QProcess p;
-    p.setProcessEnvironment(ambiente);
+    p.setProcessEnvironment(Ambiente_Senza_Schermo(casa.path())); // xvfb-run gives it its display
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral("xvfb-run"),
             {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),

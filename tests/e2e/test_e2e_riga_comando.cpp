@@ -1,44 +1,17 @@
 // The built executable asked for the document on its command line: no window, no display,
 // the questionnaire not marked as executed; the path on standard output, or the reason on
 // standard error with a non-zero exit code.
+#include "ProgrammaCostruito.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 namespace {
-
-struct Esito {
-    int codice = -1;
-    QString uscita;
-    QString errore;
-};
-
-// `involucro`: a program that starts the executable and waits for it, its arguments naming the file too.
-Esito esegui(const QStringList& argomenti, const QString& casa, const QString& involucro = QString())
-{
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.remove(QStringLiteral("DISPLAY"));
-    ambiente.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    ambiente.insert(QStringLiteral("HOME"), casa);
-    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), casa + QStringLiteral("/config"));
-    ambiente.insert(QStringLiteral("XDG_DATA_HOME"), casa + QStringLiteral("/data"));
-    QProcess p;
-    p.setProcessEnvironment(ambiente);
-    const QString eseguibile = QDir(qEnvironmentVariable("VELAR_APP_DIR")).filePath(QStringLiteral("velar-vozud"));
-    if (involucro.isEmpty())
-        p.start(eseguibile, argomenti);
-    else
-        p.start(involucro, QStringList{QStringLiteral("120"), eseguibile} + argomenti);
-    if (!p.waitForFinished(120000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 // Any file under the folder whose text holds the executed marker.
 bool marcatoEseguito(const QString& cartella)
@@ -51,22 +24,11 @@ bool marcatoEseguito(const QString& cartella)
     return false;
 }
 
-// The built application's files, not its programs or documents, into `cartella`.
-void copiaFile(const QString& cartella)
-{
-    const QDir costruita(qEnvironmentVariable("VELAR_APP_DIR"));
-    for (const QFileInfo& f : costruita.entryInfoList(QDir::Files)) {
-        if (!f.isExecutable() && !f.fileName().startsWith(QLatin1String("VELAR_"))) {
-            ASSERT_TRUE(QFile::copy(f.filePath(), QDir(cartella).filePath(f.fileName())));
-        }
-    }
-}
-
 TEST(RigaComando, WritesTheDocumentWithoutAWindowOrAMarker)
 {
     QTemporaryDir app, casa, uscita;
     ASSERT_TRUE(app.isValid() && casa.isValid() && uscita.isValid());
-    copiaFile(app.path());
+    ASSERT_TRUE(Copia_File_Applicazione(app.path()));
     const QString pdf = QDir(uscita.path()).filePath(QStringLiteral("dps.pdf"));
     const QString coda = QDir(uscita.path()).filePath(QStringLiteral("coda"));
     ASSERT_EQ(mkfifo(QFile::encodeName(coda).constData(), 0600), 0);
@@ -103,7 +65,7 @@ TEST(RigaComando, WritesTheDocumentWithoutAWindowOrAMarker)
     for (const auto& c : casi) {
         if (c.involucro.isEmpty())
             QFile::remove(pdf);
-        const Esito e = esegui(c.argomenti, casa.path(), c.involucro);
+        const EsitoProgramma e = Esegui_Programma(c.argomenti, casa.path(), c.involucro);
         EXPECT_EQ(e.codice, c.codice) << c.caso << ": " << e.errore.toStdString();
         if (c.codice == 0) {
             EXPECT_EQ(e.uscita, pdf + QLatin1Char('\n')) << c.caso;
@@ -131,22 +93,15 @@ TEST(RigaComando, LoadsNoWidgetNetworkSvgOrPrintLibrary)
 {
     QTemporaryDir app, casa, traccia;
     ASSERT_TRUE(app.isValid() && casa.isValid() && traccia.isValid());
-    copiaFile(app.path());
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.remove(QStringLiteral("DISPLAY"));
-    ambiente.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    ambiente.insert(QStringLiteral("HOME"), casa.path());
-    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), casa.path() + QStringLiteral("/config"));
-    ambiente.insert(QStringLiteral("XDG_DATA_HOME"), casa.path() + QStringLiteral("/data"));
+    ASSERT_TRUE(Copia_File_Applicazione(app.path()));
+    QProcessEnvironment ambiente = Ambiente_Senza_Schermo(casa.path());
     ambiente.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
     ambiente.insert(QStringLiteral("LD_DEBUG_OUTPUT"), traccia.filePath(QStringLiteral("ld")));
-    QProcess p;
-    p.setProcessEnvironment(ambiente);
-    p.start(QDir(qEnvironmentVariable("VELAR_APP_DIR")).filePath(QStringLiteral("velar-vozud")),
-            {QStringLiteral("--bozza"), QStringLiteral("--pdf"), casa.filePath(QStringLiteral("dps.pdf")),
-             QStringLiteral("--cartella"), app.path()});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const EsitoProgramma e = Esegui_Programma({QStringLiteral("--bozza"), QStringLiteral("--pdf"),
+                                               casa.filePath(QStringLiteral("dps.pdf")), QStringLiteral("--cartella"),
+                                               app.path()},
+                                              ambiente);
+    ASSERT_EQ(e.codice, 0) << e.errore.toStdString();
     QByteArray caricate;
     for (const QFileInfo& f : QDir(traccia.path()).entryInfoList(QDir::Files)) {
         QFile registro(f.filePath());

@@ -1,65 +1,32 @@
 // The built executable with answers files on its command line: an office answered without a
 // window and its document made, the answers written back out, and every refusal with its reason
 // on standard error and the exit code a script can test.
+#include "ProgrammaCostruito.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Esito {
-    int codice = -1;
-    QString uscita;
-    QString errore;
-};
-
-Esito esegui(const QStringList& argomenti, const QString& casa)
-{
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.remove(QStringLiteral("DISPLAY"));
-    ambiente.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    ambiente.insert(QStringLiteral("HOME"), casa);
-    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), casa + QStringLiteral("/config"));
-    ambiente.insert(QStringLiteral("XDG_DATA_HOME"), casa + QStringLiteral("/data"));
-    QProcess p;
-    p.setProcessEnvironment(ambiente);
-    p.start(QDir(qEnvironmentVariable("VELAR_APP_DIR")).filePath(QStringLiteral("velar-vozud")), argomenti);
-    if (!p.waitForFinished(240000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-// A copy of the built application folder, without its executables and documents.
-void copiaApplicazione(const QString& verso)
-{
-    const QDir costruita(qEnvironmentVariable("VELAR_APP_DIR"));
-    for (const QFileInfo& f : costruita.entryInfoList(QDir::Files)) {
-        if (!f.isExecutable() && !f.fileName().startsWith(QLatin1String("VELAR_"))) {
-            ASSERT_TRUE(QFile::copy(f.filePath(), QDir(verso).filePath(f.fileName())));
-        }
-    }
-}
-
 TEST(RigaComandoRisposte, ImportaFaIlDocumentoEdEsporta)
 {
     QTemporaryDir app, casa, uscita;
-    copiaApplicazione(app.path());
+    ASSERT_TRUE(Copia_File_Applicazione(app.path()));
     const QString fixture = QStringLiteral(VELAR_FIXTURES "/medico_singolo.json");
     const QString pdf = QDir(uscita.path()).filePath(QStringLiteral("dps.pdf"));
     const QString esportate = QDir(uscita.path()).filePath(QStringLiteral("risposte.json"));
 
-    Esito e = esegui({"--risposte", fixture, "--pdf", pdf, "--cartella", app.path()}, casa.path());
+    EsitoProgramma e = Esegui_Programma({"--risposte", fixture, "--pdf", pdf, "--cartella", app.path()}, casa.path());
     ASSERT_EQ(e.codice, 0) << e.errore.toStdString();
     EXPECT_TRUE(e.uscita.startsWith("Risposte importate: ")) << e.uscita.toStdString();
     EXPECT_TRUE(e.uscita.contains("Dichiarazioni confermate: ")) << e.uscita.toStdString();
     EXPECT_TRUE(e.uscita.endsWith(pdf + QLatin1Char('\n'))) << e.uscita.toStdString();
     EXPECT_TRUE(QFile::exists(pdf));
 
-    e = esegui({"--esporta-risposte", esportate, "--cartella", app.path()}, casa.path());
+    e = Esegui_Programma({"--esporta-risposte", esportate, "--cartella", app.path()}, casa.path());
     ASSERT_EQ(e.codice, 0) << e.errore.toStdString();
     EXPECT_EQ(e.uscita, esportate + QLatin1Char('\n'));
     QFile f(esportate);
@@ -70,7 +37,7 @@ TEST(RigaComandoRisposte, ImportaFaIlDocumentoEdEsporta)
 TEST(RigaComandoRisposte, OgniRifiutoHaIlSuoMotivoEIlSuoCodice)
 {
     QTemporaryDir app, casa, uscita;
-    copiaApplicazione(app.path());
+    ASSERT_TRUE(Copia_File_Applicazione(app.path()));
     const QString rifiutata = QDir(uscita.path()).filePath(QStringLiteral("rifiutata.json"));
     QFile f(rifiutata);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -93,13 +60,23 @@ TEST(RigaComandoRisposte, OgniRifiutoHaIlSuoMotivoEIlSuoCodice)
         {"both at once", {"--risposte", rifiutata, "--esporta-risposte", pdf}, 2, "--risposte e --esporta-risposte non vanno insieme."},
         {"a draft without a document", {"--risposte", rifiutata, "--bozza"}, 2, "--bozza va con --pdf."},
         {"unknown argument", {"--esporta-risposte", pdf, "--tutto"}, 2, "Argomento non riconosciuto: --tutto"},
+        {"answers over the questionnaire", {"--esporta-risposte", QDir(app.path()).filePath("Q.LYT"), "--cartella", app.path()},
+         1, "Il file di risposte non è stato scritto su "},
+        {"answers into a device", {"--esporta-risposte", "/dev/full", "--cartella", app.path()}, 1,
+         "Il file di risposte non è stato scritto su /dev/full: non è un file normale"},
     };
+    QFile questionario(QDir(app.path()).filePath("Q.LYT"));
+    ASSERT_TRUE(questionario.open(QIODevice::ReadOnly));
+    const QByteArray primaDi = questionario.readAll();
+    questionario.close();
     for (const auto& c : casi) {
-        const Esito e = esegui(c.argomenti, casa.path());
+        const EsitoProgramma e = Esegui_Programma(c.argomenti, casa.path());
         EXPECT_EQ(e.codice, c.codice) << c.caso << ": " << e.errore.toStdString();
         EXPECT_TRUE(e.errore.startsWith(QString::fromUtf8(c.errore))) << c.caso << ": " << e.errore.toStdString();
     }
     EXPECT_FALSE(QFile::exists(pdf)) << "no document after a refused import";
+    ASSERT_TRUE(questionario.open(QIODevice::ReadOnly));
+    EXPECT_EQ(questionario.readAll(), primaDi) << "the questionnaire as it was";
 }
 
 } // namespace

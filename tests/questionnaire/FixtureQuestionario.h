@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeUi.h"
+#include "LetturaSql.h"
 #include "TempAppFolder.h"
 
 #include "data/Module1.h"
@@ -38,10 +39,7 @@ public:
     QString valore(const QString& sql)
     {
         EXPECT_TRUE(sessione.Apri());
-        Recordset rs;
-        rs.Open(sql, sessione.Connessione());
-        const QString v = rs.Eof() ? QStringLiteral("<nessuna riga>") : rs.Testo(0);
-        rs.Close();
+        const QString v = Valore_Sql(sessione.Connessione(), sql);
         sessione.Chiudi();
         return v;
     }

@@ -1,6 +1,11 @@
 // The answers file read and written: what it holds, what it refuses with a reason, and that
 // what it writes reads back the same.
+#include "DiscoPieno.h"
+
 #include "questionnaire/FileRisposte.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QTemporaryDir>
 
@@ -100,6 +105,22 @@ TEST(FileRisposte, UnFileCheNonSiScriveLasciaQuelloDiPrima)
 
     EXPECT_FALSE(f.Scrivi(dir.filePath("manca/risposte.json"), &errore));
     EXPECT_TRUE(errore.startsWith("Impossibile scrivere il file di risposte")) << errore.toStdString();
+
+    // A disk that fills up halfway: the older file stays whole, nothing else is left beside it.
+    QFile vecchio(percorso);
+    ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
+    const QByteArray prima = vecchio.readAll();
+    vecchio.close();
+    f.Domande[2].Risposte.insert(201, QString(4000, QLatin1Char('x')));
+    {
+        DiscoPieno pieno(1024);
+        EXPECT_FALSE(f.Scrivi(percorso, &errore));
+    }
+    EXPECT_TRUE(errore.startsWith("Impossibile scrivere il file di risposte " + percorso + ": ")) << errore.toStdString();
+    EXPECT_GT(errore.size(), QString("Impossibile scrivere il file di risposte " + percorso + ": ").size()) << "and why";
+    ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vecchio.readAll(), prima);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"risposte.json"});
     EXPECT_FALSE(letto.Leggi(dir.filePath("nessuno.json"), &errore));
     EXPECT_TRUE(errore.startsWith("Impossibile leggere il file di risposte")) << errore.toStdString();
 }

@@ -168,6 +168,55 @@ TEST_F(MostraDomandaTest, ADeclarationIsReadUnderItsAnswerBeforeItIsChosen)
     EXPECT_EQ(f.LabelDichiarazione.UBound(), 0) << "the last question's declaration goes with it";
 }
 
+// A declaration near the area's foot is never shown cut: its row waits for the scroll bar,
+// which brings it whole into sight.
+TEST_F(MostraDomandaTest, ADeclarationAtTheFootIsScrolledToNotCut)
+{
+    q.Pannello().Interlinea = [] { return 200; };
+    domandaConRisposte(9);
+    app.exec(QStringLiteral("UPDATE RISPOSTE SET RISPOSTA_WARNING = '%1' WHERE RISPOSTA_ID = 5009")
+                 .arg(QStringLiteral("dichiaro ").repeated(14).trimmed()));
+    q.Mostra_Domanda(50, true);
+    const Controllo& d = f.LabelDichiarazione(9);
+    ASSERT_EQ(d.Height, 3 * 200 + 315 / 3);
+    EXPECT_TRUE(f.VScroll1.Visible);
+    EXPECT_EQ(righeVisibili(), QList<int>({1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_FALSE(d.Visible);
+    q.VScroll1_Change(2);
+    EXPECT_EQ(righeVisibili().last(), 9);
+    EXPECT_TRUE(d.Visible);
+    EXPECT_LE(d.Top + d.Height, f.Picture1.Height);
+}
+
+// A long explanation takes the room its answers leave free, as far as its text needs, and
+// gives it back to the next question; answers that fill the area leave it as designed.
+TEST_F(MostraDomandaTest, ALongExplanationTakesTheRoomTheAnswersLeave)
+{
+    q.Pannello().Interlinea = [] { return 200; };
+    const QString lunga = QStringLiteral("spiegazione ").repeated(25).trimmed(); // 5 lines of about 63 characters
+    app.exec(QStringLiteral("UPDATE DOMANDE SET Spiegazione_Domanda = '%1' WHERE DOMANDA_ID IN (5, 50)").arg(lunga));
+    domandaConRisposte(11);
+    app.exec(QStringLiteral("UPDATE DOMANDE SET Spiegazione_Domanda = '%1' WHERE DOMANDA_ID = 50").arg(lunga));
+    const int altezza = f.TestoDomanda.Height, sopra = f.Picture1.Top, area = f.Picture1.Height;
+
+    q.Mostra_Domanda(5, true);
+    EXPECT_EQ(f.TestoDomanda.Height, 5 * 200 + 75);
+    const int presa = f.TestoDomanda.Height - altezza;
+    EXPECT_EQ(f.Picture1.Top, sopra + presa);
+    EXPECT_EQ(f.Picture1.Height, area - presa);
+    EXPECT_LE(f.Option1(3).Top + f.Option1(3).Height, f.Picture1.Height) << "the answers still in sight";
+    EXPECT_FALSE(f.VScroll1.Visible);
+
+    for (int domanda : {6, 50, 5, 6}) {
+        q.Mostra_Domanda(domanda, true);
+        if (domanda == 5)
+            continue;
+        EXPECT_EQ(f.TestoDomanda.Height, altezza) << domanda;
+        EXPECT_EQ(f.Picture1.Top, sopra) << domanda;
+        EXPECT_EQ(f.Picture1.Height, area) << domanda;
+    }
+}
+
 TEST_F(MostraDomandaTest, AnswerControlsPerType)
 {
     ASSERT_TRUE(sessione.Apri());

@@ -3,6 +3,7 @@
 // included) and the printed register of the document.
 #include "DocumentoMostrato.h"
 #include "FakeUi.h"
+#include "LetturaSql.h"
 #include "StrumentiPdf.h"
 #include "TempAppFolder.h"
 
@@ -172,24 +173,10 @@ TEST(Richieste, IlTermineEDiUnMeseOTreConLaProroga)
     EXPECT_FALSE(r.Verifica(QDate(2026, 12, 12)));
 }
 
-QStringList Righe(const QString& sql)
-{
-    QStringList out;
-    Recordset rs;
-    rs.Open(sql, G().Connessione);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        QStringList campi;
-        for (int c = 0; c < rs.FieldCount(); ++c)
-            campi << rs.Testo(c);
-        out << campi.join(QLatin1Char('|'));
-    }
-    return out;
-}
-
 QString Registro_Stampato()
 {
-    const QStringList q = Righe(QStringLiteral("SELECT SELEZIONE_X_PDF FROM DOMANDE WHERE DOMANDA_ID = 50"));
-    return q.isEmpty() ? QString() : Righe(q.first()).join(QLatin1Char('\n'));
+    const QStringList q = Righe_Sql(G().Connessione, QStringLiteral("SELECT SELEZIONE_X_PDF FROM DOMANDE WHERE DOMANDA_ID = 50"));
+    return q.isEmpty() ? QString() : Righe_Sql(G().Connessione, q.first()).join(QLatin1Char('\n'));
 }
 
 TEST(Violazioni, IlRegistroStampatoHaLeRegistrateColTermineEQuelleDelQuestionarioFinoAQuando)
@@ -304,7 +291,7 @@ TEST(Richieste, SiSalvanoSiRileggonoESiCorreggono)
     EXPECT_FALSE(registro.Salva(r, QDate(2026, 11, 30))); // not yet arrived
     EXPECT_EQ(r.ID, 0);
     ASSERT_TRUE(registro.Salva(r, QDate(2026, 12, 13)));
-    EXPECT_EQ(Righe(QStringLiteral("SELECT RICHIEDENTE, TERMINE, STATO FROM REGISTRO_RICHIESTE")),
+    EXPECT_EQ(Righe_Sql(G().Connessione, QStringLiteral("SELECT RICHIEDENTE, TERMINE, STATO FROM REGISTRO_RICHIESTE")),
               QStringList{QStringLiteral("Anna Conti, via Roma 1 (d'Intino)|2027-01-01|Da rispondere entro il 01/01/2027")});
     r.Risposta_Il = QDate(2026, 12, 10);
     r.Esito_Risposta = QStringLiteral("Copia consegnata di persona");
