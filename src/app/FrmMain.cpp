@@ -307,7 +307,12 @@ void FrmMain::Posiziona_Documenti_Studio()
     const bool visibile = f.Command6[0].Visible && !accanto.isNull();
     if (visibile) {
         const int larghezza = CommandDocumentiStudio->sizeHint().width();
-        CommandDocumentiStudio->setGeometry(accanto.x() - 6 - larghezza, accanto.y(), larghezza, accanto.height());
+        QRect posto(accanto.x() - 6 - larghezza, accanto.y(), larghezza, accanto.height());
+        // With "Salva una copia…" and "Nuova revisione" the row has no room left: it goes above them.
+        if (posto.x() < 6)
+            posto.moveTo(accanto.x(), accanto.y() - accanto.height() - 6);
+        CommandDocumentiStudio->setGeometry(posto);
+        CommandDocumentiStudio->raise();
         // On the closing page the counter would lie under it; it says only that all was answered.
         if (auto* contatore = PictureQuestionario->findChild<QLabel*>(QStringLiteral("LabelContatore")))
             if (contatore->geometry().intersects(CommandDocumentiStudio->geometry()))

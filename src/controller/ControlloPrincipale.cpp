@@ -283,7 +283,7 @@ bool ControlloPrincipale::Conferma_Chiusura()
 {
     if (!m_questionario.Modifiche_Non_Salvate())
         return true;
-    switch (ui().MsgBox(QStringLiteral("Salvare le risposte di questa domanda?"), Ui::vbYesNoCancel | Ui::vbQuestion)) {
+    switch (ui().MsgBox(QStringLiteral("Salvare le risposte di questa domanda?"), int(Ui::vbYesNoCancel) | Ui::vbQuestion)) {
     case Ui::vbYes: return m_questionario.Salva_Domanda_Corrente();
     case Ui::vbNo: return true;
     default: return false;

@@ -200,6 +200,20 @@ TEST_F(Finestre, QuestionarioEseguitoMostraSoloVisualizzaDps)
                   + QStringLiteral("\n\nIl documento definitivo è il file\n") + app.file(QStringLiteral("VELAR_"))
                   + G().Versione_Questionario + QStringLiteral(".PDF"));
     EXPECT_TRUE(Trova<QPushButton>(w.get(), "Command6_1")->isVisible()) << "Nuova revisione";
+    // "Documenti per lo studio…" whole inside the section, on no other button, with or without "Salva una copia…".
+    for (bool copia : {false, true}) {
+        w->Motore().Form().Command6[2].Visible = copia;
+        Q_EMIT w->Motore().cambiato();
+        auto* kit = Trova<QPushButton>(w.get(), "CommandDocumentiStudio");
+        ASSERT_TRUE(kit->isVisible()) << copia;
+        EXPECT_TRUE(kit->parentWidget()->rect().contains(kit->geometry())) << copia;
+        for (int i = 0; i < 5; ++i) {
+            auto* b = Trova<QPushButton>(w.get(), QStringLiteral("Command6_%1").arg(i).toUtf8().constData());
+            if (b->isVisible()) {
+                EXPECT_FALSE(b->geometry().intersects(kit->geometry())) << copia << " Command6_" << i;
+            }
+        }
+    }
 
     // The document is gone: "Visualizza DPS" makes it again, offers the profile, then opens it.
     fake.answers.enqueue(Ui::vbNo);
