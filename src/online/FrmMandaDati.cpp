@@ -109,19 +109,22 @@ void FrmMandaDati::Command1_Click()
     // Exactly what was shown; nothing in the window changes while it goes.
     m_conInventario = CheckInventario->isChecked();
     const QList<RecordEsportazione> lista = m_anteprima.Da_Inviare(m_conInventario);
-    for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                       static_cast<QWidget*>(CheckInventario)})
-        w->setEnabled(false);
+    Abilita_Comandi(false);
     ui().Clessidra(true);
     m_invio.Avvia(lista);
+}
+
+void FrmMandaDati::Abilita_Comandi(bool on)
+{
+    for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
+                       static_cast<QWidget*>(CheckInventario)})
+        w->setEnabled(on);
 }
 
 void FrmMandaDati::Invio_Concluso(const Esito& esito)
 {
     ui().Clessidra(false);
-    for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                       static_cast<QWidget*>(CheckInventario)})
-        w->setEnabled(true);
+    Abilita_Comandi(true);
     // A refused or failed submission keeps the window for another try.
     if (!esito.Mostra())
         return;

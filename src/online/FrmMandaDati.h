@@ -34,6 +34,8 @@ private:
     void Aggiorna_Anteprima();
     void Command1_Click();
     void Invio_Concluso(const Esito& esito);
+    // The buttons and the choice stay still while a submission goes.
+    void Abilita_Comandi(bool on);
     void reject() override;
 
     AnteprimaProfilo m_anteprima;
