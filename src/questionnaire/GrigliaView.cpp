@@ -2,6 +2,7 @@
 
 #include "questionnaire/FormQuestionario.h"
 #include "questionnaire/GrigliaTabella.h"
+#include "questionnaire/IntestazioneRighe.h"
 #include "system/Twips.h"
 
 #include <QApplication>
@@ -238,6 +239,7 @@ GrigliaView::GrigliaView(GrigliaTabella& griglia, const FormQuestionario& form, 
     setObjectName(QStringLiteral("GridEX1"));
     setModel(&griglia.Modello());
     setItemDelegate(new DelegatoGriglia(griglia, form, this));
+    setVerticalHeader(new IntestazioneRighe(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                     | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
@@ -361,11 +363,17 @@ void GrigliaView::Applica_Colonne()
         setColumnHidden(c, !m.Colonna(c).Visibile);
     m_larghezzeUtente = false;
     const int riga = qMax(Twips(f.Combo1(0).Height), fontMetrics().height() + 6);
-    // Every row goes back to this height: they are fitted again.
+    const int massima = riga + (kRigheDiTesto - 1) * fontMetrics().lineSpacing();
+    // The rows are fitted again. The heights are set only when they change: each setting lays
+    // out every row anew and has the row numbers measured again, a few milliseconds on a long table.
     m_righeDaAdattare = true;
-    verticalHeader()->setDefaultSectionSize(riga);
-    verticalHeader()->setMinimumSectionSize(riga);
-    verticalHeader()->setMaximumSectionSize(riga + (kRigheDiTesto - 1) * fontMetrics().lineSpacing());
+    QHeaderView* righe = verticalHeader();
+    if (righe->defaultSectionSize() != riga)
+        righe->setDefaultSectionSize(riga);
+    if (righe->minimumSectionSize() != riga)
+        righe->setMinimumSectionSize(riga);
+    if (righe->maximumSectionSize() != massima)
+        righe->setMaximumSectionSize(massima);
     Distribuisci_Colonne();
 }
 
