@@ -709,11 +709,15 @@ void QuestionarioView::Aggiorna_Da_Rivedere()
     Widgets& w = *m_w;
     const FormQuestionario& f = m_engine.Form();
     const bool mostra = f.RichTextBox2.Visible && !f.Da_Rivedere.isEmpty();
+    // Hidden, the list stays as it was built: the closing page shown again with the same
+    // points does not build it anew, which took longer than the rest of the page.
+    if (!mostra) {
+        w.DaRivedere->setVisible(false);
+        return;
+    }
     QString elenco;
     for (const VerificaFirma& v : f.Da_Rivedere)
         elenco += QString::number(v.numero) + u'|' + QString::number(v.bloccante) + u'|' + v.messaggio + u'\n';
-    if (!mostra)
-        elenco.clear();
     if (elenco != w.elencoMostrato) {
         w.elencoMostrato = elenco;
         w.rivedi.clear();
@@ -753,9 +757,7 @@ void QuestionarioView::Aggiorna_Da_Rivedere()
         colonna->addStretch(1);
         w.DaRivedere->setWidget(contenuto); // the old list goes with its widget
     }
-    w.DaRivedere->setVisible(mostra);
-    if (!mostra)
-        return;
+    w.DaRivedere->setVisible(true);
     // The list takes the lower part of the closing page, up to half of it.
     const QRect pagina = w.RichTextBox2->geometry();
     const int larghezza = pagina.width() - w.DaRivedere->verticalScrollBar()->sizeHint().width() - 4;
