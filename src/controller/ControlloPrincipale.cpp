@@ -34,7 +34,7 @@ ControlloPrincipale::ControlloPrincipale(QObject* parent)
         const int domanda = m_questionario.Domanda_Corrente;
         if (domanda > 0 && domanda != m_domandaRicordata && !G().Stato_Esecuzioni[0]) {
             m_domandaRicordata = domanda;
-            Ripresa::Ricorda(domanda);
+            m_ripresa.Ricorda(domanda);
         }
     });
     connect(&m_scansione, &ScansioneComputer::finita, this, &ControlloPrincipale::Scansione_Finita);
@@ -64,7 +64,7 @@ bool ControlloPrincipale::Carica()
         if (G().Stato_Esecuzioni[0]) {
             Mostra_Sola_Lettura();
         } else {
-            m_domandaRicordata = Ripresa::Domanda_Da_Riprendere();
+            m_domandaRicordata = m_ripresa.Domanda_Da_Riprendere();
             m_questionario.Mostra_Domanda(m_domandaRicordata, true);
         }
         Q_EMIT sezioneRichiesta(Documentazione);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/Revisione.h"
+#include "controller/Ripresa.h"
 #include "controller/ScansioneComputer.h"
 #include "online/Aggiornamento.h"
 #include "questionnaire/Questionario.h"
@@ -114,6 +115,7 @@ private:
     ScansioneComputer m_scansione;
     Aggiornamento m_aggiornamento;
     bool m_scansioneChiesta = false;
+    Ripresa m_ripresa;
     int m_domandaRicordata = 0;
     QTextDocument m_rapporto;
 };

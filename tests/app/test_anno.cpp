@@ -80,6 +80,21 @@ TEST_F(Anno, RiprendeDoveEraRimastoDopoIlRiavvio)
     EXPECT_TRUE(fake.messages.isEmpty()) << fake.lastMessage().toStdString();
 }
 
+// The place reached is in the settings a moment later with the window still open: a program
+// that ends badly resumes there as well.
+TEST_F(Anno, IlPostoRaggiuntoEScrittoSenzaAttendereLaChiusura)
+{
+    auto w = Avvia();
+    QTest::keyClicks(Trova<QLineEdit>(w.get(), "Text1_1"), "Studio Gialli");
+    QTest::keyClicks(Trova<QLineEdit>(w.get(), "Text1_4"), "2");
+    Clicca(Trova<QPushButton>(w.get(), "Command1_2"));
+    ASSERT_EQ(Contatore(*w), "Domanda 2 di 7");
+    const QString nome = G().Versione_Questionario + "_DOMANDA";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Leggi_Registro(Chiave_Applicazione(), nome) == "2"; }, 5000))
+        << Leggi_Registro(Chiave_Applicazione(), nome).toStdString();
+    EXPECT_EQ(Contatore(*w), "Domanda 2 di 7");
+}
+
 TEST_F(Anno, SenzaUnPostoRicordatoRiprendeDallaPrimaDomandaSenzaRisposta)
 {
     // Questions 1 and 2 answered elsewhere; a remembered place off the answered path is not taken.
