@@ -13,7 +13,7 @@
 #include "document/CreazioneDocumento.h"
 #include "document/InfoDocumento.h"
 #include "inventory/Inventario.h"
-#include "inventory/RapportoInventario.h"
+#include "inventory/MostraRapporto.h"
 #include "online/Aggiornamento.h"
 #include "questionnaire/ConfrontoRevisioni.h"
 #include "system/FileAtomico.h"

@@ -1,5 +1,5 @@
 #include "inventory/Inventario.h"
-#include "inventory/RapportoInventario.h"
+#include "inventory/MostraRapporto.h"
 
 #include "data/Database.h"
 #include "data/Module1.h"
