@@ -5,6 +5,7 @@
 #include "controller/NuovaVersione.h"
 #include "controller/Ripresa.h"
 #include "controller/StatoEsecuzione.h"
+#include "data/ConnessioneTenuta.h"
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
 #include <utility>
 
 ControlloPrincipale::ControlloPrincipale(QObject* parent)
@@ -47,7 +49,10 @@ ControlloPrincipale::~ControlloPrincipale() = default;
 
 bool ControlloPrincipale::Carica()
 {
+    // The steps that read the questionnaire each open it: held across them, it is opened once.
+    std::optional<ConnessioneTenuta> tenuta(std::in_place);
     if (!Apri_Database()) {
+        tenuta.reset();
         ui().MsgBox(QStringLiteral("Errore nel caricamento del questionario"), Ui::vbCritical);
         return false;
     }
@@ -67,6 +72,7 @@ bool ControlloPrincipale::Carica()
             m_domandaRicordata = Ripresa::Domanda_Da_Riprendere();
             m_questionario.Mostra_Domanda(m_domandaRicordata, true);
         }
+        tenuta.reset();
         Q_EMIT sezioneRichiesta(Documentazione);
         // A missing or month-old report is made again meanwhile; the window does not wait.
         if (ScansioneComputer::Da_Rifare() && m_scansione.Avvia())
@@ -77,6 +83,7 @@ bool ControlloPrincipale::Carica()
         else
             Dopo_Aggiornamento();
     } catch (const ErroreDatabase& e) {
+        tenuta.reset();
         Chiudi_Database();
         ui().MsgBox(e.descrizione(), Ui::vbCritical);
         ui().MsgBox(QStringLiteral("Errore nel caricamento del questionario"), Ui::vbCritical);

@@ -22,6 +22,9 @@ void Mostra_Rapporto(QTextDocument& documento, const QString& testo, const QList
     carattere.setPointSize(10);
     carattere.setBold(false);
     documento.setDefaultFont(carattere);
+    // One edit: a viewer lays the report out once, not again for each title.
+    QTextCursor modifica(&documento);
+    modifica.beginEditBlock();
     // A stray CR inside a value would end a paragraph and shift every later title.
     QString semplice = testo;
     documento.setPlainText(semplice.replace(CRLF, QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char(' ')));
@@ -36,6 +39,7 @@ void Mostra_Rapporto(QTextDocument& documento, const QString& testo, const QList
         cursore.setPosition(Posizione_Documento(testo, t.inizio + t.lunghezza), QTextCursor::KeepAnchor);
         cursore.mergeCharFormat(grassetto);
     }
+    modifica.endEditBlock();
 }
 
 void Mostra_Rapporto_Inventario(QTextDocument& documento)
