@@ -135,7 +135,7 @@ void FrmMain::Crea_Menu()
         auto* b = new QToolButton(this);
         b->setObjectName(nome);
         b->setGeometry(dove);
-        b->setIconSize(dove.size() - QSize(2, 2));
+        b->setIconSize(dove.size() - Immagini::Cornice_Pulsante);
         b->setCursor(Qt::PointingHandCursor);
         b->setFocusPolicy(Qt::TabFocus);
         b->setAccessibleName(QString::fromUtf8(testo));

@@ -8,6 +8,7 @@
 #include "system/Ui.h"
 #include "data/Module1.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
 
@@ -78,9 +79,11 @@ bool Avvia()
             [&] {
                 finestra = Nuova_Finestra();
                 caricata = finestra->Carica();
-                // Drawn only while there is time for it: a splash closed meanwhile waits for nothing.
+                // Drawn only while the splash still shows: a close already on its way (the user
+                // closed the splash) is taken first, and the window is then drawn once, shown.
                 if (*caricata)
                     QTimer::singleShot(0, &splash, [&finestra, &splash] {
+                        QCoreApplication::processEvents();
                         if (splash.isVisible() && !finestra->isVisible())
                             finestra->grab(); // styles, fonts and pictures ready for the first paint
                     });

@@ -406,6 +406,18 @@ void ControlloPrincipale::Leggi_Inventario()
     Carica_Definizione_Inventory();
     if (G().Inventario_Disponibile) {
         Carica_Tutto_Inventory();
-        Mostra_Rapporto_Inventario(m_rapporto);
+        m_rapportoDaFare.emplace(Testo_Inventario(), Tabella_Inventario());
+        if (m_rapportoChiesto)
+            Rapporto_Inventario();
     }
+}
+
+QTextDocument& ControlloPrincipale::Rapporto_Inventario()
+{
+    m_rapportoChiesto = true;
+    if (m_rapportoDaFare) {
+        Mostra_Rapporto(m_rapporto, m_rapportoDaFare->first, m_rapportoDaFare->second);
+        m_rapportoDaFare.reset();
+    }
+    return m_rapporto;
 }

@@ -43,10 +43,16 @@ QString Senza_Virgolette(const QString& valore)
 // two names that compare equal get the same key.
 QString Piegato(const QString& testo)
 {
-    QString piegato;
-    piegato.reserve(testo.size());
-    for (const char32_t c : testo.toUcs4())
-        piegato.append(QStringView(QChar::fromUcs4(QChar::toCaseFolded(c))));
+    QString piegato = testo;
+    for (QChar& c : piegato) {
+        if (c.isSurrogate()) { // beyond the first plane: character by character
+            piegato.clear();
+            for (const char32_t u : testo.toUcs4())
+                piegato.append(QStringView(QChar::fromUcs4(QChar::toCaseFolded(u))));
+            break;
+        }
+        c = c.toCaseFolded();
+    }
     return piegato;
 }
 
