@@ -10,6 +10,9 @@
 #include <QList>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <utility>
 
 namespace {
 
@@ -100,6 +103,28 @@ QList<const Connessione*>& Aperte()
 Connessione::~Connessione()
 {
     Close();
+    Lascia_Riposo();
+}
+
+bool Connessione::Leggi_Identita(const QString& path, Identita* identita)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    identita->dispositivo = st.st_dev;
+    identita->nodo = st.st_ino;
+    identita->dimensione = st.st_size;
+    identita->modifica = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    identita->cambio = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    identita->modo = st.st_mode;
+    return true;
+}
+
+void Connessione::Lascia_Riposo()
+{
+    if (m_riposo)
+        sqlite3_close_v2(m_riposo);
+    m_riposo = nullptr;
 }
 
 bool Connessione::Open(const QString& path, QString* error)
@@ -116,16 +141,26 @@ bool Connessione::Open(const QString& path, QString* error)
     };
 
     const QFileInfo info(path);
-    if (!info.isFile())
+    if (!info.isFile()) {
+        Lascia_Riposo();
         return fail(QStringLiteral("Il file del questionario \"%1\" non è stato trovato.").arg(path));
+    }
 
-    const QByteArray native = QFile::encodeName(path);
-    // One thread uses the connection: SQLite need not lock it at every call.
-    if (sqlite3_open_v2(native.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-        return fail(QStringLiteral("Impossibile aprire il file del questionario \"%1\": %2")
-                        .arg(path, m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("memoria esaurita")));
-    sqlite3_busy_timeout(m_db, 3000);
-    sqlite3_extended_result_codes(m_db, 1);
+    // The file closed last, untouched since, goes on with the schema already read; the checks
+    // below are made all the same.
+    Identita ora;
+    if (m_riposo && path == m_path && Leggi_Identita(path, &ora) && ora == m_identitaRiposo) {
+        m_db = std::exchange(m_riposo, nullptr);
+    } else {
+        Lascia_Riposo();
+        const QByteArray native = QFile::encodeName(path);
+        // One thread uses the connection: SQLite need not lock it at every call.
+        if (sqlite3_open_v2(native.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+            return fail(QStringLiteral("Impossibile aprire il file del questionario \"%1\": %2")
+                            .arg(path, m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("memoria esaurita")));
+        sqlite3_busy_timeout(m_db, 3000);
+        sqlite3_extended_result_codes(m_db, 1);
+    }
 
     // Reading the schema is what reveals a file that is not a database at all.
     sqlite3_stmt* stmt = nullptr;
@@ -165,9 +200,16 @@ bool Connessione::Close()
     bool ok = true;
     if (!sqlite3_get_autocommit(m_db))
         ok = sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK;
+    Aperte().removeAll(this);
+    // Kept only when nothing is left open on it, so that it holds no lock on the file.
+    Lascia_Riposo();
+    if (ok && sqlite3_get_autocommit(m_db) && !sqlite3_next_stmt(m_db, nullptr)
+        && Leggi_Identita(m_path, &m_identitaRiposo)) {
+        m_riposo = std::exchange(m_db, nullptr);
+        return true;
+    }
     ok = sqlite3_close_v2(m_db) == SQLITE_OK && ok;
     m_db = nullptr;
-    Aperte().removeAll(this);
     return ok;
 }
 

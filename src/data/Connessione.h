@@ -27,7 +27,10 @@ public:
     // returns false with an Italian description of what is wrong with the file.
     bool Open(const QString& path, QString* error);
     // Closes, undoing a transaction left open; false when that or the closing failed
-    // (the connection is closed all the same).
+    // (the connection is closed all the same). Closed, the file is still held, unseen and
+    // without a lock, for the next Open: when nothing about the file has changed by then
+    // (same file, size, times and rights), that goes on with it instead of reading the schema
+    // again, which is most of the cost of a short operation.
     bool Close();
     int State() const { return m_db ? 1 : 0; }
     const QString& Percorso() const { return m_path; }
@@ -77,7 +80,20 @@ private:
     void Restituisci(const QString& sqliteStatement, Preparata preparata, quint64 generazione);
     void Dimentica_Istruzioni();
 
+    // What tells a file that nothing has touched since it was closed.
+    struct Identita {
+        quint64 dispositivo = 0, nodo = 0;
+        qint64 dimensione = 0, modifica = 0, cambio = 0;
+        quint32 modo = 0;
+        bool operator==(const Identita&) const = default;
+    };
+    static bool Leggi_Identita(const QString& path, Identita* identita);
+    // Lets go of the file kept after Close.
+    void Lascia_Riposo();
+
     sqlite3* m_db = nullptr;
+    sqlite3* m_riposo = nullptr; // closed, still held for the next Open of the same file
+    Identita m_identitaRiposo;
     QString m_path;
     QHash<QString, Preparata> m_cache;
     QHash<QString, QString> m_traduzioni;

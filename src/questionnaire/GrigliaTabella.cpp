@@ -17,7 +17,6 @@ GrigliaTabella::GrigliaTabella(FormQuestionario& form, Sessione& sessione, const
 
 void GrigliaTabella::Carica_Tabella(const QString& file_layout)
 {
-    m_modello.Scollega();
     Riga_Corrente = 0;
     Colonna_Corrente = 0;
     LayoutGriglia layout;
@@ -29,12 +28,14 @@ void GrigliaTabella::Carica_Tabella(const QString& file_layout)
     if (!nomeValido)
         errore = QStringLiteral("il nome del file non è valido");
     else if (Leggi_Layout_Griglia(m_valori.Percorso_Applicazione + nome, layout, &errore))
-        m_modello.Collega(layout, &errore);
-    if (!errore.isEmpty())
+        m_modello.Collega(layout, &errore); // the table shown before goes with this one's reset
+    if (!errore.isEmpty()) {
+        m_modello.Scollega();
         m_modello.Riferisci(
             Esito::Fallito(QStringLiteral("Impossibile mostrare la tabella di questa domanda: il file di impostazione \"")
                                + nome + QStringLiteral("\" non è utilizzabile (") + errore + QStringLiteral(")."),
                            Ui::vbExclamation));
+    }
     f.GridEX1.Visible = true;
 }
 

@@ -18,6 +18,7 @@
 #include <QStandardItemModel>
 
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -26,6 +27,8 @@ namespace {
 constexpr int kRigheAdattate = 100;
 // Nor does a row grow past this many lines.
 constexpr int kRigheDiTesto = 4;
+// Cell texts whose widest word is remembered, at most.
+constexpr int kTestiRicordati = 4096;
 
 int Tipo(const GrigliaTabella& griglia, const QModelIndex& index)
 {
@@ -247,11 +250,26 @@ GrigliaView::GrigliaView(GrigliaTabella& griglia, const FormQuestionario& form, 
     connect(&griglia.Modello(), &ModelloGriglia::avviso, this, [this](const Esito& esito) {
         QMetaObject::invokeMethod(this, [esito] { (void)esito.Mostra(); }, Qt::QueuedConnection);
     });
-    connect(model(), &QAbstractItemModel::modelReset, this, &GrigliaView::Applica_Colonne);
+    // A question's table is read and its columns set up in one step of the engine, which then
+    // shows it (Aggiorna): its rows are fitted once, then, not at each step of the way.
+    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_inCarica = true; });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] {
+        Testi_Cambiati();
+        Applica_Colonne();
+        // Should no Aggiorna follow, the rows are fitted all the same.
+        QMetaObject::invokeMethod(this, [this] { Fine_Carica(); }, Qt::QueuedConnection);
+    });
     connect(model(), &QAbstractItemModel::headerDataChanged, this, &GrigliaView::Applica_Colonne);
     // New texts may ask for other widths, then other heights.
-    connect(model(), &QAbstractItemModel::dataChanged, this, &GrigliaView::Distribuisci_Colonne);
-    connect(model(), &QAbstractItemModel::rowsInserted, this, &GrigliaView::Distribuisci_Colonne);
+    connect(model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& primo, const QModelIndex& ultimo) {
+        Testi_Cambiati(primo.column(), ultimo.column());
+        Distribuisci_Colonne();
+    });
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        Testi_Cambiati();
+        Distribuisci_Colonne();
+    });
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] { Testi_Cambiati(); });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         m_griglia.Cella_Click(index.row() + 1, index.column() + 1);
     });
@@ -261,6 +279,7 @@ GrigliaView::GrigliaView(GrigliaTabella& griglia, const FormQuestionario& form, 
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int, int prima, int dopo) {
         if (prima > 0 && dopo > 0)
             m_larghezzeUtente = true;
+        m_righeDaAdattare = true;
     });
     Applica_Colonne();
 
@@ -342,6 +361,8 @@ void GrigliaView::Applica_Colonne()
         setColumnHidden(c, !m.Colonna(c).Visibile);
     m_larghezzeUtente = false;
     const int riga = qMax(Twips(f.Combo1(0).Height), fontMetrics().height() + 6);
+    // Every row goes back to this height: they are fitted again.
+    m_righeDaAdattare = true;
     verticalHeader()->setDefaultSectionSize(riga);
     verticalHeader()->setMinimumSectionSize(riga);
     verticalHeader()->setMaximumSectionSize(riga + (kRigheDiTesto - 1) * fontMetrics().lineSpacing());
@@ -351,30 +372,76 @@ void GrigliaView::Applica_Colonne()
 // Where rows grow, the room a column needs for its longest word, so that wrapping never cuts
 // one ("Non pertinente" reads whole on two lines); a word as long as an address is cut still,
 // past half the grid.
-int GrigliaView::Parola_Piu_Larga(int colonna) const
+int GrigliaView::Parola_Piu_Larga(int colonna)
 {
     const ModelloGriglia& m = m_griglia.Modello();
     if (m.rowCount() > kRigheAdattate)
         return 0;
-    static const QRegularExpression spazi(QStringLiteral("\\s+"));
-    int piu_larga = 0;
-    for (int r = 0; r < m.rowCount(); ++r)
-        for (const QString& parola : m.index(r, colonna).data().toString().split(spazi, Qt::SkipEmptyParts))
-            piu_larga = qMax(piu_larga, fontMetrics().horizontalAdvance(parola));
+    if (m_parolaPiuLarga.size() != m.columnCount())
+        m_parolaPiuLarga = QList<int>(m.columnCount(), -1);
+    int& piu_larga = m_parolaPiuLarga[colonna];
+    if (piu_larga < 0) {
+        piu_larga = 0;
+        for (int r = 0; r < m.rowCount(); ++r)
+            piu_larga = qMax(piu_larga, Parola_Piu_Larga(m.index(r, colonna).data().toString()));
+    }
     if (piu_larga == 0)
         return 0;
     const int margini = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
     return qMin(piu_larga + margini, viewport()->width() / 2);
 }
 
+int GrigliaView::Parola_Piu_Larga(const QString& testo)
+{
+    // The same texts come back each time their question is shown.
+    if (const auto noto = m_parolaDelTesto.constFind(testo); noto != m_parolaDelTesto.cend())
+        return *noto;
+    if (m_parolaDelTesto.size() > kTestiRicordati)
+        m_parolaDelTesto.clear();
+    static const QRegularExpression spazi(QStringLiteral("\\s+"));
+    const QFontMetrics metrica = fontMetrics();
+    int piu_larga = 0;
+    for (const QString& parola : testo.split(spazi, Qt::SkipEmptyParts))
+        piu_larga = qMax(piu_larga, metrica.horizontalAdvance(parola));
+    m_parolaDelTesto.insert(testo, piu_larga);
+    return piu_larga;
+}
+
 // Each row as tall as its most wrapped cell, once the columns have their widths.
 void GrigliaView::Adatta_Righe()
 {
-    // Rows keep their height while a cell is edited: the editor would jump with its row.
-    if (state() == QAbstractItemView::EditingState)
+    // Rows keep their height while a cell is edited: the editor would jump with its row. A
+    // hidden grid is fitted once shown, at the size it is shown at.
+    if (state() == QAbstractItemView::EditingState || !isVisible() || m_inCarica)
+        return;
+    // Which columns a row's height is measured over depends on the room too.
+    if (!m_righeDaAdattare && m_larghezzaAdattata == viewport()->width())
         return;
     if (model()->rowCount() <= kRigheAdattate)
         resizeRowsToContents();
+    m_righeDaAdattare = false;
+    m_larghezzaAdattata = viewport()->width();
+}
+
+void GrigliaView::Testi_Cambiati(int prima, int ultima)
+{
+    m_righeDaAdattare = true;
+    if (ultima < 0) {
+        m_parolaPiuLarga.clear();
+        return;
+    }
+    for (int c = qMax(0, prima); c <= ultima && c < m_parolaPiuLarga.size(); ++c)
+        m_parolaPiuLarga[c] = -1;
+}
+
+void GrigliaView::changeEvent(QEvent* event)
+{
+    // Other letters, other widths.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_parolaDelTesto.clear();
+        Testi_Cambiati();
+    }
+    QTableView::changeEvent(event);
 }
 
 // The columns share the grid's width in the proportions of the layout, none narrower than
@@ -444,6 +511,7 @@ void GrigliaView::Distribuisci_Colonne()
         }
     }
     if (cambiate) {
+        m_righeDaAdattare = true;
         updateGeometries();
         viewport()->update();
     }
@@ -456,6 +524,12 @@ void GrigliaView::resizeEvent(QResizeEvent* event)
     Distribuisci_Colonne();
 }
 
+void GrigliaView::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    Distribuisci_Colonne();
+}
+
 bool GrigliaView::viewportEvent(QEvent* event)
 {
     // The vertical bar coming or going changes the room the columns share.
@@ -464,8 +538,16 @@ bool GrigliaView::viewportEvent(QEvent* event)
     return QTableView::viewportEvent(event);
 }
 
+void GrigliaView::Fine_Carica()
+{
+    if (!std::exchange(m_inCarica, false))
+        return;
+    Distribuisci_Colonne();
+}
+
 void GrigliaView::Aggiorna()
 {
+    m_inCarica = false;
     const Controllo& c = f.GridEX1;
     // The row buttons take a line under the grid, at its left.
     const QRect area = TwipsRect(c.Left, c.Top, c.Width, c.Height);
@@ -491,8 +573,10 @@ void GrigliaView::Aggiorna()
     }
     // The rows laid out now, with the question: left to the view's own timer, the layout
     // would come after the first paint and paint the table a second time.
-    if (c.Visible)
+    if (c.Visible) {
+        Distribuisci_Colonne();
         doItemsLayout();
+    }
 }
 
 void GrigliaView::currentChanged(const QModelIndex& current, const QModelIndex& previous)

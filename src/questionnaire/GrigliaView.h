@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -37,10 +38,6 @@ protected:
 private:
     GrigliaTabella& m_griglia;
     const FormQuestionario& f;
-    // The user set a column's width: the grid no longer shares its width out by itself.
-    bool m_larghezzeUtente = false;
-    QPushButton* m_aggiungi = nullptr;
-    QPushButton* m_elimina = nullptr;
 };
 
 // GridEX1: the rows of a table question. Mirrors the engine's grid (visibility, place, current
@@ -66,14 +63,22 @@ protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Applica_Colonne();
     void Distribuisci_Colonne();
     void Adatta_Righe();
-    int Parola_Piu_Larga(int colonna) const;
+    int Parola_Piu_Larga(int colonna);
+    int Parola_Piu_Larga(const QString& testo);
+    // The texts of columns `prima`..`ultima` changed (-1: all of them): their words are measured
+    // again and the rows fitted again, at the next distribution.
+    void Testi_Cambiati(int prima = 0, int ultima = -1);
+    // The table read for a question is set up: its rows are fitted now.
+    void Fine_Carica();
     // The current cell is the last (first) one Tab (Shift+Tab) reaches in the grid.
     bool Ai_Margini(bool avanti) const;
     void Focus_Cambiato(QWidget* prima, QWidget* dopo);
@@ -86,4 +91,13 @@ private:
     bool m_larghezzeUtente = false;
     QPushButton* m_aggiungi = nullptr;
     QPushButton* m_elimina = nullptr;
+    // The widest word of each column, in pixels, kept while its texts stay the same (-1: not
+    // measured). The grid is laid out several times as a question comes up: measuring every
+    // word each time made the table the slowest question to show.
+    QList<int> m_parolaPiuLarga;
+    QHash<QString, int> m_parolaDelTesto; // a cell's text -> its widest word, in pixels
+    // The rows are fitted again only when a text, a column's width or the room changed.
+    bool m_righeDaAdattare = true;
+    int m_larghezzaAdattata = -1;
+    bool m_inCarica = false; // a question's table is being read and set up
 };

@@ -80,9 +80,11 @@ bool Vuoto(const QVariant& v)
 
 bool ModelloGriglia::Collega(const LayoutGriglia& layout, QString* errore)
 {
-    Scollega();
+    // The table shown before goes with the one reset that brings the new one: emptied first, the
+    // grid would be laid out twice more for nothing.
     UsoDatabase uso(m_sessione, *this);
     if (!uso.ok()) {
+        Scollega();
         if (errore)
             *errore = QStringLiteral("il database non è disponibile");
         return false;
@@ -110,6 +112,7 @@ bool ModelloGriglia::Collega(const LayoutGriglia& layout, QString* errore)
                [&](const Istruzione& s) { totale = s.Valore(0).toInt(); });
         Leggi_Record(m_sessione.Connessione(), select, int(layout.Colonne.size()), 0, Righe_Per_Lettura, righe);
     } catch (const ErroreDatabase& e) {
+        Scollega();
         if (errore)
             *errore = e.descrizione();
         return false;

@@ -7,6 +7,8 @@
 #include "data/Sessione.h"
 #include "data/Valori.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
@@ -181,20 +183,55 @@ int PannelloRisposte::Righe_A_Capo(const QString& testo, int larghezza) const
 {
     const int utile = qMax(1, larghezza);
     const QChar spazio(u' ');
+    // Each word is measured once; a line is measured whole only to settle where it breaks. The
+    // sum of its words' widths guesses the break (kerning and rounding make it a little off), the
+    // line measured whole decides it, and a line never gets narrower as words join it: the lines
+    // are those that adding word after word and measuring each time would give.
+    QHash<QString, int> misure;
+    const auto misura = [&](const QString& t) {
+        auto m = misure.constFind(t);
+        if (m == misure.cend())
+            m = misure.insert(t, TextWidth(t));
+        return *m;
+    };
     int righe = 0;
     for (const QString& paragrafo : QString(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'))) {
         ++righe;
+        const QStringList parole = paragrafo.split(spazio, Qt::SkipEmptyParts);
         QString riga;
-        for (const QString& parola : paragrafo.split(spazio, Qt::SkipEmptyParts)) {
-            const QString piu = riga.isEmpty() ? parola : riga + spazio + parola;
-            if (!riga.isEmpty() && TextWidth(piu) > utile) {
-                ++righe;
-                riga = parola;
+        for (qsizetype i = 0; i < parole.size();) {
+            if (riga.isEmpty()) {
+                riga = parole[i++];
             } else {
-                riga = piu;
+                // The words from i on that the guess puts on this line, then the exact count.
+                const auto con = [&](qsizetype quante) {
+                    QString r = riga;
+                    for (qsizetype k = 0; k < quante; ++k)
+                        r += spazio + parole[i + k];
+                    return r;
+                };
+                qsizetype quante = 0;
+                for (int stima = misura(riga); i + quante < parole.size(); ++quante) {
+                    stima += misura(spazio + parole[i + quante]);
+                    if (stima > utile)
+                        break;
+                }
+                bool troppe = false;
+                while (quante > 0 && TextWidth(con(quante)) > utile) {
+                    --quante;
+                    troppe = true;
+                }
+                while (!troppe && i + quante < parole.size() && TextWidth(con(quante + 1)) <= utile)
+                    ++quante;
+                riga = con(quante);
+                i += quante;
+                if (i == parole.size())
+                    break;
+                ++righe;
+                riga = parole[i++];
             }
             // A word wider than the line is broken across lines.
-            while (TextWidth(riga) > utile && riga.size() > 1) {
+            while (misura(riga) > utile && riga.size() > 1) {
                 qsizetype n = riga.size() - 1;
                 while (n > 1 && TextWidth(riga.left(n)) > utile)
                     --n;

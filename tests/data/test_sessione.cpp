@@ -130,4 +130,45 @@ TEST_F(SessioneTest, TheProgramsSessionOpensTheFileNamedNow)
     tenuta.Chiudi();
 }
 
+// A closed session keeps its file for the next opening only while nothing has touched it: a
+// questionnaire replaced under the same name (a new version installed, a copy put back) or
+// changed by another program is read, and written, as it is now, never as it was.
+TEST_F(SessioneTest, ReopeningFindsTheFileAsItIsNowNeverAsItWas)
+{
+    Sessione s(app.dbPath());
+    ASSERT_TRUE(s.Apri());
+    EXPECT_NE(testo(s, 101), "sostituito");
+    s.Chiudi();
+
+    const QString nuovo = app.file(QStringLiteral("NUOVO.LYT"));
+    ASSERT_TRUE(QFile::copy(app.dbPath(), nuovo));
+    {
+        Sessione altro(nuovo);
+        ASSERT_TRUE(altro.Apri());
+        altro.Connessione().Execute(QStringLiteral("UPDATE RISPOSTE SET TESTO_RISPOSTA = 'sostituito' WHERE RISPOSTA_ID = 101"));
+        altro.Chiudi();
+    }
+    ASSERT_TRUE(QFile::remove(app.dbPath()));
+    ASSERT_TRUE(QFile::rename(nuovo, app.dbPath()));
+    ASSERT_TRUE(s.Apri());
+    EXPECT_EQ(testo(s, 101), "sostituito");
+    s.Connessione().Execute(QStringLiteral("UPDATE RISPOSTE SET TESTO_RISPOSTA = 'salvato' WHERE RISPOSTA_ID = 102"));
+    s.Chiudi();
+    {
+        Sessione verifica(app.dbPath());
+        ASSERT_TRUE(verifica.Apri());
+        EXPECT_EQ(testo(verifica, 102), "salvato") << "the answer is in the file the name gives now";
+    }
+
+    app.exec("UPDATE RISPOSTE SET TESTO_RISPOSTA = 'da fuori' WHERE RISPOSTA_ID = 101");
+    ASSERT_TRUE(s.Apri());
+    EXPECT_EQ(testo(s, 101), "da fuori");
+    s.Chiudi();
+
+    ASSERT_TRUE(QFile::remove(app.dbPath()));
+    const Esito mancante = s.Apri();
+    EXPECT_FALSE(mancante);
+    EXPECT_TRUE(mancante.Messaggio().contains(QStringLiteral("non è stato trovato"))) << mancante.Messaggio().toStdString();
+}
+
 } // namespace

@@ -459,6 +459,60 @@ TEST_F(QuestionarioViewTest, ADeclarationIsReadWholeUnderItsAnswer)
     EXPECT_FALSE(widget<QScrollBar>("VScroll1")->isVisible());
 }
 
+// Lines counted as adding word after word and measuring the line each time counts them, with the
+// window's font and with measures whose whole lines are wider or narrower than their words' sum.
+TEST_F(QuestionarioViewTest, AWrappedTextTakesTheLinesAddingWordByWordGives)
+{
+    const auto parola_per_parola = [](const MisuraTesto& w, const QString& testo, int larghezza) {
+        int righe = 0;
+        for (const QString& paragrafo : QString(testo).replace("\r\n", "\n").split('\n')) {
+            ++righe;
+            QString riga;
+            for (const QString& parola : paragrafo.split(' ', Qt::SkipEmptyParts)) {
+                const QString piu = riga.isEmpty() ? parola : riga + ' ' + parola;
+                if (!riga.isEmpty() && w(piu) > larghezza) {
+                    ++righe;
+                    riga = parola;
+                } else {
+                    riga = piu;
+                }
+                while (w(riga) > larghezza && riga.size() > 1) {
+                    qsizetype n = riga.size() - 1;
+                    while (n > 1 && w(riga.left(n)) > larghezza)
+                        --n;
+                    ++righe;
+                    riga = riga.mid(n);
+                }
+            }
+        }
+        return righe;
+    };
+    const QList<MisuraTesto> misure{
+        Misura_Font_Applicazione(),
+        [](const QString& t) { return int(t.size()) * 90 + 400; },
+        [](const QString& t) { return int(t.size() * 100 + 40 * t.count(' ') * t.count(' ')); },
+    };
+    const QString lungo = QStringLiteral(
+        "Il titolare dichiara che le informazioni di questo documento sono veritiere e si impegna a rivederlo almeno "
+        "una volta all'anno e ogni volta che cambiano attività, strumenti, persone o fornitori.");
+    const QStringList testi{
+        "",
+        "Una",
+        lungo,
+        lungo + "\r\n\r\nSecondo paragrafo,  con   spazi doppi e una parola lunghissima: "
+            + QString("precipitevolissimevolmente").repeated(3) + " e la fine.",
+        "https://www.esempio.it/una/pagina/molto/lunga/da/spezzare/in/piu/righe/anche/se/non/ha/spazi",
+        "a b c d e f g h i j k l m n o p q r s t u v w x y z " + lungo.toUpper(),
+    };
+    for (int m = 0; m < misure.size(); ++m) {
+        q.Pannello().TextWidth = misure[m];
+        for (const QString& testo : testi)
+            for (int larghezza : {0, 300, 1500, 2500, 4000, 7000})
+                EXPECT_EQ(q.Pannello().Righe_A_Capo(testo, larghezza), parola_per_parola(misure[m], testo, qMax(1, larghezza)))
+                    << "measure " << m << ", width " << larghezza << ": " << testo.left(30).toStdString();
+    }
+}
+
 TEST_F(QuestionarioViewTest, ReadOnlyNoticeLooksTheSameWhateverCameBefore)
 {
     QFile::copy(TempAppFolder::sourceDir() + "/appdata/C.lyt", app.file("C.lyt"));
