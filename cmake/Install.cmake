@@ -1,4 +1,5 @@
-# Installed layout: the program (the one started, and its command line and window beside it)
+# Installed layout: the program (the one started, and its command line, the command line's
+# image readers and window beside it)
 # and the scanner it starts in lib/velar-vozud/, its application
 # files (architecture-independent) in share/velar-vozud/, copied to the user's data folder on
 # first start, a bin/ link to start it, and the desktop entry.
@@ -6,6 +7,8 @@ set(VELAR_INSTALL_APP_DIR lib/velar-vozud)
 set(VELAR_INSTALL_DATA_DIR share/velar-vozud)
 
 install(TARGETS velar-vozud velar-vozud-riga velar-vozud-finestra RUNTIME DESTINATION ${VELAR_INSTALL_APP_DIR})
+# The image readers the command line loads beside itself.
+install(TARGETS velar-vozud-immagini LIBRARY DESTINATION ${VELAR_INSTALL_APP_DIR})
 # The inventory scanner the program starts beside itself.
 install(TARGETS velar-infoscan RUNTIME DESTINATION ${VELAR_INSTALL_APP_DIR})
 

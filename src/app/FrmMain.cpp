@@ -135,7 +135,7 @@ void FrmMain::Crea_Menu()
         auto* b = new QToolButton(this);
         b->setObjectName(nome);
         b->setGeometry(dove);
-        b->setIconSize(dove.size() - QSize(2, 2));
+        b->setIconSize(dove.size() - Immagini::Cornice_Pulsante);
         b->setCursor(Qt::PointingHandCursor);
         b->setFocusPolicy(Qt::TabFocus);
         b->setAccessibleName(QString::fromUtf8(testo));
@@ -218,12 +218,13 @@ void FrmMain::Crea_Sezione_Documentazione()
     RichTextBox1->setReadOnly(true);
     RichTextBox1->setAccessibleName(QStringLiteral("Documentazione"));
     RichTextBox1->setTabChangesFocus(true);
-    // The inventory report: kept by the window, shown by no section.
+    // The inventory report: kept by the window, shown by no section. The box takes the report
+    // when it shows: a thousand lines laid out for a hidden box would only slow the start.
     RichTextBox3 = new QTextEdit(this);
     RichTextBox3->setObjectName(QStringLiteral("RichTextBox3"));
     RichTextBox3->setReadOnly(true);
-    RichTextBox3->setDocument(&m_controllo.Rapporto_Inventario());
     RichTextBox3->hide();
+    RichTextBox3->installEventFilter(this);
     auto* rileva = CommandRileva = new QPushButton(QStringLiteral("Rileva questo computer"), PictureDoc);
     rileva->setObjectName(QStringLiteral("CommandRileva"));
     rileva->setFont(Font_Pulsanti());
@@ -526,9 +527,12 @@ bool FrmMain::event(QEvent* event)
 }
 
 // The logo is a picture with a link: a click on it, or Enter while it has the focus, opens the
-// site; Enter on a menu item acts as Space does.
+// site; Enter on a menu item acts as Space does. The report's box takes the report as it shows.
 bool FrmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == RichTextBox3 && event->type() == QEvent::Show
+        && RichTextBox3->document() != &m_controllo.Rapporto_Inventario())
+        RichTextBox3->setDocument(&m_controllo.Rapporto_Inventario());
     if (event->type() == QEvent::KeyPress) {
         const int tasto = static_cast<QKeyEvent*>(event)->key();
         if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {

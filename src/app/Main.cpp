@@ -1,16 +1,19 @@
 #include "app/Main.h"
 
 #include "app/FrmMain.h"
+#include "app/UiDopoSplash.h"
 #include "app/frmSplash.h"
 #include "controller/Impostazioni.h"
 #include "controller/Zoom.h"
 #include "system/Ui.h"
 #include "data/Module1.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
 
 #include <ctime>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -21,11 +24,10 @@ constexpr int kSecondoSplash = 1000;
 constexpr int kSplashMinimo = 500;
 
 // The window deletes itself when closed; the application ends with it.
-FrmMain* Prepara_Finestra()
+FrmMain* Nuova_Finestra()
 {
     auto* finestra = new FrmMain;
     finestra->setAttribute(Qt::WA_DeleteOnClose);
-    finestra->grab(); // styles, fonts and pictures ready for the first paint
     return finestra;
 }
 
@@ -58,19 +60,43 @@ bool Avvia()
     if (!Leggi_Impostazioni().Mostra())
         return false;
 
-    // The main window is built and drawn once, hidden, while the splash shows its second: it
-    // paints as soon as the splash closes. Its load, which may speak to the user, comes after.
+    // The main window is built and loaded while the splash shows its second, then drawn once,
+    // hidden, if the splash still shows: it paints as soon as the splash closes. What the load
+    // says or asks waits for the splash to close and comes over the main window.
     FrmMain* finestra = nullptr;
+    std::optional<bool> caricata;
     {
         frmSplash splash;
         splash.Timer1->start(qMax(kSplashMinimo, kSecondoSplash - Millisecondi_Dall_Avvio()));
-        QObject::connect(&splash, &frmSplash::dipinto, &splash, [&finestra] { finestra = Prepara_Finestra(); },
-                         Qt::QueuedConnection);
+        Ui& precedente = ui();
+        UiDopoSplash attesa(precedente, splash, [&finestra] {
+            if (finestra)
+                finestra->show();
+        });
+        setUi(&attesa);
+        QObject::connect(
+            &splash, &frmSplash::dipinto, &splash,
+            [&] {
+                finestra = Nuova_Finestra();
+                caricata = finestra->Carica();
+                // Drawn only while the splash still shows: a close already on its way (the user
+                // closed the splash) is taken first, and the window is then drawn once, shown.
+                if (*caricata)
+                    QTimer::singleShot(0, &splash, [&finestra, &splash] {
+                        QCoreApplication::processEvents();
+                        if (splash.isVisible() && !finestra->isVisible())
+                            finestra->grab(); // styles, fonts and pictures ready for the first paint
+                    });
+            },
+            Qt::QueuedConnection);
         splash.exec();
+        setUi(&precedente);
     }
-    if (!finestra)
-        finestra = Prepara_Finestra();
-    if (!finestra->Carica()) {
+    if (!caricata) {
+        finestra = Nuova_Finestra();
+        caricata = finestra->Carica();
+    }
+    if (!*caricata) {
         delete finestra;
         return false;
     }

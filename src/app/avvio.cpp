@@ -7,7 +7,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include <unistd.h>
 
@@ -15,17 +14,22 @@ int main(int argc, char* argv[])
 {
     const char* parte = Chiede_Riga_Comando(argc, argv) ? "velar-vozud-riga" : "velar-vozud-finestra";
     // Found beside this program's own file, whatever link or folder it was started from.
-    char proprio[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", proprio, sizeof proprio - 1);
+    // C strings only: the C++ library is one more to load, and the command line loads its own.
+    char percorso[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", percorso, sizeof percorso - 1);
     if (n <= 0) {
         std::fprintf(stderr, "Impossibile trovare la cartella del programma: %s\n", std::strerror(errno));
         return 127;
     }
-    proprio[n] = '\0';
-    std::string percorso(proprio, std::strrchr(proprio, '/') + 1);
-    percorso += parte;
+    percorso[n] = '\0';
+    char* fine = std::strrchr(percorso, '/') + 1;
+    if (size_t(fine - percorso) + std::strlen(parte) >= sizeof percorso) {
+        std::fprintf(stderr, "Impossibile avviare %s: %s\n", parte, std::strerror(ENAMETOOLONG));
+        return 127;
+    }
+    std::strcpy(fine, parte);
     // argv[0] is kept: the window takes its class, and the messages their name, from it.
-    execv(percorso.c_str(), argv);
-    std::fprintf(stderr, "Impossibile avviare %s: %s\n", percorso.c_str(), std::strerror(errno));
+    execv(percorso, argv);
+    std::fprintf(stderr, "Impossibile avviare %s: %s\n", percorso, std::strerror(errno));
     return 127;
 }

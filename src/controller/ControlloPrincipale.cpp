@@ -5,6 +5,7 @@
 #include "controller/NuovaVersione.h"
 #include "controller/Ripresa.h"
 #include "controller/StatoEsecuzione.h"
+#include "data/ConnessioneTenuta.h"
 #include "data/Database.h"
 #include "data/ErroreDatabase.h"
 #include "data/Module1.h"
@@ -12,7 +13,7 @@
 #include "document/CreazioneDocumento.h"
 #include "document/InfoDocumento.h"
 #include "inventory/Inventario.h"
-#include "inventory/RapportoInventario.h"
+#include "inventory/MostraRapporto.h"
 #include "online/Aggiornamento.h"
 #include "questionnaire/ConfrontoRevisioni.h"
 #include "system/FileAtomico.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
 #include <utility>
 
 ControlloPrincipale::ControlloPrincipale(QObject* parent)
@@ -47,7 +49,10 @@ ControlloPrincipale::~ControlloPrincipale() = default;
 
 bool ControlloPrincipale::Carica()
 {
+    // The steps that read the questionnaire each open it: held across them, it is opened once.
+    std::optional<ConnessioneTenuta> tenuta(std::in_place);
     if (!Apri_Database()) {
+        tenuta.reset();
         ui().MsgBox(QStringLiteral("Errore nel caricamento del questionario"), Ui::vbCritical);
         return false;
     }
@@ -67,6 +72,7 @@ bool ControlloPrincipale::Carica()
             m_domandaRicordata = m_ripresa.Domanda_Da_Riprendere();
             m_questionario.Mostra_Domanda(m_domandaRicordata, true);
         }
+        tenuta.reset();
         Q_EMIT sezioneRichiesta(Documentazione);
         // A missing or month-old report is made again meanwhile; the window does not wait.
         if (ScansioneComputer::Da_Rifare() && m_scansione.Avvia())
@@ -77,6 +83,7 @@ bool ControlloPrincipale::Carica()
         else
             Dopo_Aggiornamento();
     } catch (const ErroreDatabase& e) {
+        tenuta.reset();
         Chiudi_Database();
         ui().MsgBox(e.descrizione(), Ui::vbCritical);
         ui().MsgBox(QStringLiteral("Errore nel caricamento del questionario"), Ui::vbCritical);
@@ -399,6 +406,18 @@ void ControlloPrincipale::Leggi_Inventario()
     Carica_Definizione_Inventory();
     if (G().Inventario_Disponibile) {
         Carica_Tutto_Inventory();
-        Mostra_Rapporto_Inventario(m_rapporto);
+        m_rapportoDaFare.emplace(Testo_Inventario(), Tabella_Inventario());
+        if (m_rapportoChiesto)
+            Rapporto_Inventario();
     }
+}
+
+QTextDocument& ControlloPrincipale::Rapporto_Inventario()
+{
+    m_rapportoChiesto = true;
+    if (m_rapportoDaFare) {
+        Mostra_Rapporto(m_rapporto, m_rapportoDaFare->first, m_rapportoDaFare->second);
+        m_rapportoDaFare.reset();
+    }
+    return m_rapporto;
 }

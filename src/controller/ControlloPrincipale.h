@@ -3,11 +3,15 @@
 #include "controller/Revisione.h"
 #include "controller/Ripresa.h"
 #include "controller/ScansioneComputer.h"
+#include "inventory/Inventario.h"
 #include "online/Aggiornamento.h"
 #include "questionnaire/Questionario.h"
 
 #include <QObject>
 #include <QTextDocument>
+
+#include <optional>
+#include <utility>
 
 // The main window's decisions, without its widgets: the load sequence, the menu, the
 // document buttons, the ticks of the executed state. It owns the questionnaire engine
@@ -24,8 +28,9 @@ public:
     ~ControlloPrincipale() override;
 
     Questionario& Motore() { return m_questionario; }
-    // The report of the inventory scanner, filled at load when one is available.
-    QTextDocument& Rapporto_Inventario() { return m_rapporto; }
+    // The report of the inventory scanner, read at load when one is available; laid into the
+    // document when first asked for (no window shows it at start), kept current after that.
+    QTextDocument& Rapporto_Inventario();
 
     // The load, in its fixed order: the questionnaire must open, the engine counts its
     // questions, the inventory is read, the ticks are set, the questionnaire is shown
@@ -118,4 +123,7 @@ private:
     Ripresa m_ripresa;
     int m_domandaRicordata = 0;
     QTextDocument m_rapporto;
+    // The report read and not yet laid into m_rapporto: its text and its table.
+    std::optional<std::pair<QString, QList<Voce_Inventario>>> m_rapportoDaFare;
+    bool m_rapportoChiesto = false;
 };

@@ -214,10 +214,15 @@ EsitoDocumento Crea_Documento(Sessione& sessione, const Valori_Globali& valori, 
         s.Elementi = richiesta.Elementi;
     // Looked at once, before the pass: the question is asked of every running program.
     Esito esito = Rifiuta_Se_Aperto(valori, richiesta);
-    if (esito && !richiesta.Bozza)
-        esito = Rifiuta_Se_Da_Rivedere(sessione);
-    if (esito)
-        esito = Passaggi(s, richiesta);
+    {
+        // The check of the answers and the pass share one opening of the questionnaire and
+        // its prepared statements; it is let go before the outcome goes back.
+        Sessione::Tenuta tenuta(sessione);
+        if (esito && !richiesta.Bozza)
+            esito = Rifiuta_Se_Da_Rivedere(sessione);
+        if (esito)
+            esito = Passaggi(s, richiesta);
+    }
     // One outcome for the whole creation; a pass that failed leaves no new document.
     EsitoDocumento fatto;
     fatto.Risultato = esito;

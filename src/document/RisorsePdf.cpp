@@ -1,29 +1,15 @@
 #include "document/RisorsePdf.h"
 
+#include "document/LetturaImmagine.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
 
 #include <png.h>
 
 #include <cstring>
 
 namespace {
-
-// RGBA pixels, four bytes each with no padding, into the colours and (with alfa) the
-// transparency the PDF keeps apart.
-void dividiRgba(const uchar* rgba, qsizetype punti, bool alfa, RisorsePdf::Immagine& i)
-{
-    i.colori.resize(punti * 3);
-    if (alfa)
-        i.trasparenza.resize(punti);
-    for (qsizetype p = 0; p < punti; ++p) {
-        std::memcpy(i.colori.data() + 3 * p, rgba + 4 * p, 3);
-        if (alfa)
-            i.trasparenza[p] = char(rgba[4 * p + 3]);
-    }
-}
 
 // Reading a PNG through Qt first loads every image plug-in installed, which takes longer
 // than a whole document's first page: libpng decodes it to the same pixels. False when
@@ -49,7 +35,7 @@ bool leggiPng(const QString& percorso, RisorsePdf::Immagine& i)
     }
     i.larghezza = int(png.width);
     i.altezza = int(png.height);
-    dividiRgba(reinterpret_cast<const uchar*>(rgba.constData()), qsizetype(png.width) * png.height, alfa, i);
+    RisorsePdf::Dividi_Rgba(reinterpret_cast<const uchar*>(rgba.constData()), qsizetype(png.width) * png.height, alfa, i);
     return true;
 }
 
@@ -57,6 +43,18 @@ bool leggiPng(const QString& percorso, RisorsePdf::Immagine& i)
 
 RisorsePdf::RisorsePdf() = default;
 RisorsePdf::~RisorsePdf() = default;
+
+void RisorsePdf::Dividi_Rgba(const uchar* rgba, qsizetype punti, bool alfa, Immagine& i)
+{
+    i.colori.resize(punti * 3);
+    if (alfa)
+        i.trasparenza.resize(punti);
+    for (qsizetype p = 0; p < punti; ++p) {
+        std::memcpy(i.colori.data() + 3 * p, rgba + 4 * p, 3);
+        if (alfa)
+            i.trasparenza[p] = char(rgba[4 * p + 3]);
+    }
+}
 
 std::shared_ptr<RisorsePdf> RisorsePdf::Del_Processo()
 {
@@ -74,7 +72,6 @@ std::shared_ptr<const RisorsePdf::Immagine> RisorsePdf::immagine(const QString& 
         gia != immagini_.constEnd() && gia->dimensione == dimensione && gia->modificata == modificata)
         return gia->immagine;
 
-    std::shared_ptr<Immagine> i;
     if (tipo == u"png") {
         auto png = std::make_shared<Immagine>();
         if (leggiPng(percorso, *png)) {
@@ -82,22 +79,8 @@ std::shared_ptr<const RisorsePdf::Immagine> RisorsePdf::immagine(const QString& 
             return png;
         }
     }
-    // Decoding the whole picture first is what tells a broken file from a good one.
-    QImageReader lettore(percorso, tipo.toLatin1());
-    const QImage img = lettore.read();
-    if (!img.isNull() && img.width() > 0 && img.height() > 0) {
-        i = std::make_shared<Immagine>();
-        i->larghezza = img.width();
-        i->altezza = img.height();
-        if (tipo == u"jpeg") {
-            QFile f(percorso);
-            if (f.open(QIODevice::ReadOnly))
-                i->jpeg = f.readAll();
-        }
-        // Rows of four-byte pixels are already aligned, so the image is one run of pixels.
-        const QImage rgba = img.convertToFormat(QImage::Format_RGBA8888);
-        dividiRgba(rgba.constBits(), qsizetype(rgba.width()) * rgba.height(), img.hasAlphaChannel(), *i);
-    }
+    // Other formats, and a PNG libpng refuses, go through the image readers.
+    const std::shared_ptr<const Immagine> i = Leggi_Immagine(tipo, percorso);
     immagini_.insert(chiave, Letta{dimensione, modificata, i});
     return i;
 }

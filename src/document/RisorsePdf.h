@@ -26,6 +26,10 @@ public:
         QByteArray colori;      // RGB, 8 bits each
         QByteArray trasparenza; // gray alpha, empty when opaque
     };
+    // RGBA pixels, four bytes each with no padding, into the colours and (with alfa) the
+    // transparency the PDF keeps apart.
+    static void Dividi_Rgba(const uchar* rgba, qsizetype punti, bool alfa, Immagine& i);
+
     // The decoded picture; null when the file is missing or cannot be decoded.
     std::shared_ptr<const Immagine> immagine(const QString& tipo, const QString& percorso);
 

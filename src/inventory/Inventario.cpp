@@ -12,8 +12,10 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -68,6 +70,52 @@ QList<int> Chiavi_Software(const IniFile& rapporto)
     return numeri;
 }
 
+// The columns compare without regard to ASCII case (COLLATE NOCASE).
+QString Chiave_Nocase(const QString& testo)
+{
+    QString chiave = testo;
+    for (QChar& c : chiave)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return chiave;
+}
+
+// True when INVENTORY already holds what storing `voci` would leave there: the rows the store
+// keeps, then the report's rows, in this order, with the same texts (and the same empty ones).
+// Each start reads the same report again; storing it again would only write and sync the file.
+bool Gia_Memorizzate(Connessione& c, const QList<const Voce_Inventario*>& voci)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT SEZIONE, INDICATORE, VALORE, SEZIONE IS NULL, INDICATORE IS NULL, VALORE IS NULL "
+                           "FROM INVENTORY ORDER BY rowid"),
+            c);
+    QList<std::array<QString, 3>> righe;
+    QList<std::array<bool, 3>> nulle;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        righe.append({rs.Testo(0), rs.Testo(1), rs.Testo(2)});
+        nulle.append({rs.Testo(3) == u'1', rs.Testo(4) == u'1', rs.Testo(5) == u'1'});
+    }
+    const qsizetype tenute = righe.size() - voci.size();
+    if (tenute < 0)
+        return false;
+    QSet<std::pair<QString, QString>> sostituite;
+    for (qsizetype i = 0; i < voci.size(); ++i) {
+        const Voce_Inventario& v = *voci[i];
+        const std::array<QString, 3> attesa{v.Sezione, v.Indicatore, v.Valore};
+        for (int k = 0; k < 3; ++k)
+            if (righe[tenute + i][k] != attesa[k] || nulle[tenute + i][k] != attesa[k].isNull())
+                return false;
+        if (Chiave_Nocase(v.Sezione) != QLatin1String("software"))
+            sostituite.insert({Chiave_Nocase(v.Sezione), Chiave_Nocase(v.Indicatore)});
+    }
+    for (qsizetype i = 0; i < tenute; ++i) {
+        const QString sezione = Chiave_Nocase(righe[i][0]);
+        if (!nulle[i][0] && (sezione == QLatin1String("software") || (!nulle[i][1] && sostituite.contains({sezione, Chiave_Nocase(righe[i][1])}))))
+            return false;
+    }
+    return true;
+}
+
 // The values as INVENTORY rows: the report's pairs replace their older rows, and the whole
 // software list is replaced; rows of other sections stay. All or nothing.
 void Memorizza_Variabili(const QList<Voce_Inventario>& tabella)
@@ -75,18 +123,21 @@ void Memorizza_Variabili(const QList<Voce_Inventario>& tabella)
     if (!Apri_Database())
         return;
     Connessione& c = G().Connessione;
+    QList<const Voce_Inventario*> voci;
+    for (const Voce_Inventario& v : tabella)
+        if (!v.Sezione.isEmpty())
+            voci << &v;
     try {
+        if (Gia_Memorizzate(c, voci)) {
+            Chiudi_Database();
+            return;
+        }
         c.BeginTrans();
         c.Execute(QStringLiteral("DELETE FROM INVENTORY WHERE SEZIONE = ?"), {QStringLiteral("SOFTWARE")});
-        QList<const Voce_Inventario*> voci;
-        for (const Voce_Inventario& v : tabella) {
-            if (v.Sezione.isEmpty())
-                continue;
-            if (v.Sezione != QLatin1String("SOFTWARE"))
+        for (const Voce_Inventario* v : voci)
+            if (v->Sezione != QLatin1String("SOFTWARE"))
                 c.Execute(QStringLiteral("DELETE FROM INVENTORY WHERE SEZIONE = ? AND INDICATORE = ?"),
-                          {v.Sezione, v.Indicatore});
-            voci << &v;
-        }
+                          {v->Sezione, v->Indicatore});
         // Many rows per statement: a long software list is stored at once.
         constexpr int Righe_Per_Istruzione = 100;
         for (int i = 0; i < voci.size(); i += Righe_Per_Istruzione) {

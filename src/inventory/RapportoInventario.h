@@ -5,8 +5,6 @@
 #include <QList>
 #include <QString>
 
-class QTextDocument;
-
 // A run of the report text shown in bold: the heading and each group title.
 struct Tratto_Grassetto {
     int inizio;
@@ -21,9 +19,3 @@ QString Componi_Rapporto(QList<Voce_Inventario>& tabella);
 
 // The bold runs of a text made by Componi_Rapporto, as offsets in that text.
 QList<Tratto_Grassetto> Titoli_Rapporto(const QList<Voce_Inventario>& tabella);
-
-// Puts a report into a document for a rich-text box: 10 points, titles in bold.
-void Mostra_Rapporto(QTextDocument& documento, const QString& testo, const QList<Voce_Inventario>& tabella);
-
-// The same for the report that Carica_Tutto_Inventory built.
-void Mostra_Rapporto_Inventario(QTextDocument& documento);

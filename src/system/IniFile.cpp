@@ -3,7 +3,6 @@
 #include "system/Windows1252.h"
 
 #include <QFile>
-#include <QSet>
 
 namespace {
 
@@ -40,6 +39,30 @@ QString Senza_Virgolette(const QString& valore)
     return valore;
 }
 
+// The text folded one character at a time, as a comparison without regard to case folds it:
+// two names that compare equal get the same key.
+QString Piegato(const QString& testo)
+{
+    QString piegato = testo;
+    for (QChar& c : piegato) {
+        if (c.isSurrogate()) { // beyond the first plane: character by character
+            piegato.clear();
+            for (const char32_t u : testo.toUcs4())
+                piegato.append(QStringView(QChar::fromUcs4(QChar::toCaseFolded(u))));
+            break;
+        }
+        c = c.toCaseFolded();
+    }
+    return piegato;
+}
+
+// Where a name appears twice the first one counts.
+void Prima_Volta(QHash<QString, qsizetype>& indice, const QString& piegato, qsizetype posizione)
+{
+    if (!indice.contains(piegato))
+        indice.insert(piegato, posizione);
+}
+
 } // namespace
 
 QStringList IniFile::Leggi_Righe(const QString& path)
@@ -68,39 +91,35 @@ IniFile::IniFile(const QString& path)
             continue;
         if (testo.startsWith(u'[')) {
             const qsizetype chiusa = testo.indexOf(u']');
-            m_sezioni.append({Pulisci(QStringView(testo).mid(1, chiusa < 0 ? -1 : chiusa - 1)), {}});
+            m_sezioni.append({Pulisci(QStringView(testo).mid(1, chiusa < 0 ? -1 : chiusa - 1)), {}, {}});
             corrente = m_sezioni.size() - 1;
+            Prima_Volta(m_primaSezione, Piegato(m_sezioni.back().nome), corrente);
             continue;
         }
         const qsizetype uguale = testo.indexOf(u'=');
         if (corrente < 0 || uguale < 0)
             continue;
-        m_sezioni[corrente].voci.append({Pulisci(QStringView(testo).left(uguale)),
-                               Senza_Virgolette(Pulisci(QStringView(testo).mid(uguale + 1)))});
+        Sezione& sezione = m_sezioni[corrente];
+        sezione.voci.append({Pulisci(QStringView(testo).left(uguale)),
+                             Senza_Virgolette(Pulisci(QStringView(testo).mid(uguale + 1)))});
+        Prima_Volta(sezione.prima, Piegato(sezione.voci.back().first), sezione.voci.size() - 1);
     }
 }
 
 // The first section of that name: a repeated section is never read.
 const IniFile::Sezione* IniFile::Trova(const QString& section) const
 {
-    for (const Sezione& s : m_sezioni)
-        if (s.nome.compare(section, Qt::CaseInsensitive) == 0)
-            return &s;
-    return nullptr;
+    const auto trovata = m_primaSezione.constFind(Piegato(section));
+    return trovata == m_primaSezione.cend() ? nullptr : &m_sezioni[*trovata];
 }
 
 int IniFile::Leggi(const QString& section, const QString& key, const QString& defaultValue,
                    QString* value, int size) const
 {
     QString testo = Senza_Spazi_Finali(defaultValue);
-    if (const Sezione* s = Trova(section)) {
-        for (const auto& [chiave, valore] : s->voci) {
-            if (chiave.compare(key, Qt::CaseInsensitive) == 0) {
-                testo = valore;
-                break;
-            }
-        }
-    }
+    if (const Sezione* s = Trova(section))
+        if (const auto voce = s->prima.constFind(Piegato(key)); voce != s->prima.cend())
+            testo = s->voci[*voce].second;
     testo.truncate(qMax(size - 1, 0));
     if (value)
         *value = testo;
@@ -110,15 +129,9 @@ int IniFile::Leggi(const QString& section, const QString& key, const QString& de
 QStringList IniFile::Chiavi(const QString& section) const
 {
     QStringList chiavi;
-    QSet<QString> viste;
-    if (const Sezione* s = Trova(section)) {
-        for (const auto& voce : s->voci) {
-            const QString piegata = voce.first.toCaseFolded();
-            if (!viste.contains(piegata)) {
-                viste.insert(piegata);
-                chiavi << voce.first;
-            }
-        }
-    }
+    if (const Sezione* s = Trova(section))
+        for (qsizetype i = 0; i < s->voci.size(); ++i)
+            if (s->prima.value(Piegato(s->voci[i].first)) == i)
+                chiavi << s->voci[i].first;
     return chiavi;
 }

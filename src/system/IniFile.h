@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,9 +43,13 @@ private:
     struct Sezione {
         QString nome;
         QList<std::pair<QString, QString>> voci;
+        // Each key folded as Leggi compares it, to its first entry: a report lists a thousand
+        // programs, and each is looked up by its key.
+        QHash<QString, qsizetype> prima;
     };
     const Sezione* Trova(const QString& section) const;
 
     QStringList m_righe;
     QList<Sezione> m_sezioni;
+    QHash<QString, qsizetype> m_primaSezione;
 };

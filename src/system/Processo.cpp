@@ -58,23 +58,32 @@ bool Processo::Trova(Chi chi, const std::function<bool(const Processo&)>& esamin
             if (std::atol(voce->d_name) == proprio || fstatat(base, voce->d_name, &st, 0) != 0 || st.st_uid != utente)
                 continue;
         }
-        Descrittore cartella{openat(base, voce->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-        if (cartella.fd >= 0 && esamina(Processo(cartella.fd)))
+        // Its files are reached through the listing: no descriptor of its own folder to open
+        // and close for each of a hundred processes.
+        if (esamina(Processo(base, voce->d_name)))
             return true;
     }
     return false;
 }
 
+QByteArray Processo::Percorso(const char* nome) const
+{
+    return QByteArray(m_numero) + '/' + nome;
+}
+
 QByteArray Processo::Leggi(const char* nome, qsizetype massimo) const
 {
-    Descrittore f{openat(m_cartella, nome, O_RDONLY | O_CLOEXEC)};
+    Descrittore f{openat(m_elenco, Percorso(nome).constData(), O_RDONLY | O_CLOEXEC)};
     if (f.fd < 0)
         return QByteArray();
-    // These files report no size: read until the end or the bound.
-    QByteArray dati(massimo, Qt::Uninitialized);
+    // These files report no size: read until the end or the bound, in a buffer that grows
+    // only for the few long ones (a program's arguments are mostly a few hundred bytes).
+    QByteArray dati(qMin<qsizetype>(massimo, 4096), Qt::Uninitialized);
     qsizetype letti = 0;
     while (letti < massimo) {
-        const ssize_t n = read(f.fd, dati.data() + letti, size_t(massimo - letti));
+        if (letti == dati.size())
+            dati.resize(qMin(massimo, 4 * dati.size()));
+        const ssize_t n = read(f.fd, dati.data() + letti, size_t(dati.size() - letti));
         if (n <= 0)
             break;
         letti += n;
@@ -86,7 +95,7 @@ QByteArray Processo::Leggi(const char* nome, qsizetype massimo) const
 QString Processo::Collegamento(const char* nome) const
 {
     char percorso[4096];
-    const ssize_t n = readlinkat(m_cartella, nome, percorso, sizeof percorso);
+    const ssize_t n = readlinkat(m_elenco, Percorso(nome).constData(), percorso, sizeof percorso);
     if (n <= 0 || n == ssize_t(sizeof percorso))
         return QString();
     return QFile::decodeName(QByteArray(percorso, qsizetype(n)));
@@ -94,7 +103,7 @@ QString Processo::Collegamento(const char* nome) const
 
 bool Processo::Tiene_Aperto(dev_t dispositivo, ino_t inode) const
 {
-    Descrittore fd{openat(m_cartella, "fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    Descrittore fd{openat(m_elenco, Percorso("fd").constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (fd.fd < 0)
         return false;
     Cartella elenco{fdopendir(fd.fd)};

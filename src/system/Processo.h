@@ -28,6 +28,9 @@ public:
     bool Tiene_Aperto(dev_t dispositivo, ino_t inode) const;
 
 private:
-    explicit Processo(int cartella) : m_cartella(cartella) {}
-    int m_cartella; // descriptor of its folder
+    Processo(int elenco, const char* numero) : m_elenco(elenco), m_numero(numero) {}
+    // "<pid>/<nome>", for the calls relative to the listing's folder.
+    QByteArray Percorso(const char* nome) const;
+    int m_elenco;         // descriptor of the folder that lists the processes
+    const char* m_numero; // its entry there
 };

@@ -117,6 +117,41 @@ TEST_F(Finestre, LoSplashSiChiudeDaSoloPoiAppareLaFinestra)
     EXPECT_TRUE(fake.messages.isEmpty());
 }
 
+// The window loads behind the splash; a question of the load (here the update offer) waits for
+// the splash to close and is asked over the main window, which the user then sees.
+TEST_F(Finestre, LaDomandaDelCaricamentoAspettaLoSplashEVieneSopraLaFinestra)
+{
+    app.exec(QStringLiteral("UPDATE VARIABILI_GENERALI SET VALORE = 'https://127.0.0.1/cd/aggiornamento.asp' "
+                            "WHERE NOME = 'URL_AGG'"));
+    struct Testimone : FakeUi {
+        QList<bool> splashChiuso, finestraVisibile;
+        int MsgBox(const QString& prompt, int buttonsAndIcon, const QString& title) override
+        {
+            splashChiuso << !G().Splash_Iniziale;
+            bool visibile = false;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                visibile |= qobject_cast<FrmMain*>(w) && w->isVisible();
+            finestraVisibile << visibile;
+            return FakeUi::MsgBox(prompt, buttonsAndIcon, title);
+        }
+    } testimone;
+    setUi(&testimone);
+    testimone.answers.enqueue(Ui::vbNo);
+    const bool avviato = Avvia();
+    setUi(&fake);
+    ASSERT_TRUE(avviato);
+    ASSERT_EQ(testimone.messages.size(), 1);
+    EXPECT_TRUE(testimone.messages[0].text.contains(QStringLiteral("verificare la disponibilità di un aggiornamento")));
+    EXPECT_EQ(testimone.splashChiuso, QList<bool>{true}) << "never asked over the splash";
+    EXPECT_EQ(testimone.finestraVisibile, QList<bool>{true}) << "asked over the main window";
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<FrmMain*>(w)) {
+            EXPECT_TRUE(Trova<QWidget>(f, "PictureDoc")->isVisible()) << "the load went on after the answer";
+            f->close();
+        }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(Finestre, SplashInformativoAspettaChiudi)
 {
     G().Data_Questionario = QStringLiteral("01/12/2026");

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -121,6 +122,34 @@ TEST_F(Scansione, UnRapportoDiUnMeseVieneRifatto)
     }
     QFile::remove(Rapporto());
     EXPECT_TRUE(ScansioneComputer::Da_Rifare());
+}
+
+// The report read at load goes into the window's document when it is first asked for; once asked,
+// a later scan's report replaces it there at once.
+TEST_F(Scansione, IlRapportoVaNelDocumentoChiestoERestaAggiornato)
+{
+    const auto scrivi = [](const QString& file, const QByteArray& contenuto) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenuto);
+    };
+    scrivi(Rapporto(), "[SistemaOperativo]\r\nNome=Vecchio\r\n");
+    scrivi(strumenti.filePath("nuovo"), "#!/bin/sh\nprintf '[SistemaOperativo]\\r\\nNome=Ambulatorio\\r\\n' > \"$1/INFOSCAN.INI\"\n");
+    QFile(strumenti.filePath("nuovo")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    controllo.Scansione().Programma = strumenti.filePath("nuovo");
+    G().Inventario_Disponibile = Verifica_Inventario(); // as the settings read it at start
+    ASSERT_TRUE(controllo.Carica());
+    const auto testo = [] { return QString(Testo_Inventario()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
+    const QString vecchio = testo();
+    ASSERT_TRUE(vecchio.contains(QStringLiteral("Vecchio")));
+    QTextDocument& documento = controllo.Rapporto_Inventario();
+    EXPECT_EQ(documento.toPlainText(), vecchio);
+
+    QSignalSpy finita(&controllo.Scansione(), &ScansioneComputer::finita);
+    controllo.Rileva_Computer();
+    ASSERT_TRUE(finita.wait(5000));
+    EXPECT_TRUE(documento.toPlainText().contains(QStringLiteral("Ambulatorio")));
+    EXPECT_EQ(documento.toPlainText(), testo());
 }
 
 TEST_F(Scansione, RilevaQuestoComputerDiceComeEAndata)

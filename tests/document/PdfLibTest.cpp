@@ -164,11 +164,13 @@ TEST(Utf8Pdf, EveryCharacterOfTheFontsPlaneIsKeptAndAPieceIsASliceOfTheWhole)
         EXPECT_EQ(tutto, c.atteso) << c.testo.toStdString();
         ASSERT_EQ(inizi.size(), c.testo.size() + 1);
         for (qsizetype da = 0; da <= c.testo.size(); ++da)
-            for (qsizetype a = da; a <= c.testo.size(); ++a)
+            for (qsizetype a = da; a <= c.testo.size(); ++a) {
                 if ((da == c.testo.size() || !c.testo[da].isLowSurrogate())
-                    && (a == c.testo.size() || !c.testo[a].isLowSurrogate())) // no pair split
+                    && (a == c.testo.size() || !c.testo[a].isLowSurrogate())) { // no pair split
                     EXPECT_EQ(tutto.mid(inizi[da], inizi[a] - inizi[da]), inUtf8Pdf(c.testo.mid(da, a - da)))
                         << c.testo.toStdString() << " " << da << "-" << a;
+                }
+            }
     }
 }
 

@@ -1,7 +1,9 @@
 // The built executable asked for the document on its command line: no window, no display,
 // the questionnaire not marked as executed; the path on standard output, or the reason on
 // standard error with a non-zero exit code.
+#include "LetturaSql.h"
 #include "ProgrammaCostruito.h"
+#include "data/Connessione.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -87,30 +89,77 @@ TEST(RigaComando, WritesTheDocumentWithoutAWindowOrAMarker)
     EXPECT_FALSE(QFileInfo::exists(QDir(app.path()).filePath(QStringLiteral("VELAR_20261201.PDF"))));
 }
 
-// A document from a script does not wait for the libraries of the window: the process never
-// loads them (the dynamic loader's own record of what it loaded).
-TEST(RigaComando, LoadsNoWidgetNetworkSvgOrPrintLibrary)
+// The dynamic loader's record of the libraries a run of the command line loaded.
+QByteArray librerieCaricate(const QStringList& argomenti, const QString& casa)
 {
-    QTemporaryDir app, casa, traccia;
-    ASSERT_TRUE(app.isValid() && casa.isValid() && traccia.isValid());
-    ASSERT_TRUE(Copia_File_Applicazione(app.path()));
-    QProcessEnvironment ambiente = Ambiente_Senza_Schermo(casa.path());
+    QTemporaryDir traccia;
+    if (!traccia.isValid())
+        return {};
+    QProcessEnvironment ambiente = Ambiente_Senza_Schermo(casa);
     ambiente.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
     ambiente.insert(QStringLiteral("LD_DEBUG_OUTPUT"), traccia.filePath(QStringLiteral("ld")));
-    const EsitoProgramma e = Esegui_Programma({QStringLiteral("--bozza"), QStringLiteral("--pdf"),
-                                               casa.filePath(QStringLiteral("dps.pdf")), QStringLiteral("--cartella"),
-                                               app.path()},
-                                              ambiente);
-    ASSERT_EQ(e.codice, 0) << e.errore.toStdString();
+    const EsitoProgramma e = Esegui_Programma(argomenti, ambiente);
+    EXPECT_EQ(e.codice, 0) << e.errore.toStdString();
     QByteArray caricate;
     for (const QFileInfo& f : QDir(traccia.path()).entryInfoList(QDir::Files)) {
         QFile registro(f.filePath());
-        ASSERT_TRUE(registro.open(QIODevice::ReadOnly));
-        caricate += registro.readAll();
+        if (registro.open(QIODevice::ReadOnly))
+            caricate += registro.readAll();
     }
+    return caricate;
+}
+
+// A document from a script does not wait for the libraries of the window, nor for Qt Gui
+// while its pictures are PNG: the process never loads them.
+TEST(RigaComando, LoadsNoWidgetNetworkSvgOrPrintLibrary)
+{
+    QTemporaryDir app, casa;
+    ASSERT_TRUE(app.isValid() && casa.isValid());
+    ASSERT_TRUE(Copia_File_Applicazione(app.path()));
+    const QByteArray caricate = librerieCaricate({QStringLiteral("--bozza"), QStringLiteral("--pdf"),
+                                                  casa.filePath(QStringLiteral("dps.pdf")), QStringLiteral("--cartella"),
+                                                  app.path()},
+                                                 casa.path());
     EXPECT_TRUE(caricate.contains("libhpdf")) << "the record holds the command line's own libraries";
-    for (const char* libreria : {"libQt6Widgets", "libQt6Network", "libQt6Svg", "libQt6PrintSupport"})
+    for (const char* libreria : {"libQt6Widgets", "libQt6Network", "libQt6Svg", "libQt6PrintSupport", "libQt6Gui"})
         EXPECT_FALSE(caricate.contains(libreria)) << libreria;
+}
+
+// Pictures libpng does not read come out as the window draws them: the command line loads
+// the image readers for them. The draft's logo and stamp box become a GIF and a JPEG.
+TEST(RigaComando, DrawsGifAndJpegPictures)
+{
+    QTemporaryDir app, casa;
+    ASSERT_TRUE(app.isValid() && casa.isValid());
+    ASSERT_TRUE(Copia_File_Applicazione(app.path()));
+    const QDir cartella(app.path());
+    // The shipped tick box (10 x 10) and a small JPEG (16 x 8, grey).
+    const QByteArray jpeg = QByteArray::fromBase64(
+        "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAMCAgMCAgMDAwMEAwMEBQgFBQQEBQoHBwYIDAoMDAsKCwsNDhIQDQ4RDgsLEBYQERMUFRUVDA8XGBYUGBIUFRT/wAALCAAIABABAREA/8QAFQABAQAAAAAAAAAAAAAAAAAAAAL/xAAUEAEAAAAAAAAAAAAAAAAAAAAA/9oACAEBAAA/AIH/2Q==");
+    QFile scatola(cartella.filePath(QStringLiteral("riquadro.jpg")));
+    ASSERT_TRUE(scatola.open(QIODevice::WriteOnly) && scatola.write(jpeg) == jpeg.size());
+    scatola.close();
+    {
+        Connessione c;
+        QString errore;
+        ASSERT_TRUE(c.Open(cartella.filePath(QStringLiteral("Q.LYT")), &errore)) << errore.toStdString();
+        ASSERT_GE(c.Execute(QStringLiteral("UPDATE pdf_dati SET testo = 'pdf_chekkato.gif' WHERE testo = 'logo_dps.png'")), 0);
+        ASSERT_GE(c.Execute(QStringLiteral("UPDATE pdf_dati SET testo = 'riquadro.jpg' WHERE testo = 'riquadro_timbro.png'")), 0);
+        ASSERT_EQ(Valore_Sql(c, QStringLiteral("SELECT COUNT(*) FROM pdf_dati WHERE testo IN ('pdf_chekkato.gif', 'riquadro.jpg')")),
+                  QStringLiteral("2"));
+    }
+    const QString pdf = casa.filePath(QStringLiteral("dps.pdf"));
+    const QByteArray caricate = librerieCaricate({QStringLiteral("--bozza"), QStringLiteral("--pdf"), pdf,
+                                                  QStringLiteral("--cartella"), app.path()},
+                                                 casa.path());
+    EXPECT_TRUE(caricate.contains("libQt6Gui")) << "the image readers are loaded for them";
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray testo = f.readAll();
+    // Each picture's dictionary is written in clear: the tick box's pixels, the JPEG as it is.
+    EXPECT_TRUE(testo.contains("/Width 10\n")) << "the GIF";
+    EXPECT_TRUE(testo.contains("/Width 16\n")) << "the JPEG";
+    EXPECT_TRUE(testo.contains("/DCTDecode")) << "the JPEG kept as it is";
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "inventory/Inventario.h"
-#include "inventory/RapportoInventario.h"
+#include "inventory/MostraRapporto.h"
 
 #include "data/Database.h"
 #include "data/Module1.h"
+#include "data/Recordset.h"
 
 #include "FakeUi.h"
 #include "TempAppFolder.h"
@@ -147,6 +148,58 @@ TEST_F(InventarioTest, ValuesBecomeVariables)
     EXPECT_EQ(rs.Intero("C"), 1);
     rs.Close();
     Chiudi_Database();
+    EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+// Each start reads the report again: the same report, already stored, leaves the questionnaire
+// file as it was; a changed report, or rows a store would replace, are written as before.
+TEST_F(InventarioTest, LoStessoRapportoNonRiscriveIlQuestionario)
+{
+    const auto contatore = [this] { // SQLite's file change counter
+        QFile f(app.dbPath());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll().mid(24, 4);
+    };
+    const auto righe = [](const char* where) {
+        EXPECT_TRUE(Apri_Database());
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT COUNT(*) AS C FROM INVENTORY WHERE ") + QLatin1String(where), G().Connessione);
+        const int n = rs.Intero("C");
+        rs.Close();
+        Chiudi_Database();
+        return n;
+    };
+    app.exec("INSERT INTO INVENTORY (SEZIONE, INDICATORE, VALORE) VALUES ('Altro', 'X', 'resta')");
+    importa(fixture("piccolo.ini"));
+    QByteArray prima = contatore();
+    importa(fixture("piccolo.ini"));
+    EXPECT_EQ(contatore(), prima) << "the same report is not written again";
+
+    struct Caso {
+        const char* name;
+        const char* sql;    // what changed in the file meanwhile
+        const char* where;  // rows that must be there after the store
+        int count;
+    };
+    const Caso casi[] = {
+        {"a program left from an older list", "INSERT INTO INVENTORY VALUES ('software', '9', 'vecchio')",
+         "SEZIONE = 'SOFTWARE' AND INDICATORE = '9'", 0},
+        {"a second row for a value of the report", "INSERT INTO INVENTORY VALUES ('sistema', 'NOME', 'doppio')",
+         "SEZIONE = 'Sistema' AND INDICATORE = 'Nome'", 1},
+        {"a value changed", "UPDATE INVENTORY SET VALORE = 'altro' WHERE INDICATORE = 'Nome'",
+         "INDICATORE = 'Nome' AND VALORE = 'Debian 12'", 1},
+        {"a value emptied to nothing", "UPDATE INVENTORY SET VALORE = NULL WHERE SEZIONE = 'Hardware'",
+         "SEZIONE = 'Hardware' AND VALORE IS NOT NULL", 1},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.name);
+        app.exec(QString::fromLatin1(c.sql));
+        prima = contatore();
+        importa(fixture("piccolo.ini"));
+        EXPECT_NE(contatore(), prima);
+        EXPECT_EQ(righe(c.where), c.count);
+        EXPECT_EQ(righe("SEZIONE = 'Altro' AND VALORE = 'resta'"), 1);
+    }
     EXPECT_TRUE(fake.messages.isEmpty());
 }
 

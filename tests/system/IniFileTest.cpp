@@ -39,6 +39,8 @@ TEST_F(IniFileTest, ReadsKeysAsWindowsProfilesDo)
     const Caso casi[] = {
         {"plain", "[Sistema]\nCPU=Pentium\n", "Sistema", "CPU", nr, 255, "Pentium"},
         {"any case", "[SiStEmA]\ncpu=Pentium\n", "SISTEMA", "Cpu", nr, 255, "Pentium"},
+        {"accented letters in any case", "[Citt\xe0]\n\xc8=x\n", QString::fromUtf8("CITTÀ"), QString::fromUtf8("è"), nr,
+         255, "x"},
         {"blanks and tabs", "  [ Sistema ]  \n \t CPU \t=  Pentium 4 \t\n", "Sistema", "CPU", nr, 255, "Pentium 4"},
         {"CR LF", "[Sistema]\r\nCPU=Pentium\r\nRAM=512\r\n", "Sistema", "CPU", nr, 255, "Pentium"},
         {"no line end at the end", "[Sistema]\nRAM=512", "Sistema", "RAM", nr, 255, "512"},

@@ -1,5 +1,6 @@
-// Draws each SVG at its own size, once at the normal density and once at double density, and
-// the program's icon at every size of its icon, into files of bare pixels the program copies
+// Draws each SVG at its own size, once at the normal density and once at double density, the
+// pictures of the buttons also at the size inside the button's frame, and the program's icon at
+// every size of its icon, into files of bare pixels the program copies
 // onto the screen as they are: "<name>-<W>x<H>.rgb32" for an opaque picture, ".argb32" (alpha
 // premultiplied) for one with transparent parts, W × H × 4 bytes in the machine's order, W and H
 // in device pixels. Writes the resource file that lists them under the pictures' prefix.
@@ -70,6 +71,8 @@ int main(int argc, char* argv[])
         if (nome == QLatin1String("icona"))
             for (int lato : Immagini::Lati_Icona)
                 misure << QSize(lato, lato);
+        if (Immagini::In_Pulsante(nome))
+            misure << svg.defaultSize() - Immagini::Cornice_Pulsante << (svg.defaultSize() - Immagini::Cornice_Pulsante) * 2;
         QList<QSize> fatte;
         for (const QSize& m : misure) {
             if (fatte.contains(m))
