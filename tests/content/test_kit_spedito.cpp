@@ -116,8 +116,9 @@ TEST(KitSpedito, OgniDocumentoNominaLePersoneEIResponsabiliDelleRisposteENessunA
             EXPECT_EQ(lettere.count(QStringLiteral("A: ") + p + QLatin1Char(',')), 1) << nome << ": " << p.toStdString();
         EXPECT_EQ(lettere.count(QStringLiteral("Autorizzazione al trattamento dei dati personali e istruzioni")),
                   kit.persone.size()) << nome;
-        if (kit.persone.isEmpty())
+        if (kit.persone.isEmpty()) {
             EXPECT_TRUE(lettere.contains(QStringLiteral("non ci sono persone da autorizzare"))) << nome;
+        }
         for (const QString& r : kit.responsabili) {
             EXPECT_EQ(accordi.count(QStringLiteral("e ") + r + QStringLiteral(", con sede in")), 1) << nome << ": " << r.toStdString();
             EXPECT_TRUE(kit.testi[QStringLiteral("informativa")].contains(r)) << nome << ": " << r.toStdString();
@@ -129,9 +130,10 @@ TEST(KitSpedito, OgniDocumentoNominaLePersoneEIResponsabiliDelleRisposteENessunA
         for (auto t = kit.testi.cbegin(); t != kit.testi.cend(); ++t) {
             EXPECT_TRUE(t.value().contains(kit.studio)) << nome << " " << t.key().toStdString();
             for (const QString& altro : tutti)
-                if (!suoi.contains(altro) && !kit.responsabili.contains(altro) && altro != kit.studio)
+                if (!suoi.contains(altro) && !kit.responsabili.contains(altro) && altro != kit.studio) {
                     EXPECT_FALSE(t.value().contains(altro)) << nome << " " << t.key().toStdString() << " names "
                                                             << altro.toStdString();
+                }
         }
     }
 }
