@@ -67,7 +67,7 @@ DelegatoGriglia::DelegatoGriglia(GrigliaTabella& griglia, const FormQuestionario
 {
 }
 
-QWidget* DelegatoGriglia::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
+QWidget* DelegatoGriglia::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/, const QModelIndex& index) const
 {
     const ColonnaGriglia& colonna = m_griglia.Modello().Colonna(index.column());
     switch (colonna.Tipo_Modifica) {

@@ -398,8 +398,9 @@ TEST_F(MostraDomandaTest, ALargerAreaShowsMoreRowsAndTheBarFollows)
         EXPECT_EQ(f.Command1[2].Top, pulsanti + c.altezzaAggiunta);
         EXPECT_EQ(f.Command6[0].Left, documento + 300);
         EXPECT_EQ(f.VScroll1.Visible, c.barra) << c.altezzaAggiunta;
-        if (c.barra)
+        if (c.barra) {
             EXPECT_EQ(f.VScroll1.Max, c.massimo) << c.altezzaAggiunta;
+        }
         ASSERT_FALSE(righeVisibili().isEmpty());
         EXPECT_EQ(righeVisibili().first(), c.prima) << c.altezzaAggiunta;
         EXPECT_EQ(righeVisibili().last(), c.ultima) << c.altezzaAggiunta;
