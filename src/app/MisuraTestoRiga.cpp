@@ -5,10 +5,10 @@
 
 MisuraTesto Misura_Font_Applicazione()
 {
-    return [](const QString& text) { return int(text.size()) * 100; };
+    return Larghezza_Senza_Font;
 }
 
 int Interlinea_Font_Applicazione()
 {
-    return 200;
+    return Interlinea_Senza_Font;
 }

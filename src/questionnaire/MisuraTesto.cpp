@@ -10,7 +10,7 @@ MisuraTesto Misura_Font_Applicazione()
     return [](const QString& text) {
         // Fonts exist only once a GUI application does.
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            return int(text.size()) * 100;
+            return Larghezza_Senza_Font(text);
         return DaPixel(QFontMetrics(QGuiApplication::font()).horizontalAdvance(text));
     };
 }
@@ -18,6 +18,6 @@ MisuraTesto Misura_Font_Applicazione()
 int Interlinea_Font_Applicazione()
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return 200;
+        return Interlinea_Senza_Font;
     return DaPixel(QFontMetrics(QGuiApplication::font()).lineSpacing());
 }
