@@ -13,6 +13,7 @@
 #include "data/Recordset.h"
 #include "document/SelezionePagine.h"
 #include "system/DocumentoAperto.h"
+#include "system/MemoriaTrattenuta.h"
 #include "system/Ui.h"
 
 #include <QSet>
@@ -203,6 +204,7 @@ QString File_Documento_Kit(const Valori_Globali& valori, const QString& nome, bo
 
 EsitoDocumento Crea_Documento(Sessione& sessione, const Valori_Globali& valori, const RichiestaDocumento& richiesta)
 {
+    Trattieni_Memoria_Liberata();
     Passaggio s(sessione, valori);
     s.Documento = richiesta.Documento;
     // The changes since the last revision belong to the DPS alone.
