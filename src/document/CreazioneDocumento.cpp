@@ -54,9 +54,13 @@ Esito Rifiuta_Se_Da_Rivedere(Sessione& sessione)
         return aperto;
     QList<VerificaFirma> bloccanti;
     try {
+        // The checks' many queries share one read of the database (one lock, one look at
+        // its journal) instead of one each.
+        Sessione::Transazione lettura(sessione);
         for (const VerificaFirma& v : Verifiche_Da_Rivedere(sessione.Connessione()))
             if (v.bloccante)
                 bloccanti << v;
+        lettura.Conferma();
     } catch (const ErroreDatabase& e) {
         sessione.Chiudi();
         return Errore_Creazione(e.descrizione());
@@ -72,10 +76,14 @@ Esito Rifiuta_Se_Da_Rivedere(Sessione& sessione)
 // Draws every selected page; the failure when the pass broke off. Database errors go to the caller.
 Esito Disegna_Pagine(Passaggio& s, const std::function<void()>& dopoOgniPagina)
 {
-    Scrivi_Informazioni(s);
-    // A draft says first what must be put right before it can be signed.
-    if (s.Bozza)
-        Disegna_Da_Rivedere(s, Verifiche_Da_Rivedere(s.sessione.Connessione()));
+    {
+        Sessione::Transazione lettura(s.sessione);
+        Scrivi_Informazioni(s);
+        // A draft says first what must be put right before it can be signed.
+        if (s.Bozza)
+            Disegna_Da_Rivedere(s, Verifiche_Da_Rivedere(s.sessione.Connessione()));
+        lettura.Conferma();
+    }
     for (const PaginaDocumento& p : s.Pagine) {
         if (!p.Da_Stampare)
             continue;
