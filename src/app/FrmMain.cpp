@@ -297,7 +297,8 @@ void FrmMain::Crea_Documenti_Studio()
         DocumentiStudioDialog finestra(m_controllo, Questionario_Eseguito(), this);
         finestra.exec();
     });
-    connect(&m_controllo.Motore(), &Questionario::cambiato, this, &FrmMain::Posiziona_Documenti_Studio);
+    // After the view has placed the document buttons it stands beside.
+    connect(PictureQuestionario, &QuestionarioView::aggiornata, this, &FrmMain::Posiziona_Documenti_Studio);
 }
 
 void FrmMain::Posiziona_Documenti_Studio()

@@ -50,6 +50,7 @@ struct QuestionarioView::Widgets {
     QString testoMostrato;
     bool fineEvidenziata = false;
     bool aggiornando = false;
+    bool rinviato = false; // the engine changed while the view was hidden
     int paginaMostrata = 0;
 
     // Element i of each answer array (index 0, the template, has no widget).
@@ -599,6 +600,8 @@ void QuestionarioView::keyPressEvent(QKeyEvent* event)
 // menu was.
 void QuestionarioView::showEvent(QShowEvent* event)
 {
+    if (m_w->rinviato)
+        Aggiorna();
     QWidget::showEvent(event);
     QWidget* fuoco = QApplication::focusWidget();
     if (!fuoco || !isAncestorOf(fuoco))
@@ -629,6 +632,14 @@ void QuestionarioView::Aggiorna()
 {
     Widgets& w = *m_w;
     const FormQuestionario& f = m_engine.Form();
+    // Hidden, the widgets are copied once, when the view shows: the engine changes several
+    // times at start before anyone opens the section.
+    if (!isVisible()) {
+        w.rinviato = true;
+        Segui_Pagina();
+        return;
+    }
+    w.rinviato = false;
     w.aggiornando = true;
 
     place(w.Testo_Sezione_superiore, f.Testo_Sezione_superiore);
@@ -689,9 +700,16 @@ void QuestionarioView::Aggiorna()
             sotto->hide();
     Ordina_Tabulazione();
     w.aggiornando = false;
+    Segui_Pagina();
+    Q_EMIT aggiornata();
+}
 
+void QuestionarioView::Segui_Pagina()
+{
+    Widgets& w = *m_w;
+    const FormQuestionario& f = m_engine.Form();
     // A question or the closing page just shown takes the keyboard at its first answer.
-    const int pagina = coperto ? -1 : m_engine.Domanda_Corrente;
+    const int pagina = f.RichTextBox2.Visible ? -1 : m_engine.Domanda_Corrente;
     if (pagina != w.paginaMostrata) {
         w.paginaMostrata = pagina;
         if (f.Focus_Array.isEmpty() && isVisible())

@@ -27,6 +27,8 @@ Q_SIGNALS:
     void comandoDocumento(int index);
     // The main window's end item: highlighted while the closing page is shown.
     void fineEvidenziata(bool evidenziata);
+    // The widgets now show the engine's controls (while hidden, not before the view shows).
+    void aggiornata();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,6 +40,8 @@ private:
     void Crea_Risposte();
     void Aggiorna_Risposte();
     void Applica_Focus();
+    // The page shown, the keyboard's place and the end highlight follow the engine, shown or not.
+    void Segui_Pagina();
     void Cambiato(int i);
     void Focus_Prima_Risposta();
     void Ordina_Tabulazione();

@@ -191,6 +191,29 @@ TEST_F(QuestionarioViewTest, WalkToTheClosingPageAndBack)
     EXPECT_EQ(fake.busyDepth, 0);
 }
 
+// Hidden, the view lets the engine move on and shows where it stands once shown again: the
+// page and its answers, which take input, with the main window told once.
+TEST_F(QuestionarioViewTest, AHiddenViewShowsTheEnginesPageWhenShownAgain)
+{
+    q.Mostra_Domanda(3, true);
+    EXPECT_TRUE(widget<QCheckBox>("Check1_3")->isVisible());
+    int aggiornata = 0;
+    QObject::connect(view.get(), &QuestionarioView::aggiornata, [&] { ++aggiornata; });
+
+    view->hide();
+    q.Mostra_Domanda(2, true);
+    q.Mostra_Domanda(1, true);
+    view->show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(view.get()));
+
+    EXPECT_EQ(aggiornata, 1);
+    EXPECT_EQ(contatore(), "Domanda 1 di 7");
+    EXPECT_FALSE(widget<QCheckBox>("Check1_3")->isVisible());
+    EXPECT_TRUE(widget<QLineEdit>("Text1_1")->isVisible());
+    QTest::keyClicks(widget<QLineEdit>("Text1_1"), "Studio Verdi");
+    EXPECT_EQ(f.Text1(1).Text, "Studio Verdi");
+}
+
 // Key events only, each to whatever has the focus: Tab in the order shown, Space for boxes,
 // arrows in option groups and lists, Enter for ">".
 TEST_F(QuestionarioViewTest, KeyboardAloneWalksToTheClosingPage)
