@@ -529,8 +529,10 @@ void GrigliaView::Distribuisci_Colonne()
             int larghezza = qMax(minime[k], int(larghezze[k]));
             if (k == visibili.size() - 1)
                 larghezza = qMax(minime[k], int(disponibile) - usata);
-            cambiate |= columnWidth(visibili[k]) != larghezza;
+            // The header keeps a width of its own below its minimum: what changed is what it holds.
+            const int prima = columnWidth(visibili[k]);
             setColumnWidth(visibili[k], larghezza);
+            cambiate |= columnWidth(visibili[k]) != prima;
             usata += larghezza;
         }
     }
