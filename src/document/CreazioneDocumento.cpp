@@ -13,9 +13,12 @@
 #include "data/Recordset.h"
 #include "document/SelezionePagine.h"
 #include "system/DocumentoAperto.h"
+#include "system/MemoriaTrattenuta.h"
 #include "system/Ui.h"
 
 #include <QSet>
+
+#include <future>
 
 namespace {
 
@@ -34,12 +37,22 @@ QString File_Uscita(const Valori_Globali& valori, const RichiestaDocumento& r)
     return r.Documento.isEmpty() ? File_Documento(valori, r.Bozza) : File_Documento_Kit(valori, r.Documento, r.Bozza);
 }
 
-// The document in another program's hands is refused: nothing is written.
-Esito Rifiuta_Se_Aperto(const Valori_Globali& valori, const RichiestaDocumento& r)
+// Whether the document is in another program's hands, asked on a thread of its own: reading
+// what every running program holds and names takes a few hundred system calls, which run
+// beside the check of the answers instead of before it. Asked for on the command line the
+// file is named by the command and by its callers (a shell, a timeout), which the question
+// would take for a viewer; it is replaced whole anyway, so nothing is asked then.
+std::future<bool> Chiedi_Se_Aperto(const Valori_Globali& valori, const RichiestaDocumento& r)
 {
-    // Asked for on the command line the file is named by the command and by its callers
-    // (a shell, a timeout), which the check would take for a viewer; it is replaced whole anyway.
-    if (!r.File.isEmpty() || !File_Aperto(File_Uscita(valori, r)))
+    if (!r.File.isEmpty())
+        return {};
+    return std::async(std::launch::async, File_Aperto, File_Uscita(valori, r));
+}
+
+// The document in another program's hands is refused: nothing is written.
+Esito Rifiuta_Se_Aperto(std::future<bool>& aperto)
+{
+    if (!aperto.valid() || !aperto.get())
         return Esito::Riuscito();
     return Esito::Fallito(QStringLiteral("Impossibile creare il documento se è aperto.") + kCrLf
                               + QStringLiteral("Chiudere il documento e riprovare"),
@@ -53,9 +66,13 @@ Esito Rifiuta_Se_Da_Rivedere(Sessione& sessione)
         return aperto;
     QList<VerificaFirma> bloccanti;
     try {
+        // The checks' many queries share one read of the database (one lock, one look at
+        // its journal) instead of one each.
+        Sessione::Transazione lettura(sessione);
         for (const VerificaFirma& v : Verifiche_Da_Rivedere(sessione.Connessione()))
             if (v.bloccante)
                 bloccanti << v;
+        lettura.Conferma();
     } catch (const ErroreDatabase& e) {
         sessione.Chiudi();
         return Errore_Creazione(e.descrizione());
@@ -71,10 +88,14 @@ Esito Rifiuta_Se_Da_Rivedere(Sessione& sessione)
 // Draws every selected page; the failure when the pass broke off. Database errors go to the caller.
 Esito Disegna_Pagine(Passaggio& s, const std::function<void()>& dopoOgniPagina)
 {
-    Scrivi_Informazioni(s);
-    // A draft says first what must be put right before it can be signed.
-    if (s.Bozza)
-        Disegna_Da_Rivedere(s, Verifiche_Da_Rivedere(s.sessione.Connessione()));
+    {
+        Sessione::Transazione lettura(s.sessione);
+        Scrivi_Informazioni(s);
+        // A draft says first what must be put right before it can be signed.
+        if (s.Bozza)
+            Disegna_Da_Rivedere(s, Verifiche_Da_Rivedere(s.sessione.Connessione()));
+        lettura.Conferma();
+    }
     for (const PaginaDocumento& p : s.Pagine) {
         if (!p.Da_Stampare)
             continue;
@@ -203,6 +224,7 @@ QString File_Documento_Kit(const Valori_Globali& valori, const QString& nome, bo
 
 EsitoDocumento Crea_Documento(Sessione& sessione, const Valori_Globali& valori, const RichiestaDocumento& richiesta)
 {
+    Trattieni_Memoria_Liberata();
     Passaggio s(sessione, valori);
     s.Documento = richiesta.Documento;
     // The changes since the last revision belong to the DPS alone.
@@ -213,13 +235,17 @@ EsitoDocumento Crea_Documento(Sessione& sessione, const Valori_Globali& valori, 
     if (richiesta.Elementi)
         s.Elementi = richiesta.Elementi;
     // Looked at once, before the pass: the question is asked of every running program.
-    Esito esito = Rifiuta_Se_Aperto(valori, richiesta);
+    std::future<bool> aperto = Chiedi_Se_Aperto(valori, richiesta);
+    Esito esito = Esito::Riuscito();
     {
         // The check of the answers and the pass share one opening of the questionnaire and
         // its prepared statements; it is let go before the outcome goes back.
         Sessione::Tenuta tenuta(sessione);
-        if (esito && !richiesta.Bozza)
+        if (!richiesta.Bozza)
             esito = Rifiuta_Se_Da_Rivedere(sessione);
+        // A document held elsewhere is said first, whatever the answers are.
+        if (Esito libero = Rifiuta_Se_Aperto(aperto); !libero)
+            esito = libero;
         if (esito)
             esito = Passaggi(s, richiesta);
     }

@@ -78,15 +78,20 @@ QByteArray Processo::Leggi(const char* nome, qsizetype massimo) const
         return QByteArray();
     // These files report no size: read until the end or the bound, in a buffer that grows
     // only for the few long ones (a program's arguments are mostly a few hundred bytes).
+    // The system fills a read of them as far as they go, so a short one is the end: no
+    // second call to be told so.
     QByteArray dati(qMin<qsizetype>(massimo, 4096), Qt::Uninitialized);
     qsizetype letti = 0;
     while (letti < massimo) {
         if (letti == dati.size())
             dati.resize(qMin(massimo, 4 * dati.size()));
-        const ssize_t n = read(f.fd, dati.data() + letti, size_t(dati.size() - letti));
+        const size_t chiesti = size_t(dati.size() - letti);
+        const ssize_t n = read(f.fd, dati.data() + letti, chiesti);
         if (n <= 0)
             break;
         letti += n;
+        if (size_t(n) < chiesti)
+            break;
     }
     dati.truncate(letti);
     return dati;

@@ -85,6 +85,10 @@ TEST_F(CreazioneDocumento, ADocumentOpenElsewhereIsNotRewritten)
     std::error_code errore;
     std::filesystem::create_hard_link(file.toStdString(), altroNome.toStdString(), errore);
     ASSERT_FALSE(errore) << errore.message();
+    // The answers now also hold back the final document: the file held elsewhere is still what is said.
+    app.exec(QStringLiteral("CREATE TABLE CONTROLLI (CONTROLLO_ID INTEGER, DOMANDA_ID INTEGER, BLOCCANTE INTEGER, "
+                            "MESSAGGIO TEXT, QUERY TEXT); "
+                            "INSERT INTO CONTROLLI VALUES (1, 0, 1, 'Da correggere', 'SELECT ''riga''');"));
     const Caso casi[] = {
         {"descriptor", {"-c", "exec 3<\"$1\"; exec sleep 30", "sh", file}},
         {"command line", {"-c", "sleep 30; :", "sh", file}},
@@ -112,6 +116,9 @@ TEST_F(CreazioneDocumento, ADocumentOpenElsewhereIsNotRewritten)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), prima);
     }
+    EXPECT_EQ(creaDocumento(false), 0);
+    EXPECT_TRUE(fake.lastMessage().startsWith(QStringLiteral("Il documento definitivo non può essere creato")))
+        << fake.lastMessage().toStdString();
     // Closed again before asking: another program's argument such as "/dev/fd/3" would
     // otherwise be read, here, as this test's own descriptor on the file.
     EXPECT_FALSE(File_Aperto(file));
