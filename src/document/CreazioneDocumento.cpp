@@ -16,6 +16,7 @@
 #include "system/MemoriaTrattenuta.h"
 #include "system/Ui.h"
 
+#include <QFile>
 #include <QSet>
 
 #include <future>
@@ -46,7 +47,11 @@ std::future<bool> Chiedi_Se_Aperto(const Valori_Globali& valori, const Richiesta
 {
     if (!r.File.isEmpty())
         return {};
-    return std::async(std::launch::async, File_Aperto, File_Uscita(valori, r));
+    // No file yet, nothing to hold: no thread for it.
+    const QString file = File_Uscita(valori, r);
+    if (!QFile::exists(file))
+        return {};
+    return std::async(std::launch::async, File_Aperto, file);
 }
 
 // The document in another program's hands is refused: nothing is written.
