@@ -16,6 +16,7 @@ static void Carica_Risorse()
     static const bool pronto = [] {
         Q_INIT_RESOURCE(immagini);
         Q_INIT_RESOURCE(immagini_disegnate);
+        Q_INIT_RESOURCE(immagini_doppie);
         return true;
     }();
     Q_UNUSED(pronto);
@@ -32,6 +33,13 @@ QPixmap Disegnata(const QString& nome, const QSize& pixel)
         const QResource risorsa(base + QLatin1String(estensione));
         if (!risorsa.isValid())
             continue;
+        const qint64 byte = qint64(pixel.width()) * pixel.height() * 4;
+        // Stored as it is and aligned for its pixels: the picture reads them where they lie, in
+        // the program's own file, and a page is only read when drawn.
+        if (risorsa.compressionAlgorithm() == QResource::NoCompression && risorsa.size() == byte
+            && reinterpret_cast<quintptr>(risorsa.data()) % alignof(quint32) == 0)
+            return QPixmap::fromImage(QImage(risorsa.data(), pixel.width(), pixel.height(), formato),
+                                      Qt::NoFormatConversion);
         const QByteArray dati = risorsa.uncompressedData();
         QImage immagine(pixel, formato);
         if (immagine.isNull() || dati.size() != immagine.sizeInBytes())

@@ -1,4 +1,5 @@
 // The window: started by velar-vozud when no argument asks for the command line.
+#include "app/CaratteriInPreparazione.h"
 #include "app/FrmMain.h"
 #include "app/Immagini.h"
 #include "app/Main.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char* argv[])
 {
+    CaratteriInPreparazione caratteri;
     // What the program remembers lives here and goes after everything that uses it.
     StatoApplicazione stato;
     StatoInstallato installato(stato);
@@ -28,6 +30,7 @@ int main(int argc, char* argv[])
 
     WidgetUi widgetUi;
     setUi(&widgetUi);
+    caratteri.Attendi();
     const bool avviato = Main();
     const int esito = avviato ? QApplication::exec() : 1;
     setUi(nullptr);

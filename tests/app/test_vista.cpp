@@ -1,6 +1,7 @@
 // The main window for the keyboard and for tired eyes: the picture menu reached and used with
 // keys, named for a screen reader; the size of the window kept in the settings store.
 #include "app/FrmMain.h"
+#include "app/Immagini.h"
 #include "controller/Impostazioni.h"
 #include "controller/Zoom.h"
 #include "data/Module1.h"
@@ -12,7 +13,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -20,6 +24,30 @@
 namespace {
 
 class Vista : public FinestraProva {};
+
+// The pictures drawn by the build, read in place (normal density) or unpacked (double), are
+// what their SVG draws: same pixels, rows and format, at either density.
+TEST(Immagini, OgniImmagineEQuellaDelSuoSvg)
+{
+    Applicazione_Test();
+    Immagini::Immagine(QStringLiteral("splash"), QSize(1, 1)); // the resources registered
+    for (const char* nome : {"sfondo", "splash", "menu_0", "menu_1_evidenziato", "spunta", "about"}) {
+        QSvgRenderer svg(QStringLiteral(":/immagini/%1.svg").arg(QLatin1String(nome)));
+        ASSERT_TRUE(svg.isValid()) << nome;
+        for (const qreal densita : {1.0, 2.0}) {
+            const QSize misura = svg.defaultSize();
+            QImage attesa(misura * densita, QImage::Format_ARGB32_Premultiplied);
+            attesa.fill(Qt::transparent);
+            QPainter painter(&attesa);
+            svg.render(&painter);
+            painter.end();
+            const QPixmap letta = Immagini::Immagine(QString::fromLatin1(nome), misura, densita);
+            EXPECT_EQ(letta.devicePixelRatio(), densita) << nome;
+            EXPECT_TRUE(letta.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == attesa)
+                << nome << " at " << densita;
+        }
+    }
+}
 
 TEST_F(Vista, IlMenuSiUsaDallaTastiera)
 {

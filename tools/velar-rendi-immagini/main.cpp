@@ -3,7 +3,9 @@
 // every size of its icon, into files of bare pixels the program copies
 // onto the screen as they are: "<name>-<W>x<H>.rgb32" for an opaque picture, ".argb32" (alpha
 // premultiplied) for one with transparent parts, W × H × 4 bytes in the machine's order, W and H
-// in device pixels. Writes the resource file that lists them under the pictures' prefix.
+// in device pixels. Writes two resource files that list them under the pictures' prefix: the
+// normal density uncompressed (read in place at every start: each picture's pixels stay aligned
+// because every file of that list is a whole number of pixels), the double density compressed.
 #include "app/Immagini.h"
 
 #include <QDir>
@@ -46,6 +48,17 @@ QString Disegna(QSvgRenderer& svg, const QString& nome, const QSize& pixel, cons
     return uscita.commit() ? file : QString();
 }
 
+bool Scrivi_Qrc(const QString& percorso, const QString& elenco)
+{
+    QSaveFile qrc(percorso);
+    if (!qrc.open(QIODevice::WriteOnly))
+        return false;
+    qrc.write(("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/immagini\">\n" + elenco
+               + "  </qresource>\n</RCC>\n")
+                  .toUtf8());
+    return qrc.commit();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -53,13 +66,13 @@ int main(int argc, char* argv[])
     // Texts in the pictures need fonts, hence the application, but never a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc < 4) {
-        std::fprintf(stderr, "uso: %s CARTELLA RISORSE.qrc FILE.svg...\n", argv[0]);
+    if (argc < 5) {
+        std::fprintf(stderr, "uso: %s CARTELLA NORMALI.qrc DOPPIE.qrc FILE.svg...\n", argv[0]);
         return 2;
     }
     const QDir cartella(QString::fromLocal8Bit(argv[1]));
-    QString elenco;
-    for (int a = 3; a < argc; ++a) {
+    QString normaliQrc, doppieQrc;
+    for (int a = 4; a < argc; ++a) {
         const QString sorgente = QString::fromLocal8Bit(argv[a]);
         const QString nome = QFileInfo(sorgente).completeBaseName();
         QSvgRenderer svg(sorgente);
@@ -67,14 +80,18 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "%s non è un SVG leggibile\n", argv[a]);
             return 1;
         }
-        QList<QSize> misure{svg.defaultSize(), svg.defaultSize() * 2};
+        // The normal density, shown at every start, and the double one.
+        QList<QSize> normali{svg.defaultSize()};
+        QList<QSize> doppie{svg.defaultSize() * 2};
         if (nome == QLatin1String("icona"))
             for (int lato : Immagini::Lati_Icona)
-                misure << QSize(lato, lato);
-        if (Immagini::In_Pulsante(nome))
-            misure << svg.defaultSize() - Immagini::Cornice_Pulsante << (svg.defaultSize() - Immagini::Cornice_Pulsante) * 2;
+                normali << QSize(lato, lato);
+        if (Immagini::In_Pulsante(nome)) {
+            normali << svg.defaultSize() - Immagini::Cornice_Pulsante;
+            doppie << (svg.defaultSize() - Immagini::Cornice_Pulsante) * 2;
+        }
         QList<QSize> fatte;
-        for (const QSize& m : misure) {
+        for (const QSize& m : normali + doppie) {
             if (fatte.contains(m))
                 continue;
             fatte << m;
@@ -83,14 +100,13 @@ int main(int argc, char* argv[])
                 std::fprintf(stderr, "impossibile scrivere %s in %s\n", qPrintable(nome), argv[1]);
                 return 1;
             }
-            elenco += QStringLiteral("    <file>%1</file>\n").arg(file);
+            // Those of the normal density are stored as they are: the program draws them straight
+            // from its own file, with nothing to unpack or copy.
+            if (normali.contains(m))
+                normaliQrc += QStringLiteral("    <file compression-algorithm=\"none\">%1</file>\n").arg(file);
+            else
+                doppieQrc += QStringLiteral("    <file>%1</file>\n").arg(file);
         }
     }
-    QSaveFile qrc(QString::fromLocal8Bit(argv[2]));
-    if (!qrc.open(QIODevice::WriteOnly))
-        return 1;
-    qrc.write(("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/immagini\">\n" + elenco
-               + "  </qresource>\n</RCC>\n")
-                  .toUtf8());
-    return qrc.commit() ? 0 : 1;
+    return Scrivi_Qrc(QString::fromLocal8Bit(argv[2]), normaliQrc) && Scrivi_Qrc(QString::fromLocal8Bit(argv[3]), doppieQrc) ? 0 : 1;
 }
