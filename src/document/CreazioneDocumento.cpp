@@ -20,6 +20,7 @@
 #include <QSet>
 
 #include <future>
+#include <system_error>
 
 namespace {
 
@@ -51,7 +52,14 @@ std::future<bool> Chiedi_Se_Aperto(const Valori_Globali& valori, const Richiesta
     const QString file = File_Uscita(valori, r);
     if (!QFile::exists(file))
         return {};
-    return std::async(std::launch::async, File_Aperto, file);
+    try {
+        return std::async(std::launch::async, File_Aperto, file);
+    } catch (const std::system_error&) {
+        // No thread to be had: asked here and now, as it always was.
+        std::promise<bool> risposta;
+        risposta.set_value(File_Aperto(file));
+        return risposta.get_future();
+    }
 }
 
 // The document in another program's hands is refused: nothing is written.
