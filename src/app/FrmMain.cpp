@@ -218,6 +218,11 @@ void FrmMain::Crea_Sezione_Documentazione()
     RichTextBox1->setReadOnly(true);
     RichTextBox1->setAccessibleName(QStringLiteral("Documentazione"));
     RichTextBox1->setTabChangesFocus(true);
+    // The text is long: laid out for the first time beside its scroll bar, it is not laid out
+    // once across the whole box and again when the bar comes. Once shown, the bar comes and
+    // goes with the text as usual (eventFilter).
+    RichTextBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichTextBox1->installEventFilter(this);
     // The inventory report: kept by the window, shown by no section. The box takes the report
     // when it shows: a thousand lines laid out for a hidden box would only slow the start.
     RichTextBox3 = new QTextEdit(this);
@@ -530,6 +535,9 @@ bool FrmMain::event(QEvent* event)
 // site; Enter on a menu item acts as Space does. The report's box takes the report as it shows.
 bool FrmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == RichTextBox1 && event->type() == QEvent::Show
+        && RichTextBox1->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        RichTextBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     if (watched == RichTextBox3 && event->type() == QEvent::Show
         && RichTextBox3->document() != &m_controllo.Rapporto_Inventario())
         RichTextBox3->setDocument(&m_controllo.Rapporto_Inventario());

@@ -16,9 +16,11 @@
 #include "system/MemoriaTrattenuta.h"
 #include "system/Ui.h"
 
+#include <QFile>
 #include <QSet>
 
 #include <future>
+#include <system_error>
 
 namespace {
 
@@ -46,7 +48,18 @@ std::future<bool> Chiedi_Se_Aperto(const Valori_Globali& valori, const Richiesta
 {
     if (!r.File.isEmpty())
         return {};
-    return std::async(std::launch::async, File_Aperto, File_Uscita(valori, r));
+    // No file yet, nothing to hold: no thread for it.
+    const QString file = File_Uscita(valori, r);
+    if (!QFile::exists(file))
+        return {};
+    try {
+        return std::async(std::launch::async, File_Aperto, file);
+    } catch (const std::system_error&) {
+        // No thread to be had: asked here and now, as it always was.
+        std::promise<bool> risposta;
+        risposta.set_value(File_Aperto(file));
+        return risposta.get_future();
+    }
 }
 
 // The document in another program's hands is refused: nothing is written.

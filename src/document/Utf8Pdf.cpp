@@ -2,36 +2,41 @@
 
 QByteArray inUtf8Pdf(const QString& testo, QList<qsizetype>* inizi)
 {
-    QByteArray out;
-    out.reserve(testo.size() * 2);
+    // Written through a pointer into room for the longest outcome (three bytes a character),
+    // then cut to size: every word of every document passes here, often twice.
+    QByteArray out(testo.size() * 3, Qt::Uninitialized);
+    char* const inizio = out.data();
+    char* p = inizio;
+    qsizetype* posizioni = nullptr;
     if (inizi) {
         inizi->resize(testo.size() + 1);
-        (*inizi)[testo.size()] = 0;
+        posizioni = inizi->data();
     }
+    const char16_t* const c16 = reinterpret_cast<const char16_t*>(testo.utf16());
     for (qsizetype i = 0; i < testo.size(); ++i) {
-        if (inizi)
-            (*inizi)[i] = out.size();
-        const QChar q = testo[i];
-        const char16_t c = q.unicode();
+        if (posizioni)
+            posizioni[i] = p - inizio;
+        const char16_t c = c16[i];
         if (c == u'\t') {
-            out += ' ';
+            *p++ = ' ';
         } else if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F)) {
             continue; // controls: no glyph
-        } else if (q.isSurrogate()) {
-            if (q.isHighSurrogate() || i == 0 || !testo[i - 1].isHighSurrogate())
-                out += '?'; // one '?' for a pair, from its first half
+        } else if (QChar::isSurrogate(c)) {
+            if (QChar::isHighSurrogate(c) || i == 0 || !QChar::isHighSurrogate(c16[i - 1]))
+                *p++ = '?'; // one '?' for a pair, from its first half
         } else if (c < 0x80) {
-            out += char(c);
+            *p++ = char(c);
         } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
+            *p++ = char(0xC0 | (c >> 6));
+            *p++ = char(0x80 | (c & 0x3F));
         } else {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
+            *p++ = char(0xE0 | (c >> 12));
+            *p++ = char(0x80 | ((c >> 6) & 0x3F));
+            *p++ = char(0x80 | (c & 0x3F));
         }
     }
-    if (inizi)
-        inizi->last() = out.size();
+    if (posizioni)
+        posizioni[testo.size()] = p - inizio;
+    out.truncate(p - inizio);
     return out;
 }

@@ -49,6 +49,13 @@ bool Chiave_Numerica(const QString& chiave, int* valore)
     static const QRegularExpression numero(
         QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
     const QString t = chiave.trimmed();
+    // A report numbers its programs with plain digits: those need neither the pattern nor a
+    // conversion through a real number (nine digits always fit).
+    if (!t.isEmpty() && t.size() <= 9
+        && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        *valore = t.toInt();
+        return true;
+    }
     if (t.isEmpty() || !(t[0].isDigit() || QStringLiteral("+-.").contains(t[0])) || !numero.match(t).hasMatch())
         return false;
     *valore = Arrotonda_Intero(t.toDouble());
@@ -86,14 +93,13 @@ QString Chiave_Nocase(const QString& testo)
 bool Gia_Memorizzate(Connessione& c, const QList<const Voce_Inventario*>& voci)
 {
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT SEZIONE, INDICATORE, VALORE, SEZIONE IS NULL, INDICATORE IS NULL, VALORE IS NULL "
-                           "FROM INVENTORY ORDER BY rowid"),
-            c);
+    rs.Open(QStringLiteral("SELECT SEZIONE, INDICATORE, VALORE FROM INVENTORY ORDER BY rowid"), c);
     QList<std::array<QString, 3>> righe;
     QList<std::array<bool, 3>> nulle;
     for (; !rs.Eof(); rs.MoveNext()) {
         righe.append({rs.Testo(0), rs.Testo(1), rs.Testo(2)});
-        nulle.append({rs.Testo(3) == u'1', rs.Testo(4) == u'1', rs.Testo(5) == u'1'});
+        // A NULL reads as an empty text: the value itself tells them apart.
+        nulle.append({rs.Valore(0).isNull(), rs.Valore(1).isNull(), rs.Valore(2).isNull()});
     }
     const qsizetype tenute = righe.size() - voci.size();
     if (tenute < 0)

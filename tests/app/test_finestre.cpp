@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -278,6 +279,33 @@ TEST_F(Finestre, FileMancantiNonDannoMessaggi)
     Clicca(Trova<QPushButton>(w.get(), "Command3"));
     EXPECT_TRUE(fake.messages.isEmpty());
     EXPECT_TRUE(fake.opened.isEmpty());
+}
+
+// The documentation's scroll bar shows only for a text longer than the box, from the first
+// paint on: the shipped text, a one-line text, no text.
+TEST_F(Finestre, LaBarraDellaDocumentazioneSoloSeIlTestoNonEntra)
+{
+    const QString testo = app.file(QStringLiteral("D.lyt"));
+    for (const auto& [contenuto, barra] : {std::pair<QByteArray, bool>{"spedito", true},
+                                           {"{\\rtf1\\ansi Una riga.\\par}", false},
+                                           {"", false}}) {
+        if (contenuto != "spedito") {
+            QFile::remove(testo);
+            if (!contenuto.isEmpty()) {
+                QFile f(testo);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(contenuto);
+            }
+        }
+        auto w = Apri();
+        auto* box = Trova<QTextEdit>(w.get(), "RichTextBox1");
+        EXPECT_EQ(box->verticalScrollBar()->isVisible(), barra) << contenuto.constData();
+        EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        // The bar follows the text afterwards too.
+        box->setPlainText(QString(400, QLatin1Char('\n')));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(box->verticalScrollBar()->isVisible()) << contenuto.constData();
+    }
 }
 
 TEST_F(Finestre, LettoreMancanteDaIlMessaggioDiErrore)

@@ -291,6 +291,8 @@ TEST_F(InventarioTest, BrokenReports)
         {"one long value", lunga, 0, QString(254, 'x')},
         {"huge count", "[Software]\r\n0=a\r\n999999999=b\r\n", 2, "Non rilevato"},
         {"later numeric key", "[Software]\r\n0=a\r\n1=b\r\n2=c\r\n[Hardware]\r\n1=x\r\n", 2, "Non rilevato"},
+        {"count with leading zeros", "[Software]\r\n0=a\r\n1=b\r\n2=c\r\n3=d\r\n[Fine]\r\n002=x\r\n", 3, "Non rilevato"},
+        {"count as a real number", "[Software]\r\n0=a\r\n1=b\r\n2=c\r\n3=d\r\n[Fine]\r\n+1.6=x\r\n", 3, "Non rilevato"},
         {"broken lines",
          "\r\r\n=senza chiave\r\n[Sistema\r\nNome = ok\r\n" + QByteArray("\0\1=\xff", 4) + "\r\n[Software]\r\n0=a\r0=b", 1,
          "ok"},
