@@ -122,9 +122,23 @@ bool Connessione::Leggi_Identita(const QString& path, Identita* identita)
 
 void Connessione::Lascia_Riposo()
 {
-    if (m_riposo)
-        sqlite3_close_v2(m_riposo);
-    m_riposo = nullptr;
+    if (!m_riposo)
+        return;
+    // The statements kept are the resting connection's.
+    Dimentica_Istruzioni();
+    sqlite3_close_v2(std::exchange(m_riposo, nullptr));
+}
+
+bool Connessione::Solo_Istruzioni_Tenute() const
+{
+    int aperte = 0;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(m_db, nullptr); s; s = sqlite3_next_stmt(m_db, s)) {
+        if (sqlite3_stmt_busy(s))
+            return false;
+        ++aperte;
+    }
+    // Every kept statement is one of them, each once: there is no other.
+    return aperte == m_cache.size();
 }
 
 bool Connessione::Open(const QString& path, QString* error)
@@ -195,19 +209,19 @@ bool Connessione::Close()
     ++m_generazione;
     if (!m_db)
         return true;
-    Dimentica_Istruzioni();
     // A transaction left open is undone: false tells that it could not be.
     bool ok = true;
     if (!sqlite3_get_autocommit(m_db))
         ok = sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK;
     Aperte().removeAll(this);
-    // Kept only when nothing is left open on it, so that it holds no lock on the file.
+    // Kept only when nothing is left open on it but the statements kept for reuse, all reset,
+    // so that it holds no lock on the file; they go on with it, prepared.
     Lascia_Riposo();
-    if (ok && sqlite3_get_autocommit(m_db) && !sqlite3_next_stmt(m_db, nullptr)
-        && Leggi_Identita(m_path, &m_identitaRiposo)) {
+    if (ok && sqlite3_get_autocommit(m_db) && Solo_Istruzioni_Tenute() && Leggi_Identita(m_path, &m_identitaRiposo)) {
         m_riposo = std::exchange(m_db, nullptr);
         return true;
     }
+    Dimentica_Istruzioni();
     ok = sqlite3_close_v2(m_db) == SQLITE_OK && ok;
     m_db = nullptr;
     return ok;

@@ -15,7 +15,8 @@ class Recordset;
 // The connection to "Q.LYT". It speaks the questionnaire's SQL dialect (see JetSql.h);
 // values that come from outside the program are passed as bound parameters.
 // Statements it has prepared are kept, by their text, for the next use while it stays
-// open: one document prepares the same few hundred statements over and over.
+// open, and across a Close and Open of the untouched file: one document prepares the same
+// few hundred statements over and over, and so does each step of the questionnaire.
 class Connessione {
 public:
     Connessione() = default;
@@ -29,8 +30,9 @@ public:
     // Closes, undoing a transaction left open; false when that or the closing failed
     // (the connection is closed all the same). Closed, the file is still held, unseen and
     // without a lock, for the next Open: when nothing about the file has changed by then
-    // (same file, size, times and rights), that goes on with it instead of reading the schema
-    // again, which is most of the cost of a short operation.
+    // (same file, size, times and rights), that goes on with it and with the statements it
+    // had prepared instead of reading the schema and preparing them again, which is most of
+    // the cost of a short operation.
     bool Close();
     int State() const { return m_db ? 1 : 0; }
     const QString& Percorso() const { return m_path; }
@@ -88,8 +90,10 @@ private:
         bool operator==(const Identita&) const = default;
     };
     static bool Leggi_Identita(const QString& path, Identita* identita);
-    // Lets go of the file kept after Close.
+    // Lets go of the file kept after Close, and of the statements kept with it.
     void Lascia_Riposo();
+    // Nothing is prepared on the connection but the kept statements, none of them running.
+    bool Solo_Istruzioni_Tenute() const;
 
     sqlite3* m_db = nullptr;
     sqlite3* m_riposo = nullptr; // closed, still held for the next Open of the same file

@@ -46,6 +46,8 @@ QRect Spazio_Testo(const QStyleOptionViewItem& option, const QWidget* view)
 
 // The lines the cell editor shows at least.
 constexpr int kRigheEditor = 3;
+// Cell sizes remembered, at most.
+constexpr int kMisureRicordate = 4096;
 
 } // namespace
 
@@ -125,6 +127,24 @@ QWidget* DelegatoGriglia::createEditor(QWidget* parent, const QStyleOptionViewIt
         return testo;
     }
     }
+}
+
+QSize DelegatoGriglia::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    if (!opt.icon.isNull() || index.data(Qt::SizeHintRole).isValid())
+        return QStyledItemDelegate::sizeHint(option, index);
+    const QChar sep(0x1f);
+    const QString chiave = opt.text + sep + QString::number(opt.rect.isValid() ? opt.rect.width() : -1) + sep
+        + QString::number(int(opt.features)) + sep + QString::number(int(opt.decorationPosition)) + sep
+        + QString::number(opt.decorationSize.width()) + u'x' + QString::number(opt.decorationSize.height()) + sep
+        + opt.font.key();
+    if (const auto nota = m_misure.constFind(chiave); nota != m_misure.cend())
+        return *nota;
+    if (m_misure.size() > kMisureRicordate)
+        m_misure.clear();
+    return *m_misure.insert(chiave, QStyledItemDelegate::sizeHint(option, index));
 }
 
 void DelegatoGriglia::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -463,6 +483,8 @@ void GrigliaView::changeEvent(QEvent* event)
     // Other letters, other widths.
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         m_parolaDelTesto.clear();
+        if (auto* delegato = qobject_cast<DelegatoGriglia*>(itemDelegate()))
+            delegato->Dimentica_Misure();
         Testi_Cambiati();
     }
     QTableView::changeEvent(event);

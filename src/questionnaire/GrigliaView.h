@@ -28,6 +28,12 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The size a cell's text asks for, kept by what decides it: the same texts come back at the
+    // same widths each time their question is shown, and laying each out again to fit the rows
+    // was most of showing a short table.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Other letters, other sizes.
+    void Dimentica_Misure() { m_misure.clear(); }
     // A cell cut short shows its whole text in a tooltip.
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
@@ -38,6 +44,7 @@ protected:
 private:
     GrigliaTabella& m_griglia;
     const FormQuestionario& f;
+    mutable QHash<QString, QSize> m_misure;
 };
 
 // GridEX1: the rows of a table question. Mirrors the engine's grid (visibility, place, current

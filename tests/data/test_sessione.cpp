@@ -138,6 +138,11 @@ TEST_F(SessioneTest, ReopeningFindsTheFileAsItIsNowNeverAsItWas)
     Sessione s(app.dbPath());
     ASSERT_TRUE(s.Apri());
     EXPECT_NE(testo(s, 101), "sostituito");
+    const int preparate = s.Connessione().Istruzioni_In_Memoria();
+    ASSERT_GT(preparate, 0);
+    s.Chiudi();
+    ASSERT_TRUE(s.Apri());
+    EXPECT_EQ(s.Connessione().Istruzioni_In_Memoria(), preparate) << "the untouched file goes on with its statements";
     s.Chiudi();
 
     const QString nuovo = app.file(QStringLiteral("NUOVO.LYT"));
@@ -151,6 +156,7 @@ TEST_F(SessioneTest, ReopeningFindsTheFileAsItIsNowNeverAsItWas)
     ASSERT_TRUE(QFile::remove(app.dbPath()));
     ASSERT_TRUE(QFile::rename(nuovo, app.dbPath()));
     ASSERT_TRUE(s.Apri());
+    EXPECT_EQ(s.Connessione().Istruzioni_In_Memoria(), 0) << "nothing prepared on the old file";
     EXPECT_EQ(testo(s, 101), "sostituito");
     s.Connessione().Execute(QStringLiteral("UPDATE RISPOSTE SET TESTO_RISPOSTA = 'salvato' WHERE RISPOSTA_ID = 102"));
     s.Chiudi();
@@ -160,8 +166,10 @@ TEST_F(SessioneTest, ReopeningFindsTheFileAsItIsNowNeverAsItWas)
         EXPECT_EQ(testo(verifica, 102), "salvato") << "the answer is in the file the name gives now";
     }
 
+    // Written by another program while ours rested with its statements: they held no lock.
     app.exec("UPDATE RISPOSTE SET TESTO_RISPOSTA = 'da fuori' WHERE RISPOSTA_ID = 101");
     ASSERT_TRUE(s.Apri());
+    EXPECT_EQ(s.Connessione().Istruzioni_In_Memoria(), 0);
     EXPECT_EQ(testo(s, 101), "da fuori");
     s.Chiudi();
 
