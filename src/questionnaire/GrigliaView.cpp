@@ -425,8 +425,24 @@ void GrigliaView::Adatta_Righe()
     // Which columns a row's height is measured over depends on the room too.
     if (!m_righeDaAdattare && m_larghezzaAdattata == viewport()->width())
         return;
-    if (model()->rowCount() <= kRigheAdattate)
-        resizeRowsToContents();
+    if (model()->rowCount() <= kRigheAdattate) {
+        // The table hears of the new heights once, here, as of the widths: told row by row it
+        // would paint itself again after the question has been shown.
+        QList<int> prima;
+        for (int r = 0; r < model()->rowCount(); ++r)
+            prima << rowHeight(r);
+        {
+            const QSignalBlocker zitto(verticalHeader());
+            resizeRowsToContents();
+        }
+        bool cambiate = false;
+        for (int r = 0; r < prima.size() && !cambiate; ++r)
+            cambiate = rowHeight(r) != prima[r];
+        if (cambiate) {
+            updateGeometries();
+            viewport()->update();
+        }
+    }
     m_righeDaAdattare = false;
     m_larghezzaAdattata = viewport()->width();
 }
@@ -513,8 +529,10 @@ void GrigliaView::Distribuisci_Colonne()
             int larghezza = qMax(minime[k], int(larghezze[k]));
             if (k == visibili.size() - 1)
                 larghezza = qMax(minime[k], int(disponibile) - usata);
-            cambiate |= columnWidth(visibili[k]) != larghezza;
+            // The header keeps a width of its own below its minimum: what changed is what it holds.
+            const int prima = columnWidth(visibili[k]);
             setColumnWidth(visibili[k], larghezza);
+            cambiate |= columnWidth(visibili[k]) != prima;
             usata += larghezza;
         }
     }

@@ -221,4 +221,25 @@ TEST_F(GrigliaViewTest, RowsGrowToShowWrappedTextsWhole)
     EXPECT_EQ(somma, grid->viewport()->width());
 }
 
+// A table whose rows grow to their texts is painted once as its question comes up: the rows are
+// fitted before that paint, not announced afterwards for a second paint of the whole table.
+TEST_F(GrigliaViewTest, AGrowingTableIsPaintedOnceWhenItsQuestionComesUp)
+{
+    app.exec(QStringLiteral("INSERT INTO POSTAZIONI (ID, NOME_PC, NOTE) VALUES (1, 'PC 1', '%1'), (2, 'PC 2', 'Note')")
+                 .arg(QStringLiteral("Portatile del medico per le visite domiciliari").repeated(3)));
+    struct Pitture : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } pitture;
+    grid->viewport()->installEventFilter(&pitture);
+    mostra(20);
+    QTest::qWait(100);
+    EXPECT_GT(grid->rowHeight(0), grid->rowHeight(1)) << "the first row grew";
+    EXPECT_EQ(pitture.n, 1);
+}
+
 } // namespace
