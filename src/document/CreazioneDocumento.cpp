@@ -99,7 +99,8 @@ Esito Rifiuta_Se_Da_Rivedere(Sessione& sessione)
 }
 
 // Draws every selected page; the failure when the pass broke off. Database errors go to the caller.
-Esito Disegna_Pagine(Passaggio& s, const std::function<void()>& dopoOgniPagina)
+// Whether the document is held elsewhere is awaited before anything runs between pages.
+Esito Disegna_Pagine(Passaggio& s, const std::function<void()>& dopoOgniPagina, std::future<bool>& aperto)
 {
     {
         Sessione::Transazione lettura(s.sessione);
@@ -121,8 +122,11 @@ Esito Disegna_Pagine(Passaggio& s, const std::function<void()>& dopoOgniPagina)
         }
         if (s.pdf->fallito())
             break;
-        if (dopoOgniPagina)
+        if (dopoOgniPagina) {
+            if (Esito libero = Rifiuta_Se_Aperto(aperto); !libero)
+                return libero;
             dopoOgniPagina();
+        }
     }
     Disegna_Pagina_Modifiche(s);
     if (s.pdf->fallito())
@@ -131,8 +135,9 @@ Esito Disegna_Pagine(Passaggio& s, const std::function<void()>& dopoOgniPagina)
 }
 
 // The pass that lays the document out and writes it, whole, replacing the previous file at
-// the end; the page total and the index's pages are drawn once it has counted them.
-Esito Esegui_Passaggio(Passaggio& s, const RichiestaDocumento& r)
+// the end; the page total and the index's pages are drawn once it has counted them. A
+// document held elsewhere is refused before anything is written.
+Esito Esegui_Passaggio(Passaggio& s, const RichiestaDocumento& r, std::future<bool>& aperto)
 {
     Inizia_Passaggio(s, r.Bozza);
     s.Numeri_Alla_Fine = true;
@@ -154,11 +159,13 @@ Esito Esegui_Passaggio(Passaggio& s, const RichiestaDocumento& r)
     Esito disegnate = Esito::Riuscito();
     try {
         s.Pagine = Seleziona_Pagine(s.sessione, s.Documento);
-        disegnate = Disegna_Pagine(s, r.Dopo_Ogni_Pagina);
+        disegnate = Disegna_Pagine(s, r.Dopo_Ogni_Pagina, aperto);
     } catch (const ErroreDatabase& e) {
         disegnate = Errore_Creazione(e.descrizione());
     }
     s.sessione.Chiudi();
+    if (disegnate)
+        disegnate = Rifiuta_Se_Aperto(aperto);
     if (!disegnate) {
         s.pdf.reset();
         return disegnate;
@@ -179,10 +186,10 @@ Esito Esegui_Passaggio(Passaggio& s, const RichiestaDocumento& r)
 }
 
 // The connection is let go before the outcome goes back: nothing is held while the user reads a message.
-Esito Passaggi(Passaggio& s, const RichiestaDocumento& r)
+Esito Passaggi(Passaggio& s, const RichiestaDocumento& r, std::future<bool>& aperto)
 {
     Sessione::Tenuta tenuta(s.sessione);
-    return Esegui_Passaggio(s, r);
+    return Esegui_Passaggio(s, r, aperto);
 }
 
 } // namespace
@@ -247,7 +254,8 @@ EsitoDocumento Crea_Documento(Sessione& sessione, const Valori_Globali& valori, 
     }
     if (richiesta.Elementi)
         s.Elementi = richiesta.Elementi;
-    // Looked at once, before the pass: the question is asked of every running program.
+    // Asked once, of every running program, while the answers are checked and the pages laid
+    // out; the pass awaits the answer before anything runs between its pages or is written.
     std::future<bool> aperto = Chiedi_Se_Aperto(valori, richiesta);
     Esito esito = Esito::Riuscito();
     {
@@ -256,11 +264,11 @@ EsitoDocumento Crea_Documento(Sessione& sessione, const Valori_Globali& valori, 
         Sessione::Tenuta tenuta(sessione);
         if (!richiesta.Bozza)
             esito = Rifiuta_Se_Da_Rivedere(sessione);
-        // A document held elsewhere is said first, whatever the answers are.
+        if (esito)
+            esito = Passaggi(s, richiesta, aperto);
+        // A document held elsewhere is said first, whatever else went wrong.
         if (Esito libero = Rifiuta_Se_Aperto(aperto); !libero)
             esito = libero;
-        if (esito)
-            esito = Passaggi(s, richiesta);
     }
     // One outcome for the whole creation; a pass that failed leaves no new document.
     EsitoDocumento fatto;

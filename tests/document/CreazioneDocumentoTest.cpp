@@ -78,6 +78,7 @@ TEST_F(CreazioneDocumento, ADocumentOpenElsewhereIsNotRewritten)
     struct Caso {
         const char* come;
         QStringList argomenti;
+        bool daRivedere; // the answers also hold back the final document
     };
     // A process holding the file open, then one naming it on its command line only, then one
     // naming it by another name (a hard link): the same file is the same device and inode.
@@ -85,16 +86,18 @@ TEST_F(CreazioneDocumento, ADocumentOpenElsewhereIsNotRewritten)
     std::error_code errore;
     std::filesystem::create_hard_link(file.toStdString(), altroNome.toStdString(), errore);
     ASSERT_FALSE(errore) << errore.message();
-    // The answers now also hold back the final document: the file held elsewhere is still what is said.
+    // A check of the answers that fails: it holds the final document back only when blocking.
     app.exec(QStringLiteral("CREATE TABLE CONTROLLI (CONTROLLO_ID INTEGER, DOMANDA_ID INTEGER, BLOCCANTE INTEGER, "
                             "MESSAGGIO TEXT, QUERY TEXT); "
-                            "INSERT INTO CONTROLLI VALUES (1, 0, 1, 'Da correggere', 'SELECT ''riga''');"));
+                            "INSERT INTO CONTROLLI VALUES (1, 0, 0, 'Da correggere', 'SELECT ''riga''');"));
     const Caso casi[] = {
-        {"descriptor", {"-c", "exec 3<\"$1\"; exec sleep 30", "sh", file}},
-        {"command line", {"-c", "sleep 30; :", "sh", file}},
-        {"another name", {"-c", "sleep 30; :", "sh", altroNome}},
+        {"descriptor", {"-c", "exec 3<\"$1\"; exec sleep 30", "sh", file}, false},
+        {"command line", {"-c", "sleep 30; :", "sh", file}, false},
+        {"another name", {"-c", "sleep 30; :", "sh", altroNome}, false},
+        {"descriptor, answers to put right", {"-c", "exec 3<\"$1\"; exec sleep 30", "sh", file}, true},
     };
     for (const Caso& c : casi) {
+        app.exec(QStringLiteral("UPDATE CONTROLLI SET BLOCCANTE = %1;").arg(c.daRivedere ? 1 : 0));
         QProcess p;
         p.start("/bin/sh", c.argomenti);
         ASSERT_TRUE(p.waitForStarted());
@@ -105,9 +108,17 @@ TEST_F(CreazioneDocumento, ADocumentOpenElsewhereIsNotRewritten)
                 QThread::msleep(20);
         }
         EXPECT_TRUE(visto) << c.come;
+        // The file held elsewhere is what is said, whatever the answers are.
         EXPECT_EQ(creaDocumento(false), 0) << c.come;
         EXPECT_EQ(fake.lastMessage(), kAperto) << c.come;
         EXPECT_EQ(fake.messages.last().buttonsAndIcon, Ui::vbCritical);
+        // Refused before the window gets a turn between pages, as when it was asked first.
+        int giri = 0;
+        RichiestaDocumento richiesta;
+        richiesta.Dopo_Ogni_Pagina = [&giri] { ++giri; };
+        const EsitoDocumento esito = Crea_Documento(sessione, valori, richiesta);
+        EXPECT_EQ(esito.Risultato.Messaggio(), kAperto) << c.come;
+        EXPECT_EQ(giri, 0) << c.come;
         p.kill();
         p.waitForFinished();
     }
