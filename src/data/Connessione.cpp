@@ -6,7 +6,7 @@
 #include "data/JetSql.h"
 #include "data/Recordset.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QList>
 
 #include <sqlite3.h>
@@ -154,16 +154,16 @@ bool Connessione::Open(const QString& path, QString* error)
         return false;
     };
 
-    const QFileInfo info(path);
-    if (!info.isFile()) {
+    // One look at the file tells both that it is there and whether it is the one closed last.
+    Identita ora;
+    if (!Leggi_Identita(path, &ora)) {
         Lascia_Riposo();
         return fail(QStringLiteral("Il file del questionario \"%1\" non è stato trovato.").arg(path));
     }
 
     // The file closed last, untouched since, goes on with the schema already read; the checks
     // below are made all the same.
-    Identita ora;
-    if (m_riposo && path == m_path && Leggi_Identita(path, &ora) && ora == m_identitaRiposo) {
+    if (m_riposo && path == m_path && ora == m_identitaRiposo) {
         m_db = std::exchange(m_riposo, nullptr);
     } else {
         Lascia_Riposo();
