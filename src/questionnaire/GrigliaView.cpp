@@ -28,8 +28,6 @@ namespace {
 constexpr int kRigheAdattate = 100;
 // Nor does a row grow past this many lines.
 constexpr int kRigheDiTesto = 4;
-// Cell texts whose widest word is remembered, at most.
-constexpr int kTestiRicordati = 4096;
 
 int Tipo(const GrigliaTabella& griglia, const QModelIndex& index)
 {
@@ -46,8 +44,6 @@ QRect Spazio_Testo(const QStyleOptionViewItem& option, const QWidget* view)
 
 // The lines the cell editor shows at least.
 constexpr int kRigheEditor = 3;
-// Cell sizes remembered, at most.
-constexpr int kMisureRicordate = 4096;
 
 } // namespace
 
@@ -140,11 +136,7 @@ QSize DelegatoGriglia::sizeHint(const QStyleOptionViewItem& option, const QModel
         + QString::number(int(opt.features)) + sep + QString::number(int(opt.decorationPosition)) + sep
         + QString::number(opt.decorationSize.width()) + u'x' + QString::number(opt.decorationSize.height()) + sep
         + opt.font.key();
-    if (const auto nota = m_misure.constFind(chiave); nota != m_misure.cend())
-        return *nota;
-    if (m_misure.size() > kMisureRicordate)
-        m_misure.clear();
-    return *m_misure.insert(chiave, QStyledItemDelegate::sizeHint(option, index));
+    return m_misure.Di(chiave, [&] { return QStyledItemDelegate::sizeHint(option, index); });
 }
 
 void DelegatoGriglia::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -422,17 +414,14 @@ int GrigliaView::Parola_Piu_Larga(int colonna)
 int GrigliaView::Parola_Piu_Larga(const QString& testo)
 {
     // The same texts come back each time their question is shown.
-    if (const auto noto = m_parolaDelTesto.constFind(testo); noto != m_parolaDelTesto.cend())
-        return *noto;
-    if (m_parolaDelTesto.size() > kTestiRicordati)
-        m_parolaDelTesto.clear();
-    static const QRegularExpression spazi(QStringLiteral("\\s+"));
-    const QFontMetrics metrica = fontMetrics();
-    int piu_larga = 0;
-    for (const QString& parola : testo.split(spazi, Qt::SkipEmptyParts))
-        piu_larga = qMax(piu_larga, metrica.horizontalAdvance(parola));
-    m_parolaDelTesto.insert(testo, piu_larga);
-    return piu_larga;
+    return m_parolaDelTesto.Di(testo, [&] {
+        static const QRegularExpression spazi(QStringLiteral("\\s+"));
+        const QFontMetrics metrica = fontMetrics();
+        int piu_larga = 0;
+        for (const QString& parola : testo.split(spazi, Qt::SkipEmptyParts))
+            piu_larga = qMax(piu_larga, metrica.horizontalAdvance(parola));
+        return piu_larga;
+    });
 }
 
 // Each row as tall as its most wrapped cell, once the columns have their widths.
@@ -482,7 +471,7 @@ void GrigliaView::changeEvent(QEvent* event)
 {
     // Other letters, other widths.
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        m_parolaDelTesto.clear();
+        m_parolaDelTesto.Dimentica();
         if (auto* delegato = qobject_cast<DelegatoGriglia*>(itemDelegate()))
             delegato->Dimentica_Misure();
         Testi_Cambiati();

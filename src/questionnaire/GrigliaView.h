@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "questionnaire/MisureRicordate.h"
+
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -33,7 +34,7 @@ public:
     // was most of showing a short table.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // Other letters, other sizes.
-    void Dimentica_Misure() { m_misure.clear(); }
+    void Dimentica_Misure() { m_misure.Dimentica(); }
     // A cell cut short shows its whole text in a tooltip.
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
@@ -44,7 +45,7 @@ protected:
 private:
     GrigliaTabella& m_griglia;
     const FormQuestionario& f;
-    mutable QHash<QString, QSize> m_misure;
+    mutable MisureRicordate<QSize> m_misure{4096};
 };
 
 // GridEX1: the rows of a table question. Mirrors the engine's grid (visibility, place, current
@@ -102,7 +103,7 @@ private:
     // measured). The grid is laid out several times as a question comes up: measuring every
     // word each time made the table the slowest question to show.
     QList<int> m_parolaPiuLarga;
-    QHash<QString, int> m_parolaDelTesto; // a cell's text -> its widest word, in pixels
+    MisureRicordate<int> m_parolaDelTesto{4096}; // a cell's text -> its widest word, in pixels
     // The rows are fitted again only when a text, a column's width or the room changed.
     bool m_righeDaAdattare = true;
     int m_larghezzaAdattata = -1;

@@ -2,13 +2,6 @@
 
 #include <QEvent>
 
-namespace {
-
-// Labels whose size is kept, at most (a long table's numbers, and the new-row line's mark).
-constexpr int kEtichetteRicordate = 20000;
-
-} // namespace
-
 IntestazioneRighe::IntestazioneRighe(QWidget* parent)
     : QHeaderView(Qt::Vertical, parent)
 {
@@ -23,18 +16,12 @@ QSize IntestazioneRighe::sectionSizeFromContents(int logicalIndex) const
     if (!model())
         return QHeaderView::sectionSizeFromContents(logicalIndex);
     const QString testo = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-    if (const auto nota = m_misure.constFind(testo); nota != m_misure.cend())
-        return *nota;
-    if (m_misure.size() >= kEtichetteRicordate)
-        m_misure.clear();
-    const QSize misura = QHeaderView::sectionSizeFromContents(logicalIndex);
-    m_misure.insert(testo, misura);
-    return misura;
+    return m_misure.Di(testo, [&] { return QHeaderView::sectionSizeFromContents(logicalIndex); });
 }
 
 void IntestazioneRighe::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        m_misure.clear();
+        m_misure.Dimentica();
     QHeaderView::changeEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "questionnaire/MisureRicordate.h"
+
 #include <QHeaderView>
 #include <QSize>
 #include <QString>
@@ -19,5 +20,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    mutable QHash<QString, QSize> m_misure;
+    // Labels whose size is kept, at most: a long table's numbers, and the new-row line's mark.
+    mutable MisureRicordate<QSize> m_misure{20000};
 };
